@@ -15,6 +15,8 @@ class SettingsStore {
   virtual void WriteString(const std::string& section, const std::string& key,
                            const std::string& value) = 0;
   virtual void EraseSection(const std::string& section) = 0;
+  // Puts what was written on disk; throws std::exception when that fails.
+  virtual void Flush() {}
 
   // Integers are decimal; a value that is no number gives the default.
   int ReadInt(const std::string& section, const std::string& key, int def) const;
