@@ -8,14 +8,8 @@
 namespace varnel {
 namespace {
 
-std::string_view TrimBlanks(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
 int64_t NumberOrZero(std::string_view t) {
-  return ParseWholeNumber(TrimBlanks(t)).value_or(0);
+  return ParseWholeNumber(t).value_or(0);
 }
 
 }  // namespace
