@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
-#include "core/session/text_bridge.h"
+#include "core/calendar/calendar_rules.h"
+#include "core/data/pattern_ops.h"
+#include "core/data/schedule_ops.h"
+#include "core/data/table_ops.h"
+#include "core/params/param_codec.h"
+#include "core/params/time_text.h"
+#include "core/text/text_utils.h"
 
 namespace varnel {
 
@@ -17,24 +23,6 @@ std::string RowNumber(int row) {
   char text[16];
   std::snprintf(text, sizeof text, "%3u", static_cast<unsigned>(row));
   return text;
-}
-
-int UsedSchItems(const DeviceData& data) {
-  int count = 0;
-  for (const auto& item : data.Schedule) count += item.Kind != kSchEmpty;
-  return count;
-}
-
-int UsedSteps(const TimeTable& table) {
-  int count = 0;
-  for (const auto& step : table.Steps) count += step.Kind != kStepUnset;
-  return count;
-}
-
-int UsedRecords(const Pattern& pattern) {
-  int count = 0;
-  for (const auto& rec : pattern.Records) count += rec.Target != kTargetEmpty;
-  return count;
 }
 
 const char* StepKindText(uint8_t kind) {
@@ -69,12 +57,6 @@ CellBg StepKindBackground(uint8_t kind) {
   }
 }
 
-std::string PatternTime(int seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "--:%02d:%02d", seconds / 60, seconds % 60);
-  return text;
-}
-
 }  // namespace
 
 const char* SchedHeading(int col) { return col >= 0 && col < kSchedColumns ? kSchedHeadings[col] : ""; }
@@ -83,16 +65,16 @@ const char* PatternHeading(int col) {
   return col >= 0 && col < kPatternColumns ? kPatternHeadings[col] : "";
 }
 
-int SchedRowCount(const DeviceData& data) { return UsedSchItems(data) + 2; }
+int SchedRowCount(const DeviceData& data) { return CountSchItems(data) + 2; }
 
 int TableRowCount(const DeviceData& data, int table) {
   if (table < 0 || table >= kTableCount) return 2;
-  return UsedSteps(data.Tables[table]) + 2;
+  return CountSteps(data, table) + 2;
 }
 
 int PatternRowCount(const DeviceData& data, int pattern) {
   if (pattern < 0 || pattern >= kPatternCount) return 2;
-  return UsedRecords(data.Patterns[pattern]) + 2;
+  return CountRecords(data, pattern) + 2;
 }
 
 std::string SchedDateText(const SchItem& item, DateValue date) {
@@ -183,7 +165,7 @@ CellLook PatternCell(const DeviceData& data, int pattern, int row, int col) {
   if (!used) return {"", CellBg::White};
   switch (col) {
     case 1:
-      return {PatternTime(rec.Time), CellBg::White};
+      return {PatternTimeText(rec.Time), CellBg::White};
     case 2:
       return {TargetName(rec.Target), CellBg::White};
     case 3:
@@ -198,10 +180,8 @@ CellLook PatternCell(const DeviceData& data, int pattern, int row, int col) {
   }
 }
 
-int MonthStartOffset(int year, int month) {
-  return static_cast<int>(EncodeDate(year, month, 1) - EncodeDate(year, 1, 1));
-}
+int MonthStartOffset(int year, int month) { return DayOfYear(year, month, 1) - 1; }
 
-int DaysInYearOf(int year) { return IsLeapYear(year) ? 366 : 365; }
+int DaysInYearOf(int year) { return DaysInYear(year); }
 
 }  // namespace varnel

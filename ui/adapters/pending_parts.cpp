@@ -1,7 +1,6 @@
 // Interim: the data file, port map and area table join here as they land.
 #include <stdexcept>
 
-#include "ui/adapters/area_list.h"
 #include "ui/adapters/data_file_store.h"
 #include "ui/adapters/port_map_access.h"
 
@@ -12,6 +11,5 @@ void DataFiles::Write(const std::string&, const DeviceData&) { throw std::runtim
 std::vector<PortEntry> PortMapAccess::EnumPorts() { return {}; }
 bool PortMapAccess::OpenPort(int) { return false; }
 void PortMapAccess::ClosePort(int) {}
-std::vector<std::string> AreaNames() { return {}; }
 
 }  // namespace varnel::ui
