@@ -125,14 +125,21 @@ void MainWindow::OpenActionExecute() {
   UpdateActions();
 }
 
+// Writing puts every table and pattern in order, so their pages are read again.
 void MainWindow::SaveActionExecute() {
-  session_.Save();
+  if (session_.Save()) {
+    RefreshTablePage(false);
+    RefreshPatternPage(false);
+  }
   UpdateTitle();
   UpdateActions();
 }
 
 void MainWindow::SaveAsActionExecute() {
-  session_.SaveAs();
+  if (session_.SaveAs()) {
+    RefreshTablePage(false);
+    RefreshPatternPage(false);
+  }
   UpdateTitle();
   UpdateActions();
 }

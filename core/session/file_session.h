@@ -36,7 +36,7 @@ class DataFileStore {
  public:
   virtual ~DataFileStore() = default;
   virtual bool Read(const std::string& path, DeviceData& data) = 0;
-  virtual void Write(const std::string& path, const DeviceData& data) = 0;
+  virtual void Write(const std::string& path, DeviceData& data) = 0;
 };
 
 enum class SaveAnswer { Ok, Yes, No, Cancel };

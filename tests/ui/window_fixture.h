@@ -97,3 +97,6 @@ class WindowTest : public ::testing::Test {
 };
 
 }  // namespace varnel::ui::testing
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,13 +1,9 @@
 // The schedule grid paints each used entry's year bar: red on the days the
 // entry runs, green on days inside its range that no mark matches, black
-// outside. VARNEL_SCREENSHOT=path saves a picture of the whole window.
+// outside.
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QTableView>
-#include <cstdlib>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/pages/schedule_page.h"
@@ -49,11 +45,6 @@ TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
   const int april1 = MonthStartOffset(2025, 4);
   EXPECT_EQ(image.pixel(cell.left() + 2 + april1, cell.center().y()) & 0xFFFFFF, 0xFF0000u);
 
-  if (const char* path = std::getenv("VARNEL_SCREENSHOT")) {
-    QScreen* screen = w.screen();
-    const QPixmap shot = screen && QGuiApplication::platformName() == "xcb" ? screen->grabWindow(w.winId()) : w.grab();
-    EXPECT_TRUE(shot.save(QString::fromUtf8(path)));
-  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace varnel::ui {
 class DataFiles : public DataFileStore {
  public:
   bool Read(const std::string& path, DeviceData& data) override;
-  void Write(const std::string& path, const DeviceData& data) override;
+  void Write(const std::string& path, DeviceData& data) override;
 };
 
 }  // namespace varnel::ui

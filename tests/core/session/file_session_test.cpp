@@ -47,7 +47,7 @@ class FakeStore : public DataFileStore {
     data.Patterns = it->second->Patterns;
     return true;
   }
-  void Write(const std::string& path, const DeviceData& data) override {
+  void Write(const std::string& path, DeviceData& data) override {
     if (fail_writes) throw std::runtime_error("書き込めません: " + path);
     files[path] = std::make_unique<DeviceData>(data);
   }
