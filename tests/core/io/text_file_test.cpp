@@ -1,11 +1,9 @@
 #include "core/io/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "core/io/atomic_file.h"
@@ -91,33 +89,13 @@ TEST(WriteFileAtomic, FailureNamesTheFileAndLeavesNothingBehind) {
   EXPECT_TRUE(dir.Entries().empty());
 }
 
-// Makes writes beyond limit bytes fail with EFBIG for the life of the object.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lim = old_;
-    lim.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*old_handler_)(int) = nullptr;
-};
-
 TEST(WriteFileAtomic, WriteFailingPartWayKeepsThePreviousFile) {
   TempDir dir;
   const std::string path = dir.File("a.dat");
   const std::string previous = "[Schedule]\r\nSize=0\r\n";
   WriteBytes(path, previous);
   {
-    FileSizeLimit limit(64);
+    test::FileSizeLimit limit(64);
     EXPECT_THROW(WriteFileAtomic(path, std::string(10000, 'x')), FileError);
   }
   EXPECT_EQ(ReadBytes(path), previous);
