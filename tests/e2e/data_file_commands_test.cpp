@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/text_codec.h"
 #include "tests/core/io/temp_dir.h"
 
 namespace varnel {
@@ -92,6 +93,30 @@ TEST(VarnelTableFor, NamesTheTableOfADate) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, expected);
   }
+}
+
+TEST(VarnelSun, WritesTheCsvExportInCp932) {
+  TempDir dir;
+  const Result shown = RunVarnel({"sun", "13", "2024"});
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  const Result saved = RunVarnel({"sun", "-o", dir.File("tokyo.csv"), "13", "2024"});
+  ASSERT_EQ(saved.code, 0) << saved.err;
+  EXPECT_EQ(saved.out, "");
+  const std::string bytes = ReadBytes(dir.File("tokyo.csv"));
+  // The same lines, each ended by CR LF, in CP932.
+  std::string crlf;
+  for (const char c : shown.out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(bytes, EncodeCp932(crlf).value_or("not CP932"));
+  EXPECT_NE(bytes.find("\x8C\xB3\x93\xFA"), std::string::npos);  // 元日 on January 1
+
+  // A failed export keeps the previous file and says why.
+  WriteBytes(dir.File("keep.csv"), "old");
+  const Result failed = RunVarnel({"sun", "13", "2024", "-o", dir.File("none/x.csv")});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_NE(failed.err.find(dir.File("none/x.csv")), std::string::npos) << failed.err;
+  EXPECT_EQ(RunVarnel({"sun", "13", "2024", "-o"}).code, 2);
+  EXPECT_EQ(RunVarnel({"sun", "13", "-o", dir.File("a.csv")}).code, 2);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"keep.csv", "tokyo.csv"}));
 }
 
 TEST(VarnelDataCommands, ErrorsGoToStderr) {
