@@ -10,6 +10,7 @@
 #include "core/data/pattern_ops.h"
 #include "core/data/table_ops.h"
 #include "core/io/code_points.h"
+#include "core/io/text_codec.h"
 #include "core/io/text_file.h"
 #include "core/text/product_version.h"
 #include "core/text/text_utils.h"
@@ -147,23 +148,27 @@ std::string SchDateText(DateValue date, int32_t kind) {
 }
 
 bool ReadDataFile(const std::string& path, DeviceData& data) {
-  const auto text = ReadTextFile(path);
-  if (!text) return false;
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes) return false;
+  ReadDataBytes(*bytes, path, data);
+  return true;
+}
+
+void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data) {
   IniStore ini;
-  ini.LoadText(text->text);
+  ini.LoadText(DecodeFileBytes(bytes).text);
 
   // Everything is read into a copy first, so that a file that fails half-way
   // leaves the program's data set as it was.
   auto fresh = std::make_unique<DeviceData>(data);
   for (auto& e : fresh->Schedule) ClearSchItem(e);
-  ReadSchedule(ini, path, *fresh);
+  ReadSchedule(ini, name, *fresh);
   for (int t = 0; t < kTableCount; ++t) ReadTable(ini, *fresh, t);
   for (int p = 0; p < kPatternCount; ++p) ReadPattern(ini, *fresh, p);
 
   data.Schedule = std::move(fresh->Schedule);
   data.Tables = std::move(fresh->Tables);
   data.Patterns = std::move(fresh->Patterns);
-  return true;
 }
 
 void WriteDataFile(const std::string& path, DeviceData& data) {

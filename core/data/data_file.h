@@ -5,6 +5,7 @@
 // general settings are not part of it.
 
 #include <string>
+#include <string_view>
 
 #include "core/data/device_data.h"
 
@@ -17,6 +18,10 @@ namespace varnel {
 // is unchanged: FileError when the file cannot be read, DateConvertError
 // naming the file and the entry when a schedule date does not exist.
 bool ReadDataFile(const std::string& path, DeviceData& data);
+
+// ReadDataFile on the bytes of a file already read; name stands for the file
+// in messages.
+void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data);
 
 // Writes the schedule, time tables and patterns of data into the file at
 // path, keeping its unknown sections and keys; sorts every table and pattern
