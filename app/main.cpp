@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTranslator>
 
 #include "core/common/clock.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   varnel::ui::AppServices services(varnel::platform::ConfigDir(), QCoreApplication::applicationDirPath().toStdString());
   varnel::SystemClock clock;
   varnel::ui::MainWindow window(services.Deps(clock, [](const QUrl& url) { QDesktopServices::openUrl(url); }));
+  // When the desktop session ends, the window closes through its normal path.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+    if (!window.close()) manager.cancel();
+  });
   window.show();
   return app.exec();
 }

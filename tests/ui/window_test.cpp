@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -188,6 +189,18 @@ TEST_F(WindowTest, VersionBoxAndHelp) {
   w.action("QLBWebItem")->trigger();
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1].scheme(), "https");
+
+  // F1 opens the topic of the window, or of the menu that is open.
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(&w, &f1);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_TRUE(opened[2].toLocalFile().endsWith("help/window.html"));
+  QApplication::sendEvent(w.findChild<QMenu*>("FileMenu"), &f1);
+  ASSERT_EQ(opened.size(), 4u);
+  EXPECT_TRUE(opened[3].toLocalFile().endsWith("help/menu_file.html"));
+  for (const QUrl& url : opened) {
+    if (url.isLocalFile()) EXPECT_TRUE(std::filesystem::exists(url.toLocalFile().toStdString())) << url.toString().toStdString();
+  }
 }
 
 }  // namespace
