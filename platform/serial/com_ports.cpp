@@ -37,10 +37,10 @@ std::string ReadFirstLine(const fs::path& p) {
 
 // "product manufacturer (/dev/ttyACM0)" from sysfs; the device path alone
 // for a device without USB descriptions (a pseudo-terminal, for instance).
-std::string FriendlyName(const std::string& dev_path) {
+std::string FriendlyName(const std::string& sys_tty_dir, const std::string& dev_path) {
   const std::string name = fs::path(dev_path).filename();
   std::error_code ec;
-  fs::path dir = fs::canonical("/sys/class/tty/" + name + "/device", ec);
+  fs::path dir = fs::canonical(fs::path(sys_tty_dir) / name / "device", ec);
   std::string product, maker;
   for (int up = 0; !ec && up < 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
     if (fs::exists(dir / "product", ec)) {
@@ -66,10 +66,10 @@ int LinkNumber(const std::string& name) {
   return std::atoi(digits.c_str());
 }
 
-std::vector<std::string> UsbSerialDevices() {
+std::vector<std::string> UsbSerialDevices(const std::string& dev_dir) {
   std::vector<std::string> found;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator("/dev", ec)) {
+  for (const auto& e : fs::directory_iterator(dev_dir, ec)) {
     const std::string name = e.path().filename();
     if (name.rfind("ttyACM", 0) == 0 || name.rfind("ttyUSB", 0) == 0) found.push_back(e.path());
   }
@@ -88,6 +88,12 @@ std::string ComPortPath(int n) {
 }
 
 int EnumComPorts(std::vector<std::string>* list, bool with_names) {
+  PortRoots roots;
+  roots.map_dir = PortMapDir();
+  return EnumComPortsIn(roots, list, with_names);
+}
+
+int EnumComPortsIn(const PortRoots& roots, std::vector<std::string>* list, bool with_names) {
   struct Found {
     int number;
     std::string device;
@@ -96,7 +102,7 @@ int EnumComPorts(std::vector<std::string>* list, bool with_names) {
   std::set<int> taken;
   std::set<std::string> mapped;
   std::error_code ec;
-  const fs::path dir = PortMapDir();
+  const fs::path dir = roots.map_dir;
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     const int n = LinkNumber(e.path().filename());
     if (n <= 0) continue;
@@ -107,7 +113,7 @@ int EnumComPorts(std::vector<std::string>* list, bool with_names) {
     mapped.insert(target.string());
     ports.push_back({n, target.string()});
   }
-  for (const std::string& dev : UsbSerialDevices()) {
+  for (const std::string& dev : UsbSerialDevices(roots.dev_dir)) {
     std::error_code ec2;
     const std::string real = fs::canonical(dev, ec2).string();
     if (ec2 || mapped.count(real)) continue;
@@ -124,7 +130,7 @@ int EnumComPorts(std::vector<std::string>* list, bool with_names) {
   if (list) {
     list->clear();
     for (const auto& p : ports) {
-      list->push_back(with_names ? std::to_string(p.number) + ": " + FriendlyName(p.device)
+      list->push_back(with_names ? std::to_string(p.number) + ": " + FriendlyName(roots.sys_tty_dir, p.device)
                                  : std::to_string(p.number));
     }
   }

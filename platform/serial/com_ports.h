@@ -24,6 +24,15 @@ std::string ComPortPath(int n);
 // sorted by number. Returns the count; `list` (when given) is replaced.
 int EnumComPorts(std::vector<std::string>* list, bool with_names);
 
+// The same over given folders: the port map, the device folder (/dev) and
+// the sysfs tty class folder (/sys/class/tty).
+struct PortRoots {
+  std::string map_dir;
+  std::string dev_dir = "/dev";
+  std::string sys_tty_dir = "/sys/class/tty";
+};
+int EnumComPortsIn(const PortRoots& roots, std::vector<std::string>* list, bool with_names);
+
 // The number an entry stands for: its text before the first ":" read as a
 // decimal integer, 0 when it is not one.
 int ComPortEntryNumber(const std::string& entry);

@@ -6,5 +6,7 @@ namespace varnel::platform {
 
 // Sets input and output speed of an open tty to `baud`; false on failure.
 bool SetCustomBaud(int fd, int baud);
+// The output speed of an open tty in baud; -1 on failure.
+int ReadBaud(int fd);
 
 }  // namespace varnel::platform

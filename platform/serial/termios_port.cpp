@@ -77,6 +77,20 @@ LineFormat FormatFromByte(unsigned b) {
   return f;
 }
 
+void SetRawFormat(termios& tio, unsigned format_byte) {
+  // Raw 8-bit; flow control and modem lines stay as the driver has them.
+  const tcflag_t keep_cflag = tio.c_cflag & CRTSCTS;
+  cfmakeraw(&tio);
+  tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+  tio.c_cflag |= CS8 | CREAD | CLOCAL | keep_cflag;
+  const LineFormat fmt = FormatFromByte(format_byte);
+  if (fmt.parity != LineFormat::Parity::None) tio.c_cflag |= PARENB;
+  if (fmt.parity == LineFormat::Parity::Odd) tio.c_cflag |= PARODD;
+  if (fmt.stop_bits == 2) tio.c_cflag |= CSTOPB;
+  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VTIME] = 0;
+}
+
 std::unique_ptr<TermiosPort> TermiosPort::Open(const std::string& path, int speed_code, unsigned format_byte) {
   const int baud = SpeedFromCode(speed_code);
   if (baud <= 0) return nullptr;
@@ -93,17 +107,7 @@ std::unique_ptr<TermiosPort> TermiosPort::Open(const std::string& path, int spee
 
   termios tio{};
   if (::tcgetattr(fd, &tio) != 0) return fail();
-  // Raw 8-bit; flow control and modem lines stay as the driver has them.
-  const tcflag_t keep_cflag = tio.c_cflag & CRTSCTS;
-  cfmakeraw(&tio);
-  tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
-  tio.c_cflag |= CS8 | CREAD | CLOCAL | keep_cflag;
-  const LineFormat fmt = FormatFromByte(format_byte);
-  if (fmt.parity != LineFormat::Parity::None) tio.c_cflag |= PARENB;
-  if (fmt.parity == LineFormat::Parity::Odd) tio.c_cflag |= PARODD;
-  if (fmt.stop_bits == 2) tio.c_cflag |= CSTOPB;
-  tio.c_cc[VMIN] = 0;
-  tio.c_cc[VTIME] = 0;
+  SetRawFormat(tio, format_byte);
   const speed_t std_speed = StandardSpeed(baud);
   if (std_speed != B0) {
     cfsetispeed(&tio, std_speed);
@@ -124,6 +128,20 @@ TermiosPort::TermiosPort(int fd, std::string path, int baud)
 
 TermiosPort::~TermiosPort() {
   ::close(fd_);
+}
+
+TermiosPort::Settings TermiosPort::Current() const {
+  Settings s;
+  termios tio{};
+  if (::tcgetattr(fd_, &tio) != 0) return s;
+  s.baud = ReadBaud(fd_);
+  s.data_bits = (tio.c_cflag & CSIZE) == CS8 ? 8 : (tio.c_cflag & CSIZE) == CS7 ? 7 : 0;
+  if (tio.c_cflag & PARENB) {
+    s.format.parity = (tio.c_cflag & PARODD) ? LineFormat::Parity::Odd : LineFormat::Parity::Even;
+  }
+  s.format.stop_bits = (tio.c_cflag & CSTOPB) ? 2 : 1;
+  s.raw = !(tio.c_lflag & (ICANON | ECHO | ISIG)) && !(tio.c_oflag & OPOST);
+  return s;
 }
 
 bool TermiosPort::Write(const std::string& bytes) {
@@ -193,13 +211,11 @@ bool TermiosPort::WaitInput(int timeout_ms) {
   if (!queue_.empty() || Fill()) return true;
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
     if (left <= 0) return false;
     pollfd p{fd_, POLLIN, 0};
     const int rc = ::poll(&p, 1, static_cast<int>(left));
-    if (rc < 0 && errno == EINTR) continue;
-    if (rc == 0) return false;
+    if (rc == 0 || (rc < 0 && errno == EINTR)) continue;  // poll may end a little early
     if (rc < 0) break;
     if ((p.revents & POLLIN) && Fill()) return true;
     // Only dropped bytes came: keep waiting. A hung-up or failing device

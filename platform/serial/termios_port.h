@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <termios.h>
+
 #include "core/link/serial_port.h"
 
 namespace varnel::platform {
@@ -19,6 +21,10 @@ struct LineFormat {
 };
 // Bits 3 and 4 both set: even parity; bit 3 alone: odd; bit 2: two stop bits.
 LineFormat FormatFromByte(unsigned format_byte);
+
+// Makes the settings raw 8-bit with the parity and stop bits of the format
+// byte; flow control stays as it is.
+void SetRawFormat(termios& tio, unsigned format_byte);
 
 class TermiosPort final : public SerialPort {
  public:
@@ -35,6 +41,15 @@ class TermiosPort final : public SerialPort {
   void PurgeInput() override;
   bool WaitInput(int timeout_ms) override;
   void Pause(int ms) override;
+
+  // The line settings the device holds now.
+  struct Settings {
+    int baud = -1;
+    int data_bits = 0;
+    LineFormat format;
+    bool raw = false;
+  };
+  Settings Current() const;
 
   int Baud() const { return baud_; }
   bool DropsNul() const { return drop_nul_; }
