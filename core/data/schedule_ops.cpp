@@ -1,0 +1,81 @@
+#include "core/data/schedule_ops.h"
+
+#include <cmath>
+#include <utility>
+
+namespace varnel {
+namespace {
+
+bool ValidPos(int pos) {
+  return pos >= 0 && pos < kSchItemCount;
+}
+
+// Month * 100 + day of a start date; every-year entries sort by this alone.
+int MonthDayKey(DateValue date) {
+  // Only values that stand for a day of the years 1..9999 have a month.
+  if (!std::isfinite(date) || date < -693593.0 || date > 2958466.0) return 0;
+  const DateParts p = DecodeDate(date);
+  return p.Month * 100 + p.Day;
+}
+
+bool SortsAfter(const SchItem& a, const SchItem& b) {
+  if (a.Kind == kSchEveryYear && b.Kind == kSchEveryYear) {
+    return MonthDayKey(a.StartDate) > MonthDayKey(b.StartDate);
+  }
+  if (a.Kind == b.Kind) return a.StartDate > b.StartDate;
+  return a.Kind == kSchEveryYear;
+}
+
+}  // namespace
+
+void ClearSchItem(DeviceData& data, int pos) {
+  if (ValidPos(pos)) ClearSchItem(data.Schedule[pos]);
+}
+
+int CountSchItems(const DeviceData& data) {
+  int n = 0;
+  for (const auto& item : data.Schedule) {
+    if (item.Kind != kSchEmpty) ++n;
+  }
+  return n;
+}
+
+SchItem* InsertSchItem(DeviceData& data, int pos) {
+  const int used = CountSchItems(data);
+  if (pos < 0 || pos > kSchItemCount - 2 || pos >= used || used >= kSchItemCount) return nullptr;
+  for (int j = kSchItemCount - 1; j > pos; --j) data.Schedule[j] = data.Schedule[j - 1];
+  SchItem& item = data.Schedule[pos];
+  ClearSchItem(item);
+  item.Kind = kSchDated;
+  return &item;
+}
+
+void DeleteSchItem(DeviceData& data, int pos) {
+  if (!ValidPos(pos)) return;
+  for (int j = pos; j < kSchItemCount - 1; ++j) data.Schedule[j] = data.Schedule[j + 1];
+  ClearSchItem(data.Schedule[kSchItemCount - 1]);
+}
+
+int MoveSchItemUp(DeviceData& data, int pos) {
+  if (pos <= 0 || pos >= CountSchItems(data)) return pos;
+  std::swap(data.Schedule[pos - 1], data.Schedule[pos]);
+  return pos - 1;
+}
+
+int MoveSchItemDown(DeviceData& data, int pos) {
+  if (pos < 0 || pos >= CountSchItems(data) - 1) return pos;
+  std::swap(data.Schedule[pos], data.Schedule[pos + 1]);
+  return pos + 1;
+}
+
+void SortSchedule(DeviceData& data) {
+  const int n = CountSchItems(data);
+  if (n < 2) return;
+  for (int i = 0; i < n - 1; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      if (SortsAfter(data.Schedule[i], data.Schedule[j])) std::swap(data.Schedule[i], data.Schedule[j]);
+    }
+  }
+}
+
+}  // namespace varnel

@@ -1,0 +1,28 @@
+#pragma once
+// Operations on the yearly schedule. They never set a change flag or show
+// anything; a position out of range makes them do nothing.
+
+#include "core/data/device_data.h"
+
+namespace varnel {
+
+// Clears entry `pos`; nothing when pos is not 0..199.
+void ClearSchItem(DeviceData& data, int pos);
+// Entries whose Kind is not 0, over all 200.
+int CountSchItems(const DeviceData& data);
+// Opens a cleared entry of Kind 1 in front of the used entry at `pos` and
+// returns it. Refused (nullptr, no change) when pos is not a used entry or
+// when all 200 entries are used, so that no entry is pushed out.
+SchItem* InsertSchItem(DeviceData& data, int pos);
+// Removes entry `pos`; the following entries move up, entry 199 is cleared.
+void DeleteSchItem(DeviceData& data, int pos);
+// Exchange a used entry with its neighbour; return its new position (pos
+// unchanged when it cannot move).
+int MoveSchItemUp(DeviceData& data, int pos);
+int MoveSchItemDown(DeviceData& data, int pos);
+// Dated entries by start date, then every-year entries by month and day.
+// An exchange sort, not stable: ties come out in the order its exchanges
+// leave them.
+void SortSchedule(DeviceData& data);
+
+}  // namespace varnel

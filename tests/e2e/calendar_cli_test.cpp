@@ -1,0 +1,114 @@
+// The calendar commands of the varnel command line, run as a real program.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream os;
+  os << in.rdbuf();
+  return os.str();
+}
+
+// Runs varnel with arguments that contain no single quote.
+Result RunVarnel(const std::vector<std::string>& args) {
+  const fs::path dir = fs::temp_directory_path() / ("varnel-cal-cli-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string cmd = "'" + std::string(VARNEL_BINARY_DIR) + "/cli/varnel'";
+  for (const auto& a : args) cmd += " '" + a + "'";
+  cmd += " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+  const int status = std::system(cmd.c_str());
+  Result r;
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = ReadAll(dir / "out");
+  r.err = ReadAll(dir / "err");
+  fs::remove_all(dir);
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST(CalendarCli, HolidaysOfAYearInDateOrder) {
+  const Result r = RunVarnel({"holidays", "2019"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_EQ(lines.front(), "2019/01/01(火) 元日");
+  EXPECT_EQ(lines[11], "2019/05/06(月) 振替え休日");
+  EXPECT_EQ(lines.back(), "2019/11/23(土) 勤労感謝の日");
+  EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+}
+
+TEST(CalendarCli, AreasNumberedFromZero) {
+  const Result r = RunVarnel({"areas"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 49u);
+  EXPECT_EQ(lines[0], "0 北海道(札幌)");
+  EXPECT_EQ(lines[13], "13 東京");
+  EXPECT_EQ(lines[48], "48 宮古島");
+}
+
+TEST(CalendarCli, SunListAsCsvLinesByNumberOrName) {
+  for (const char* area : {"13", "東京"}) {
+    SCOPED_TRACE(area);
+    const Result r = RunVarnel({"sun", area, "2024"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 367u);
+    EXPECT_EQ(lines[0], R"x("日付","日出","日没","日照","備考")x");
+    EXPECT_EQ(lines[1], R"x("01/01(月)","06:50","16:38","9:48","元日")x");
+    EXPECT_EQ(lines[127], R"x("05/06(月)","04:44","18:32","13:48","振替え休日")x");
+  }
+}
+
+TEST(CalendarCli, BadArgumentsExitWithTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    bool one_line;  // out of range: a single error line; usage errors add the usage
+  };
+  const Case cases[] = {
+      {{"holidays", "1899"}, true}, {{"holidays", "2200"}, true},  {{"sun", "49", "2024"}, true},
+      {{"sun", "-1", "2024"}, true}, {{"sun", "13", "1899"}, true}, {{"sun", "大阪府", "2024"}, true},
+      {{"holidays"}, false},         {{"holidays", "20x4"}, false}, {{"sun", "13"}, false},
+      {{"areas", "1"}, false},
+  };
+  for (const auto& c : cases) {
+    std::string trace;
+    for (const auto& a : c.args) trace += a + " ";
+    SCOPED_TRACE(trace);
+    const Result r = RunVarnel(c.args);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_TRUE(r.out.empty());
+    ASSERT_FALSE(r.err.empty());
+    if (c.one_line) {
+      EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    }
+  }
+}
+
+}  // namespace
