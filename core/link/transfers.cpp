@@ -1,7 +1,6 @@
 #include "core/link/transfers.h"
 
-#include <cctype>
-
+#include "core/data/date_text.h"
 #include "core/link/line_layouts.h"
 
 namespace varnel {
@@ -26,27 +25,8 @@ class BusyScope {
 
 }  // namespace
 
-DateValue ReadClockText(const std::string& text) {
-  auto two = [&](size_t at) {
-    if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
-        !std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
-      throw DateConvertError("not a time: " + text);
-    }
-    return (text[at] - '0') * 10 + (text[at + 1] - '0');
-  };
-  const int h = two(0);
-  if (text.size() < 3 || text[2] != ':') throw DateConvertError("not a time: " + text);
-  const int m = two(3);
-  int s = 0;
-  if (text.size() > 5) {
-    if (text[5] != ':' || text.size() != 8) throw DateConvertError("not a time: " + text);
-    s = two(6);
-  }
-  return EncodeTime(h, m, s);
-}
-
 Transfers::Transfers(DeviceData& data, DeviceLink& link, TransferHost& host, const Clock& clock)
-    : data_(data), link_(link), host_(host), clock_(clock), read_time_(ReadClockText) {}
+    : data_(data), link_(link), host_(host), clock_(clock) {}
 
 bool Transfers::CanSendHdrInfo() {
   if (!state().Connected || !data_.Hdr.HdrInfoChanged) return false;
@@ -287,7 +267,7 @@ bool Transfers::SetTimeEntered() {
   if (!text) return false;
   TimeParts t{};
   try {
-    t = DecodeTime(read_time_(*text));
+    t = DecodeTime(ParseDateTimeText(*text));
   } catch (const DateConvertError&) {
     link_.Prompt().ShowError(kBadTimeText, kErrorCaption);
     return false;

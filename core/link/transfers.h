@@ -4,7 +4,6 @@
 // They work on the one data set and the link state; what they need from the
 // window comes through TransferHost and the Prompter.
 
-#include <functional>
 #include <string>
 
 #include "core/common/clock.h"
@@ -45,13 +44,7 @@ enum class ReceiveResult {
 
 class Transfers {
  public:
-  // Reads a typed time of day into a date value (its fraction is used);
-  // raises DateConvertError for a text that is no time.
-  using TimeReader = std::function<DateValue(const std::string&)>;
-
   Transfers(DeviceData& data, DeviceLink& link, TransferHost& host, const Clock& clock);
-
-  void SetTimeReader(TimeReader reader) { read_time_ = std::move(reader); }
 
   // Enabling rules.
   bool CanConnect() const { return state().PortOpen; }
@@ -97,11 +90,7 @@ class Transfers {
   DeviceLink& link_;
   TransferHost& host_;
   const Clock& clock_;
-  TimeReader read_time_;
   ReceiveResult connect_receive_ = ReceiveResult::Cancelled;
 };
-
-// Reads "hh:mm" or "hh:mm:ss" (two digits each) as a time of day on day 0.
-DateValue ReadClockText(const std::string& text);
 
 }  // namespace varnel
