@@ -58,8 +58,8 @@ MainWindow::MainWindow(MainWindowDeps deps)
   panels_->SetText(1, Q("初期化中..."));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
-  port_.UsbPort = deps_.ini->ReadInt("Option", "UsbPort", 0);
-  if (port_.UsbPort > 0) port_.PortOpen = deps_.ports->OpenPort(port_.UsbPort);
+  link_.UsbPort = deps_.ini->ReadInt("Option", "UsbPort", 0);
+  if (link_.UsbPort > 0) link_.PortOpen = deps_.ports->OpenPort(link_.UsbPort);
 
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
   BuildActions();
@@ -69,7 +69,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
   progress_->set_text_panel(1);
 
   options_ = new OptionsDialog(
-      *deps_.ports, port_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
+      *deps_.ports, link_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
   about_ = new AboutBox(this);
 
   link_timer_.setInterval(50);
@@ -208,7 +208,7 @@ void MainWindow::UpdateActions() {
   action("SaveCfgAction")->setVisible(CfgCommandsVisible(page));
   action("LoadCfgAction")->setVisible(CfgCommandsVisible(page));
   action("SaveCfgAction")->setEnabled(SaveCfgEnabled(setup_page_->selections()));
-  action("PutHdrInfoAction")->setEnabled(PutHdrInfoEnabled(false, data_->Hdr, setup_page_->selections()));
+  action("PutHdrInfoAction")->setEnabled(PutHdrInfoEnabled(link_.Connected, data_->Hdr, setup_page_->selections()));
   action("HelpAction")->setEnabled(!deps_.help_dir.empty());
   edit_menu_->setEnabled(EditMenuEnabled(page));
   // A menu without any command to offer is not shown.

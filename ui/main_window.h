@@ -11,6 +11,7 @@
 
 #include "core/common/clock.h"
 #include "core/data/device_data.h"
+#include "core/link/link_state.h"
 #include "core/session/file_session.h"
 #include "core/session/page_rules.h"
 #include "core/session/settings_store.h"
@@ -72,8 +73,7 @@ class MainWindow : public QMainWindow {
   AboutBox* about_box() const { return about_; }
   StatusPanels* status_panels() const { return panels_.get(); }
   QAction* action(const char* name) const;
-  const PortChoice& port_choice() const { return port_; }
-  int firmware_version = 0;
+  LinkState& link() { return link_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -103,7 +103,7 @@ class MainWindow : public QMainWindow {
   MainWindowDeps deps_;
   std::unique_ptr<DeviceData> data_;
   WindowState state_;
-  PortChoice port_;
+  LinkState link_;
   QtPrompter qt_prompter_;
   QtFileDialogs qt_dialogs_;
   Prompter& prompter_;

@@ -48,7 +48,5 @@ void SaveColWidths(SettingsStore& ini, const std::string& section, const std::ve
 std::vector<std::string> LoadComboHistory(const SettingsStore& ini, const std::string& section, int max);
 void SaveComboHistory(SettingsStore& ini, const std::string& section, const std::vector<std::string>& items,
                       int max);
-// Puts the text first; nothing for an empty text.
-void AddToHistory(std::vector<std::string>& items, const std::string& text);
 
 }  // namespace varnel
