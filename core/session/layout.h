@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/history.h"
+
 #include "core/session/settings_store.h"
 
 namespace varnel {

@@ -60,6 +60,18 @@ TEST(ComboHistory, StopsAtTheFirstEmptyItemAndSkipsRepeats) {
   EXPECT_EQ(LoadComboHistory(ini, "TxStrHistory", 20), (std::vector<std::string>{"a"}));
 }
 
+TEST(ComboHistory, AddToHistoryMovesTheTextFirst) {
+  std::vector<std::string> items{"a", "b", "c"};
+  AddToHistory(items, "c");
+  EXPECT_EQ(items, (std::vector<std::string>{"c", "a", "b"}));
+  AddToHistory(items, "d");
+  AddToHistory(items, "");
+  EXPECT_EQ(items, (std::vector<std::string>{"d", "c", "a", "b"}));
+  std::vector<std::string> empty;
+  AddToHistory(empty, "x");
+  EXPECT_EQ(empty, (std::vector<std::string>{"x"}));
+}
+
 TEST(SettingsStore, NumbersAndBooleans) {
   MemorySettingsStore ini;
   ini.WriteString("Option", "UsbPort", "x3");
