@@ -9,6 +9,8 @@
 
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/link/link_actions.h"
+#include "ui/link/log_page.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
@@ -64,6 +66,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
   BuildActions();
   BuildPages();
+  link_actions_ = new LinkActions(*this, *deps_.ports, session_, prompter_, *deps_.clock, log_page_);
   BuildMenus();
   progress_ = std::make_unique<StatusProgress>(panels_.get(), 2);
   progress_->set_text_panel(1);
@@ -126,7 +129,7 @@ void MainWindow::BuildMenus() {
   file->addAction(action("ExitAction"));
   // The editing, device and tool commands join these menus with their windows.
   edit_menu_ = add_menu("編集(&E)", "EditMenu", kHelpEditMenu);
-  add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu);
+  QMenu* remote = add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu);
   add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu);
   QMenu* settings = add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu);
   settings->addAction(action("OptionItem"));
@@ -145,6 +148,7 @@ void MainWindow::BuildMenus() {
   tools->addAction(action("SaveAsAction"));
   tools->addSeparator();
   tools->addAction(action("ExitAction"));
+  link_actions_->AddToMenus(remote, edit_menu_, tools);
 }
 
 void MainWindow::BuildPages() {
@@ -155,8 +159,11 @@ void MainWindow::BuildPages() {
   table_page_ = new NumberGridPage(NumberGridPage::kTables, *data_, state_, pages_);
   pattern_page_ = new NumberGridPage(NumberGridPage::kPatterns, *data_, state_, pages_);
   setup_page_ = new SetupPage(data_->Hdr, deps_.area_names, pages_);
-  log_page_ = new QWidget(pages_);
-  log_page_->setObjectName("LogSheet");
+  log_page_ = new LogPage(pages_);
+  connect(log_page_, &LogPage::CloseRequested, this, [this] {
+    SetLogSheetVisible(false);
+    ShowPage(Page::Schedule);
+  });
   pages_->addTab(schedule_page_, Q("スケジュール編集"));
   pages_->addTab(table_page_, Q("時間表編集"));
   pages_->addTab(pattern_page_, Q("パターン編集"));
@@ -186,6 +193,7 @@ bool MainWindow::LogSheetVisible() const { return pages_->isTabVisible(static_ca
 void MainWindow::SetLogSheetVisible(bool visible) {
   if (!visible && CurrentPage() == Page::Log) ShowPage(Page::Schedule);
   pages_->setTabVisible(static_cast<int>(Page::Log), visible);
+  link_actions_->SetLogShown(visible);
 }
 
 // Before another page shows, a time table or pattern being left is put in
@@ -211,6 +219,7 @@ void MainWindow::UpdateActions() {
   action("PutHdrInfoAction")->setEnabled(PutHdrInfoEnabled(link_.Connected, data_->Hdr, setup_page_->selections()));
   action("HelpAction")->setEnabled(!deps_.help_dir.empty());
   edit_menu_->setEnabled(EditMenuEnabled(page));
+  link_actions_->UpdateActions();
   // A menu without any command to offer is not shown.
   for (QMenu* menu : menus_) {
     bool any = false;
@@ -229,6 +238,7 @@ void MainWindow::RefreshSchedule() { schedule_page_->Refresh(); }
 
 void MainWindow::Tick() {
   schedule_page_->ShowClock(deps_.clock->Now());
+  link_actions_->Tick(link_timer_);
   UpdateActions();
 }
 

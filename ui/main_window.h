@@ -28,6 +28,8 @@ class NumberGridPage;
 class SetupPage;
 class OptionsDialog;
 class AboutBox;
+class LinkActions;
+class LogPage;
 
 // What the window is given from outside: its settings, the clock, the data
 // file store, the port access and where help pages and dialogs start.
@@ -72,6 +74,9 @@ class MainWindow : public QMainWindow {
   OptionsDialog* options_dialog() const { return options_; }
   AboutBox* about_box() const { return about_; }
   StatusPanels* status_panels() const { return panels_.get(); }
+  StatusProgress* status_progress() const { return progress_.get(); }
+  LinkActions* link_actions() const { return link_actions_; }
+  LogPage* log_page() const { return log_page_; }
   QAction* action(const char* name) const;
   LinkState& link() { return link_; }
 
@@ -115,7 +120,8 @@ class MainWindow : public QMainWindow {
   NumberGridPage* table_page_ = nullptr;
   NumberGridPage* pattern_page_ = nullptr;
   SetupPage* setup_page_ = nullptr;
-  QWidget* log_page_ = nullptr;
+  LogPage* log_page_ = nullptr;
+  LinkActions* link_actions_ = nullptr;
   std::unique_ptr<StatusPanels> panels_;
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;

@@ -11,6 +11,7 @@
 #include "core/data/settings_file.h"
 #include "core/session/layout.h"
 #include "ui/dialogs/about_box.h"
+#include "ui/link/link_actions.h"
 #include "ui/main_window.h"
 #include "ui/pages/grid_view.h"
 #include "ui/pages/number_grid_page.h"
@@ -54,6 +55,7 @@ void MainWindow::FirstShow() {
   if (p.state == WinState::Minimised) setWindowState(Qt::WindowMinimized);
 
   SetLogSheetVisible(deps_.ini->ReadBool("Option", "ShowLogSheet", false));
+  link_actions_->LoadHistory(LoadComboHistory(*deps_.ini, "TxStrHistory", kTxHistoryMax));
   // The schedule grid always starts with its default widths.
   deps_.ini->EraseSection("SchedGrid");
   LoadWidths(*deps_.ini, "SchedGrid", schedule_page_->grid(), kSchedWidths);
@@ -74,6 +76,7 @@ void MainWindow::DeferredStart() {
   link_timer_.start();
   QApplication::restoreOverrideCursor();
   panels_->SetText(1, {});
+  link_actions_->DeferredConnect();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -81,7 +84,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (!session_.CloseQuery(link_.Connected, {})) {
+  // While a command talks to the device the window only repaints; a close
+  // request then (from the desktop) is refused like any other input.
+  if (link_actions_->Running() || !link_actions_->CloseQuery()) {
     event->ignore();
     return;
   }
@@ -91,6 +96,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::CloseSteps() {
   closing_done_ = true;
+  link_actions_->CloseLink();
   link_timer_.stop();
   panels_->SetText(1, Q("終了処理中..."));
   statusBar()->repaint();
@@ -107,6 +113,7 @@ void MainWindow::CloseSteps() {
   SaveColWidths(*deps_.ini, "SchedGrid", ColumnWidths(schedule_page_->grid()));
   deps_.ini->WriteInt("Option", "UsbPort", link_.UsbPort);
   deps_.ini->WriteBool("Option", "ShowLogSheet", LogSheetVisible());
+  SaveComboHistory(*deps_.ini, "TxStrHistory", link_actions_->session().history(), kTxHistoryMax);
   try {
     deps_.ini->Flush();
   } catch (const std::exception& e) {

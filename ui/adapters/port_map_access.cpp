@@ -21,4 +21,6 @@ bool PortMapAccess::OpenPort(int number) { return platform::OpenComPort(number, 
 
 void PortMapAccess::ClosePort(int number) { platform::CloseComPort(number); }
 
+SerialPort* PortMapAccess::Port(int number) { return platform::ComPort(number); }
+
 }  // namespace varnel::ui

@@ -10,6 +10,7 @@ class PortMapAccess : public PortAccess {
   std::vector<std::string> EnumPorts() override;
   bool OpenPort(int number) override;
   void ClosePort(int number) override;
+  SerialPort* Port(int number) override;
 };
 
 }  // namespace varnel::ui

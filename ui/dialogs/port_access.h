@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/link/serial_port.h"
+
 namespace varnel::ui {
 
 class PortAccess {
@@ -15,6 +17,8 @@ class PortAccess {
   // Opens the device link's port at 19200 baud, 8 data bits, no parity, 1 stop bit.
   virtual bool OpenPort(int number) = 0;
   virtual void ClosePort(int number) = 0;
+  // The open port for the device link; null when it is not open.
+  virtual SerialPort* Port(int /*number*/) { return nullptr; }
 };
 
 }  // namespace varnel::ui

@@ -1,0 +1,306 @@
+// The window against the simulated device, registered as COM1 in a port map
+// of the test's own.
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QThread>
+#include <QTimer>
+#include <cstdlib>
+#include <set>
+
+#include "core/data/data_file.h"
+#include "core/data/schedule_ops.h"
+#include "core/data/settings_file.h"
+#include "core/link/exchange.h"
+#include "platform/serial/com_ports.h"
+#include "tests/support/processes.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/link/link_actions.h"
+#include "ui/link/log_page.h"
+#include "ui/pages/schedule_page.h"
+#include "ui/pages/setup_page.h"
+
+namespace varnel::ui::testing {
+namespace {
+
+using varnel::test::SimProcess;
+
+// Keeps the event loop running until `done` or `ms` have passed.
+template <typename Done>
+bool WaitUntil(Done done, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+std::vector<std::string> Items(const QListWidget* list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+  return items;
+}
+
+class LinkWindowTest : public WindowTest {
+ protected:
+  LinkWindowTest() {
+    setenv("VARNEL_CONFIG_DIR", dir.c_str(), 1);
+    ini.WriteInt("Option", "UsbPort", 1);
+  }
+  ~LinkWindowTest() override {
+    window.reset();
+    platform::CloseComPort(1);
+    unsetenv("VARNEL_CONFIG_DIR");
+  }
+
+  // The simulator as COM1 with the sample programme and the given options.
+  void StartSim(std::vector<std::string> options = {}) {
+    HdrInfo hdr;
+    hdr.Ser1Baud = 4;
+    hdr.Ser1Prty = 1;
+    hdr.Ser2Baud = 5;
+    hdr.Area = 20;
+    ASSERT_TRUE(WriteSettingsFile((dir / "sim.cfg").string(), hdr));
+    std::vector<std::string> args = {"--com", "1", "--load", VARNEL_TEST_DATA_DIR "/sample.dat", "--cfg",
+                                     (dir / "sim.cfg").string(), "--save", (dir / "held.dat").string()};
+    args.insert(args.end(), options.begin(), options.end());
+    sim = std::make_unique<SimProcess>(args, dir);
+    ASSERT_FALSE(sim->Path().empty()) << sim->Log();
+  }
+
+  // Starts the window with the answer to "データを受信しますか？" and
+  // waits until the deferred start's connect has run.
+  MainWindow& StartConnected(bool receive) {
+    prompter.answers = {receive ? Answer::Yes : Answer::No};
+    MainWindow& w = Start();
+    EXPECT_TRUE(WaitUntil([&] { return w.link().Connected && !w.link_actions()->Running(); }));
+    return w;
+  }
+
+  // What the simulator held when it stopped.
+  DeviceData Held() {
+    sim->Stop();
+    DeviceData held;
+    EXPECT_TRUE(ReadDataFile((dir / "held.dat").string(), held));
+    return held;
+  }
+
+  QString Panel(int i) { return window->status_panels()->panel(i)->text(); }
+
+  std::unique_ptr<SimProcess> sim;
+};
+
+void ExpectSameDeviceData(const DeviceData& a, const DeviceData& b) {
+  for (int i = 0; i < kSchItemCount; ++i) {
+    const SchItem &x = a.Schedule[i], &y = b.Schedule[i];
+    ASSERT_EQ(x.Kind, y.Kind) << "entry " << i;
+    if (x.Kind == kSchEmpty) break;
+    EXPECT_EQ(x.StartDate, y.StartDate) << "entry " << i;
+    EXPECT_EQ(x.EndDate, y.EndDate) << "entry " << i;
+    EXPECT_EQ(x.WeekdayMask, y.WeekdayMask) << "entry " << i;
+    EXPECT_EQ(x.HolidayMask, y.HolidayMask) << "entry " << i;
+    EXPECT_EQ(x.TableNo, y.TableNo) << "entry " << i;
+  }
+  for (int t = 0; t < kTableCount; ++t) {
+    for (int s = 0; s < kStepCount; ++s) {
+      const TblStep &x = a.Tables[t].Steps[s], &y = b.Tables[t].Steps[s];
+      ASSERT_EQ(x.Kind, y.Kind) << "table " << t << " step " << s;
+      if (x.Kind == kStepUnset) break;
+      EXPECT_EQ(x.Time, y.Time) << "table " << t << " step " << s;
+      EXPECT_EQ(x.PatternNo, y.PatternNo) << "table " << t << " step " << s;
+    }
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    for (int r = 0; r < kRecordCount; ++r) {
+      const PtnRec &x = a.Patterns[p].Records[r], &y = b.Patterns[p].Records[r];
+      ASSERT_EQ(x.Target, y.Target) << "pattern " << p << " record " << r;
+      if (x.Target == kTargetEmpty) break;
+      EXPECT_EQ(x.Time, y.Time) << "pattern " << p << " record " << r;
+      EXPECT_EQ(x.Params, y.Params) << "pattern " << p << " record " << r;
+    }
+  }
+}
+
+TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
+  StartSim();
+  // What the status bar shows while the receive runs, sampled by a timer
+  // that only fires if the window keeps handling its events.
+  std::set<QString> texts;
+  int max_value = -1;
+  int visible_samples = 0;
+  QTimer sampler;
+  sampler.setInterval(15);
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    if (!window) return;
+    texts.insert(Panel(1));
+    const QProgressBar* bar = window->status_progress()->progress_bar();
+    if (bar->isVisible()) {
+      ++visible_samples;
+      max_value = std::max(max_value, bar->value());
+    }
+  });
+  sampler.start();
+  MainWindow& w = StartConnected(true);
+  sampler.stop();
+
+  EXPECT_EQ(prompter.asked, (std::vector<std::string>{"確認:データを受信しますか？"}));
+  EXPECT_TRUE(prompter.errors.empty());
+  EXPECT_TRUE(texts.count(Q("スケジュール取得中...")));
+  EXPECT_TRUE(texts.count(Q("パターン取得中...")));
+  EXPECT_GT(visible_samples, 3);
+  EXPECT_GT(max_value, 0);
+  EXPECT_FALSE(w.status_progress()->progress_bar()->isVisible());
+  EXPECT_EQ(Panel(1), "");
+
+  EXPECT_TRUE(WaitUntil([&] { return Panel(0) == Q("USB1:OK 接続"); }));
+  EXPECT_EQ(w.windowTitle(), Q("Varnel Utility  < 無題 >"));
+  EXPECT_EQ(w.link().FirmwareVersion, 100);
+  EXPECT_EQ(w.schedule_page()->grid()->model()->rowCount(), CountSchItems(w.data()) + 2);
+  EXPECT_GT(CountSchItems(w.data()), 0);
+  EXPECT_EQ(w.setup_page()->selections().index, (HdrSelections{4, 1, 0, 5, 0, 0, 20}));
+  EXPECT_FALSE(w.data().Hdr.HdrInfoChanged);
+
+  ASSERT_TRUE(Close());
+  ExpectSameDeviceData(w.data(), Held());
+}
+
+TEST_F(LinkWindowTest, SendAfterAnEditLeavesTheDeviceHoldingIt) {
+  StartSim();
+  MainWindow& w = StartConnected(false);
+  TblStep& step = w.data().Tables[5].Steps[0];
+  step.Kind = kStepClock;
+  step.Time = 7 * 3600 + 30 * 60;
+  step.PatternNo = 2;
+  w.data().Tables[5].SendPending = true;
+  ApplyMarkEvent(w.state(), MarkEvent::Edit);
+  w.UpdateActions();
+  ASSERT_TRUE(w.action("PutAllInfoAction")->isEnabled());
+  w.action("PutAllInfoAction")->trigger();
+
+  EXPECT_FALSE(w.state().DeviceModified);
+  EXPECT_TRUE(w.state().FileModified);
+  EXPECT_TRUE(prompter.errors.empty());
+  prompter.answers = {Answer::No};  // do not save
+  ASSERT_TRUE(Close());
+  EXPECT_FALSE(w.link().Connected);  // disconnected on the way out
+  const DeviceData held = Held();
+  EXPECT_EQ(held.Tables[5].Steps[0].Time, 7 * 3600 + 30 * 60);
+  EXPECT_EQ(held.Tables[5].Steps[0].PatternNo, 2);
+}
+
+TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
+  ini.WriteBool("Option", "ShowLogSheet", true);
+  StartSim();
+  MainWindow& w = StartConnected(false);
+  // Let the status poll run for a while.
+  QElapsedTimer t;
+  t.start();
+  WaitUntil([&] { return t.elapsed() > 400; });
+  ASSERT_TRUE(w.link().Connected);
+
+  const QListWidget* list = w.log_page()->list();
+  const std::vector<std::string> connect_lines = {"!C\r", "\u3000← ACK", "!S\r", "\u3000← ACK", "?V\r",
+                                                  "\u3000← :V064"};
+  EXPECT_EQ(Items(list), connect_lines);
+  EXPECT_EQ(list->currentRow(), list->count() - 1);
+
+  // A free send of "?v", typed and sent with Enter.
+  w.ShowPage(Page::Log);
+  QLineEdit* edit = w.log_page()->send_line()->lineEdit();
+  edit->setText("?v");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  std::vector<std::string> expected = connect_lines;
+  expected.insert(expected.end(), {"?V\r", "\u3000← :V064"});
+  EXPECT_EQ(Items(list), expected);
+  EXPECT_EQ(w.log_page()->send_line()->count(), 1);
+  EXPECT_EQ(w.log_page()->send_line()->itemText(0), "?V");
+  EXPECT_EQ(edit->text(), "?V");
+
+  // A free send containing !q is sent but not logged.
+  edit->setText("!q");
+  QApplication::sendEvent(edit, &enter);
+  EXPECT_EQ(Items(list), expected);
+
+  // Closed with "×": nothing more is logged.
+  w.log_page()->close_button()->click();
+  EXPECT_FALSE(w.LogSheetVisible());
+  EXPECT_EQ(w.CurrentPage(), Page::Schedule);
+  w.action("DisConnectAction")->trigger();
+  EXPECT_FALSE(w.link().Connected);
+  EXPECT_EQ(Items(list), expected);
+
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ini.ReadString("TxStrHistory", "Item1", ""), "!Q");
+  EXPECT_EQ(ini.ReadString("TxStrHistory", "Item2", ""), "?V");
+}
+
+TEST_F(LinkWindowTest, SilentDeviceEndsTheLinkWithOneWarning) {
+  StartSim({"--silent", "!Q"});
+  MainWindow& w = StartConnected(false);
+  ASSERT_TRUE(WaitUntil([&] { return !w.link().Connected; }));
+  EXPECT_EQ(prompter.errors, (std::vector<std::string>{kNoAnswerText}));
+  EXPECT_TRUE(WaitUntil([&] { return Panel(0) == Q("USB1:OK 切断"); }));
+  // No further polls: the warning stays the only one.
+  QElapsedTimer t;
+  t.start();
+  WaitUntil([&] { return t.elapsed() > 300; });
+  EXPECT_EQ(prompter.errors.size(), 1u);
+}
+
+// The enabling rules on a port that is open but not connected (fake ports).
+TEST_F(WindowTest, LinkActionsFollowTheLinkState) {
+  ini.WriteInt("Option", "UsbPort", 3);
+  MainWindow& w = Start();
+  struct Case {
+    const char* action;
+    bool open_enabled;  // port open, not connected
+    bool connected_enabled;
+  };
+  const Case cases[] = {
+      {"ConnectAction", true, true},     {"DisConnectAction", false, true}, {"GetAllInfoAction", false, true},
+      {"PutAllInfoAction", false, true}, {"SetTimeAction", true, true},     {"InpTimeAction", true, true},
+      {"LastExeAction", true, false},
+  };
+  w.UpdateActions();
+  for (const auto& c : cases) EXPECT_EQ(w.action(c.action)->isEnabled(), c.open_enabled) << c.action;
+  w.link().Connected = true;  // as after an acknowledged "!C"
+  w.UpdateActions();
+  for (const auto& c : cases) EXPECT_EQ(w.action(c.action)->isEnabled(), c.connected_enabled) << c.action;
+  w.link().Connected = false;
+
+  // The test run is offered on the pattern page only, for a used record.
+  EXPECT_FALSE(w.action("ExePtnRecAction")->isVisible());
+  w.data().Patterns[0].Records[0].Target = kTargetContact;
+  w.ShowPage(Page::Pattern);
+  w.pattern_page()->number_list()->setCurrentIndex(0);
+  w.UpdateActions();
+  EXPECT_TRUE(w.action("ExePtnRecAction")->isVisible());
+  EXPECT_TRUE(w.action("ExePtnRecAction")->isEnabled());
+  EXPECT_FALSE(w.action("CopyLogAction")->isVisible());
+
+  // The send line's button needs an open port and a text.
+  w.SetLogSheetVisible(true);
+  w.ShowPage(Page::Log);
+  EXPECT_TRUE(w.action("CopyLogAction")->isVisible());
+  EXPECT_FALSE(w.action("TxStrAction")->isEnabled());
+  w.log_page()->send_line()->setEditText("?V");
+  w.UpdateActions();
+  EXPECT_TRUE(w.action("TxStrAction")->isEnabled());
+}
+
+TEST_F(WindowTest, NoPortShowsTheEmptyLinkState) {
+  MainWindow& w = Start();
+  EXPECT_TRUE(WaitUntil([&] { return w.status_panels()->panel(0)->text() == Q("USB_:__ 切断"); }));
+  EXPECT_FALSE(w.action("ConnectAction")->isEnabled());
+  EXPECT_TRUE(prompter.asked.empty());  // no connect without a port
+}
+
+}  // namespace
+}  // namespace varnel::ui::testing

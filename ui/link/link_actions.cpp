@@ -1,0 +1,269 @@
+#include "ui/link/link_actions.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "core/link/free_send.h"
+#include "ui/main_window.h"
+#include "ui/pages/number_grid_page.h"
+#include "ui/pages/setup_page.h"
+#include "ui/qt_text.h"
+#include "ui/status_progress.h"
+
+namespace varnel::ui {
+
+namespace {
+
+// Counts a running command for the scope's lifetime.
+class RunningScope {
+ public:
+  explicit RunningScope(int& n) : n_(n) { ++n_; }
+  ~RunningScope() { --n_; }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+
+ private:
+  int& n_;
+};
+
+}  // namespace
+
+LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& files, Prompter& prompter,
+                         const Clock& clock, LogPage* log_page)
+    : QObject(&window),
+      window_(window),
+      ports_(ports),
+      log_page_(log_page),
+      port_([this] {
+        const LinkState& s = window_.link();
+        return s.PortOpen ? ports_.Port(s.UsbPort) : nullptr;
+      }) {
+  session_ = std::make_unique<LinkSession>(window.data(), window.state(), window.link(), files, prompter, *this, clock);
+  session_->link().SetPort(&port_);
+  session_->log().OnAppended = [this] {
+    if (log_page_) log_page_->ShowLines(session_->log().Lines());
+  };
+
+  Transfers* t = &session_->transfers();
+  connect(Make("ConnectAction", "接続(&C)", "VARNEKにリモート接続"), &QAction::triggered, this,
+          [this] { Run([this] { session_->Connect(); }); });
+  connect(Make("DisConnectAction", "切断(&D)", "VARNEKから切断"), &QAction::triggered, this,
+          [this, t] { Run([t] { t->Disconnect(); }); });
+  connect(Make("GetAllInfoAction", "データ受信(&R)", "VARNEKからデータを受信"), &QAction::triggered, this,
+          [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
+  connect(Make("PutAllInfoAction", "データ転送(&T)", "VARNEKへデータを転送"), &QAction::triggered, this,
+          [this, t] { Run([t] { t->ExecuteSendAll(); }); });
+  connect(Make("SetTimeAction", "PCの時計に合わせる(&A)", "PCの時計に合わせる"), &QAction::triggered, this,
+          [this, t] { Run([t] { t->SetTimeFromPc(); }); });
+  connect(Make("InpTimeAction", "指定した時刻に合わせる(&I)..."), &QAction::triggered, this,
+          [this, t] { Run([t] { t->SetTimeEntered(); }); });
+  connect(Make("LastExeAction", "前実行(&L)"), &QAction::triggered, this,
+          [this, t] { Run([t] { t->LastExe(); }); });
+  connect(Make("ExePtnRecAction", "テスト実行"), &QAction::triggered, this, &LinkActions::TestRunExecute);
+  connect(Make("TxStrAction", "送出"), &QAction::triggered, this, &LinkActions::FreeSendExecute);
+  connect(Make("CopyLogAction", "クリップボードにコピー(&C)"), &QAction::triggered, this,
+          [this] { QApplication::clipboard()->setText(Q(session_->log().Text())); });
+  connect(Make("ClrLogAction", "ログ消去(&D)"), &QAction::triggered, this, [this] {
+    session_->log().Clear();
+    if (log_page_) log_page_->ShowLines({});
+  });
+  connect(Make("ClrHistoryAction", "送信履歴を消去"), &QAction::triggered, this, [this] {
+    session_->history().clear();
+    if (log_page_) log_page_->ShowHistory({});
+  });
+  if (QAction* hdr = window_.action("PutHdrInfoAction")) {
+    connect(hdr, &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteSendHdrInfo(); }); });
+  }
+
+  if (log_page_) {
+    log_page_->SetSendAction(window_.action("TxStrAction"));
+    log_page_->SetContextActions(
+        {window_.action("CopyLogAction"), window_.action("ClrLogAction"), window_.action("ClrHistoryAction")});
+    connect(log_page_, &LogPage::SendRequested, this, [this] {
+      QAction* send = window_.action("TxStrAction");
+      UpdateActions();
+      if (send->isEnabled()) send->trigger();
+    });
+  }
+}
+
+LinkActions::~LinkActions() = default;
+
+QAction* LinkActions::Make(const char* name, const char* caption, const char* hint) {
+  auto* a = new QAction(Q(caption), &window_);
+  a->setObjectName(name);
+  if (*hint) {
+    a->setToolTip(Q(hint));
+    a->setStatusTip(Q(hint));
+  }
+  return a;
+}
+
+void LinkActions::AddToMenus(QMenu* remote, QMenu* edit, QToolBar* tools) {
+  auto a = [this](const char* name) { return window_.action(name); };
+  remote->addAction(a("ConnectAction"));
+  remote->addAction(a("DisConnectAction"));
+  remote->addSeparator();
+  remote->addAction(a("GetAllInfoAction"));
+  remote->addAction(a("PutAllInfoAction"));
+  remote->addSeparator();
+  remote->addAction(a("LastExeAction"));
+  remote->addSeparator();
+  remote->addAction(a("SetTimeAction"));
+  remote->addAction(a("InpTimeAction"));
+
+  edit->addSeparator();
+  edit->addAction(a("CopyLogAction"));
+  edit->addSeparator();
+  edit->addAction(a("ClrLogAction"));
+  edit->addAction(a("ClrHistoryAction"));
+
+  tools->addSeparator();
+  tools->addAction(a("ConnectAction"));
+  tools->addAction(a("DisConnectAction"));
+  tools->addSeparator();
+  tools->addAction(a("GetAllInfoAction"));
+  tools->addAction(a("PutAllInfoAction"));
+  tools->addSeparator();
+  tools->addAction(a("SetTimeAction"));
+}
+
+void LinkActions::UpdateActions() {
+  Transfers& t = session_->transfers();
+  const Page page = window_.CurrentPage();
+  window_.action("ConnectAction")->setEnabled(t.CanConnect());
+  window_.action("DisConnectAction")->setEnabled(t.CanDisconnect());
+  window_.action("GetAllInfoAction")->setEnabled(t.CanReceive());
+  window_.action("PutAllInfoAction")->setEnabled(t.CanSendAll());
+  window_.action("SetTimeAction")->setEnabled(t.CanSetClock());
+  window_.action("InpTimeAction")->setEnabled(t.CanSetClock());
+  window_.action("LastExeAction")->setEnabled(t.CanLastExe());
+  QAction* test_run = window_.action("ExePtnRecAction");
+  test_run->setVisible(page == Page::Pattern);
+  test_run->setEnabled(page == Page::Pattern && t.CanTestRun(window_.state().CurPatternIndex, PatternGridRow()));
+  window_.action("TxStrAction")->setEnabled(window_.link().PortOpen &&
+                                            !(log_page_ && log_page_->SendText().empty()));
+  for (const char* name : {"CopyLogAction", "ClrLogAction", "ClrHistoryAction"}) {
+    window_.action(name)->setVisible(page == Page::Log);
+  }
+}
+
+void LinkActions::Run(const std::function<void()>& command) {
+  {
+    RunningScope running(running_);
+    command();
+  }
+  window_.UpdateTitle();
+  window_.UpdateActions();
+}
+
+void LinkActions::FreeSendExecute() {
+  if (!log_page_) return;
+  Run([this] {
+    const std::string sent = session_->FreeSend(log_page_->SendText());
+    if (sent.empty()) return;
+    log_page_->ShowHistory(session_->history());
+    log_page_->SetSendText(session_->history().front());
+  });
+}
+
+int LinkActions::PatternGridRow() const {
+  const QModelIndex current = window_.pattern_page()->grid()->currentIndex();
+  return current.isValid() ? current.row() + 1 : 0;
+}
+
+void LinkActions::TestRunExecute() {
+  if (window_.CurrentPage() != Page::Pattern) return;
+  const int pattern = window_.state().CurPatternIndex;
+  const int row = PatternGridRow();
+  Run([this, pattern, row] { session_->transfers().TestRun(pattern, row); });
+}
+
+void LinkActions::Tick(QTimer& timer) {
+  // A warning box or a wait inside the poll handles events; the tick it
+  // would start again is skipped.
+  if (in_tick_) return;
+  in_tick_ = true;
+  if (session_->StatusPollDue()) {
+    timer.stop();
+    {
+      RunningScope running(running_);
+      session_->StatusPoll();
+    }
+    timer.start();
+  }
+  StatusPanels* panels = window_.status_panels();
+  panels->SetText(0, Q(LinkStateText(window_.link())));
+  if (window_.CurrentPage() == Page::Pattern && param_counter) {
+    if (const auto text = param_counter()) panels->SetText(2, Q(*text));
+  }
+  in_tick_ = false;
+}
+
+void LinkActions::DeferredConnect() {
+  if (!session_->transfers().CanConnect()) return;
+  Run([this] { session_->Connect(); });
+}
+
+bool LinkActions::CloseQuery() {
+  RunningScope running(running_);
+  return session_->CloseQuery();
+}
+
+void LinkActions::CloseLink() {
+  if (!window_.link().Connected) return;
+  RunningScope running(running_);
+  session_->transfers().Disconnect();
+}
+
+void LinkActions::SetLogShown(bool shown) { session_->log().SetShown(shown); }
+
+void LinkActions::LoadHistory(const std::vector<std::string>& items) {
+  session_->history() = items;
+  if (log_page_) log_page_->ShowHistory(items);
+}
+
+void LinkActions::ShowHdrInfo(const HdrInfo&) { window_.ShowHdrInfo(); }
+
+HdrSelections LinkActions::SelectedHdrInfo() { return window_.setup_page()->selections().index; }
+
+void LinkActions::ScheduleReceived() { window_.RefreshSchedule(); }
+
+void LinkActions::DataReceived() {
+  window_.RefreshSchedule();
+  window_.UpdateTitle();
+  window_.RefreshTablePage(true);
+  window_.RefreshPatternPage(true);
+}
+
+void LinkActions::MarksChanged() { window_.UpdateTitle(); }
+
+// A new phase of a transfer may begin while the bar still shows the last one.
+void LinkActions::ProgressStart(const std::string& text) {
+  StatusProgress* progress = window_.status_progress();
+  if (progress_shown_) {
+    progress->SetText(Q(text));
+    progress->SetFraction(0);
+    return;
+  }
+  progress_shown_ = true;
+  progress->Begin(Q(text));
+}
+
+void LinkActions::ProgressSet(double fraction) { window_.status_progress()->SetFraction(fraction); }
+
+void LinkActions::ProgressFinish() {
+  if (!progress_shown_) return;
+  progress_shown_ = false;
+  window_.status_progress()->End({});
+}
+
+void LinkActions::BusyCursor(bool on) {
+  if (on) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+}  // namespace varnel::ui
