@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/history.h"
+
 #include "core/session/settings_store.h"
 
 namespace varnel {
@@ -48,7 +50,5 @@ void SaveColWidths(SettingsStore& ini, const std::string& section, const std::ve
 std::vector<std::string> LoadComboHistory(const SettingsStore& ini, const std::string& section, int max);
 void SaveComboHistory(SettingsStore& ini, const std::string& section, const std::vector<std::string>& items,
                       int max);
-// Puts the text first; nothing for an empty text.
-void AddToHistory(std::vector<std::string>& items, const std::string& text);
 
 }  // namespace varnel

@@ -199,7 +199,9 @@ TEST_F(WindowTest, VersionBoxAndHelp) {
   ASSERT_EQ(opened.size(), 4u);
   EXPECT_TRUE(opened[3].toLocalFile().endsWith("help/menu_file.html"));
   for (const QUrl& url : opened) {
-    if (url.isLocalFile()) EXPECT_TRUE(std::filesystem::exists(url.toLocalFile().toStdString())) << url.toString().toStdString();
+    if (url.isLocalFile()) {
+      EXPECT_TRUE(std::filesystem::exists(url.toLocalFile().toStdString())) << url.toString().toStdString();
+    }
   }
 }
 

@@ -67,6 +67,9 @@ TEST(ComboHistory, AddToHistoryMovesTheTextFirst) {
   AddToHistory(items, "d");
   AddToHistory(items, "");
   EXPECT_EQ(items, (std::vector<std::string>{"d", "c", "a", "b"}));
+  std::vector<std::string> empty;
+  AddToHistory(empty, "x");
+  EXPECT_EQ(empty, (std::vector<std::string>{"x"}));
 }
 
 TEST(SettingsStore, NumbersAndBooleans) {
