@@ -19,7 +19,7 @@
 
 extern char** environ;
 
-namespace varnel::test {
+namespace varnel::e2e {
 
 namespace fs = std::filesystem;
 
@@ -160,4 +160,4 @@ class SimProcess {
   std::string path_;
 };
 
-}  // namespace varnel::test
+}  // namespace varnel::e2e
