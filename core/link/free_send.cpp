@@ -1,7 +1,8 @@
 #include "core/link/free_send.h"
 
-#include <algorithm>
 #include <cctype>
+
+#include "core/session/layout.h"
 
 namespace varnel {
 
@@ -11,11 +12,6 @@ std::string FreeSendLine(const std::string& typed) {
   for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (line.empty()) return {};
   return line + "\r";
-}
-
-void AddToHistory(std::vector<std::string>& history, const std::string& line) {
-  history.erase(std::remove(history.begin(), history.end(), line), history.end());
-  history.insert(history.begin(), line);
 }
 
 std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std::string>& history) {

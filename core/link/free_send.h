@@ -13,11 +13,8 @@ namespace varnel {
 // in upper case, with one CR appended; empty when nothing is left to send.
 std::string FreeSendLine(const std::string& typed);
 
-// Puts the line at the top of the history; an equal entry moves there.
-void AddToHistory(std::vector<std::string>& history, const std::string& line);
-
 // Sends the typed text ("?" lines as a request, the rest as a command) and
-// records the sent line in the history. Returns the line sent (empty when
+// records the sent line at the top of the history (AddToHistory). Returns the line sent (empty when
 // nothing was sent).
 std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std::string>& history);
 

@@ -100,7 +100,7 @@ void SaveComboHistory(SettingsStore& ini, const std::string& section, const std:
 void AddToHistory(std::vector<std::string>& items, const std::string& text) {
   if (text.empty()) return;
   const auto it = std::find(items.begin(), items.end(), text);
-  if (it == items.begin()) return;
+  if (it != items.end() && it == items.begin()) return;  // first already
   if (it != items.end()) items.erase(it);
   items.insert(items.begin(), text);
 }

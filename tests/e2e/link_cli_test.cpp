@@ -5,7 +5,7 @@
 
 #include "tests/support/processes.h"
 
-namespace varnel::e2e {
+namespace varnel::test {
 namespace {
 
 class LinkCli : public ::testing::Test {
@@ -108,4 +108,4 @@ TEST_F(LinkCli, SimulatorStopsWhenTheProgramClosesIfAsked) {
 }
 
 }  // namespace
-}  // namespace varnel::e2e
+}  // namespace varnel::test

@@ -7,7 +7,7 @@
 
 #include "tests/support/processes.h"
 
-namespace varnel::e2e {
+namespace varnel::test {
 namespace {
 
 const fs::path kSample = fs::path(VARNEL_TEST_DATA_DIR) / "sample.dat";
@@ -34,7 +34,7 @@ std::string PrintWithoutComments(const fs::path& file, const fs::path& config) {
 
 class RoundTrip : public ::testing::Test {
  protected:
-  fs::path File(const std::string& name) const { return config.path() / name; }
+  fs::path File(const std::string& name) const { return config.File(name); }
   void WriteText(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
   TempDir config;
 };
@@ -107,4 +107,4 @@ TEST_F(RoundTrip, RefusedAndUnansweredSends) {
 }
 
 }  // namespace
-}  // namespace varnel::e2e
+}  // namespace varnel::test

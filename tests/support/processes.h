@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace varnel::e2e {
+namespace varnel::test {
 
 namespace fs = std::filesystem;
 
@@ -145,4 +145,4 @@ class SimProcess {
   std::string path_;
 };
 
-}  // namespace varnel::e2e
+}  // namespace varnel::test

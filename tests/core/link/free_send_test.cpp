@@ -1,5 +1,7 @@
 #include "core/link/free_send.h"
 
+#include "core/session/layout.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/memory_port.h"
