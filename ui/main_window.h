@@ -28,6 +28,7 @@ class NumberGridPage;
 class SetupPage;
 class OptionsDialog;
 class AboutBox;
+class InplacePanels;
 
 // What the window is given from outside: its settings, the clock, the data
 // file store, the port access and where help pages and dialogs start.
@@ -71,6 +72,8 @@ class MainWindow : public QMainWindow {
   SetupPage* setup_page() const { return setup_page_; }
   OptionsDialog* options_dialog() const { return options_; }
   AboutBox* about_box() const { return about_; }
+  // The drop-down panels the grid editors open over a cell.
+  InplacePanels* inplace_panels() const { return inplace_; }
   StatusPanels* status_panels() const { return panels_.get(); }
   QAction* action(const char* name) const;
   LinkState& link() { return link_; }
@@ -120,6 +123,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;
   AboutBox* about_ = nullptr;
+  InplacePanels* inplace_ = nullptr;
   QMenu* edit_menu_ = nullptr;
   std::vector<QMenu*> menus_;
   QTimer link_timer_;

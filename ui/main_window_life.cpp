@@ -11,6 +11,7 @@
 #include "core/data/settings_file.h"
 #include "core/session/layout.h"
 #include "ui/dialogs/about_box.h"
+#include "ui/inplace_panels.h"
 #include "ui/main_window.h"
 #include "ui/pages/grid_view.h"
 #include "ui/pages/number_grid_page.h"
@@ -62,6 +63,7 @@ void MainWindow::FirstShow() {
   LoadWidths(*deps_.ini, "EditTableGrid", table_page_->grid(), kTableWidths);
   LoadWidths(*deps_.ini, "EditPatternGrid", pattern_page_->grid(), kPatternWidths);
 
+  inplace_->HideAll();
   ApplyMarkEvent(state_, MarkEvent::Show);
   UpdateTitle();
   UpdateActions();
