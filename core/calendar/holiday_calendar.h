@@ -34,6 +34,7 @@ class HolidayCalendar {
   static constexpr int kMaxRows = 60;
 
   // Starts at today's date: the table holds the current year and the next.
+  // The clock must outlive the calendar (SetDate(0) asks it again).
   explicit HolidayCalendar(const Clock& clock);
   // Starts at the given date (taken as is; 0 is 1899-12-30 here).
   explicit HolidayCalendar(DateValue date);

@@ -31,8 +31,9 @@ std::string ReadAll(const fs::path& p) {
 
 // Runs varnel with arguments that contain no single quote.
 Result RunVarnel(const std::vector<std::string>& args) {
-  const fs::path dir = fs::temp_directory_path() / ("varnel-cal-cli-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  std::string templ = (fs::temp_directory_path() / "varnel-cal-cli-XXXXXX").string();
+  if (::mkdtemp(templ.data()) == nullptr) return {};
+  const fs::path dir = templ;
   std::string cmd = "'" + std::string(VARNEL_BINARY_DIR) + "/cli/varnel'";
   for (const auto& a : args) cmd += " '" + a + "'";
   cmd += " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";

@@ -31,8 +31,9 @@ std::string Quoted(const fs::path& p) {
 
 TEST(SunTableGenerator, CommittedTableIsWhatTheGeneratorWrites) {
   ASSERT_TRUE(fs::exists(kGenerator)) << "build the target varnel-sun-tables";
-  const fs::path dir = fs::temp_directory_path() / ("varnel-sun-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  std::string templ = (fs::temp_directory_path() / "varnel-sun-XXXXXX").string();
+  if (::mkdtemp(templ.data()) == nullptr) FAIL() << "no temporary folder";
+  const fs::path dir = templ;
   const fs::path out = dir / "sun_table_data.cpp";
   ASSERT_EQ(std::system((Quoted(kGenerator) + " " + Quoted(out)).c_str()), 0);
   const std::string generated = ReadAll(out);

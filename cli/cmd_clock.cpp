@@ -1,0 +1,36 @@
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/link_cli.h"
+
+namespace varnel::cli {
+namespace {
+
+int RunClock(const std::vector<std::string>& given, CommandIo& io) {
+  std::vector<std::string> args = given;
+  const PortChoice choice = TakePortChoice(args);
+  const auto time = TakeOption(args, "--time");
+  if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
+
+  CliLink l(choice, io.err);
+  if (!l.Open()) {
+    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
+    return kExitFailed;
+  }
+  bool ok;
+  if (time) {
+    l.prompter.input_text = *time;
+    ok = l.transfers.SetTimeEntered();
+    if (l.prompter.complained && !ok) return kExitFailed;
+  } else {
+    ok = l.transfers.SetTimeFromPc();
+  }
+  if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが時刻の設定を拒否しました\n";
+  return ok ? kExitOk : kExitFailed;
+}
+
+VARNEL_COMMAND(Command{"clock", "(--port N | --device PATH) [--time hh:mm:ss]",
+                       "set the device clock from the PC clock, or to the time given (today's date)", RunClock});
+
+}  // namespace
+}  // namespace varnel::cli

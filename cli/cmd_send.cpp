@@ -1,0 +1,44 @@
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/data_io.h"
+#include "cli/link_cli.h"
+
+namespace varnel::cli {
+namespace {
+
+int RunSend(const std::vector<std::string>& given, CommandIo& io) {
+  std::vector<std::string> args = given;
+  const PortChoice choice = TakePortChoice(args);
+  const auto cfg = TakeOption(args, "--cfg");
+  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
+
+  CliLink l(choice, io.err);
+  std::string error;
+  if (!ReadProgramme(args[0], l.data, error) || (cfg && !ReadSettings(*cfg, l.data, error))) {
+    io.err << "エラー: " << error << "\n";
+    return kExitFailed;
+  }
+  // Everything read from files is new to the device.
+  for (auto& t : l.data.Tables) t.SendPending = true;
+  for (auto& p : l.data.Patterns) p.SendPending = true;
+  l.data.Hdr.HdrInfoChanged = cfg.has_value();
+
+  if (!l.Open()) {
+    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
+    return kExitFailed;
+  }
+  l.prompter.yes_answer = false;  // "データを受信しますか？": no, send
+  if (!l.transfers.Connect()) return kExitFailed;
+  bool ok = l.transfers.ExecuteSendAll();
+  if (l.state.Connected) ok = l.transfers.Disconnect() && ok;
+  if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが転送を拒否しました\n";
+  return ok ? kExitOk : kExitFailed;
+}
+
+VARNEL_COMMAND(Command{"send", "FILE.dat [--cfg FILE.cfg] (--port N | --device PATH)",
+                       "send the schedule, every time table and pattern (and the general settings) to the device",
+                       RunSend});
+
+}  // namespace
+}  // namespace varnel::cli

@@ -1,0 +1,39 @@
+// varnel table-for: the time table that runs on a date by the schedule of a
+// data file.
+
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/data_file_args.h"
+#include "core/calendar/schedule_resolution.h"
+#include "core/data/date_text.h"
+
+namespace varnel::cli {
+namespace {
+
+int Run(const std::vector<std::string>& args, CommandIo& io) {
+  if (args.size() != 2) throw UsageError{"a data file and a date are needed"};
+  DateValue date = 0;
+  try {
+    date = ParseDateTimeText(args[1]);
+  } catch (const DateConvertError&) {
+    throw UsageError{std::string(kBadDateText) + ": " + args[1]};
+  }
+  const auto data = LoadDataFile(args[0], io);
+  if (!data) return kExitFailed;
+  int table = -1;
+  try {
+    table = FindTableForDate(data->Schedule, date);
+  } catch (const DateConvertError&) {
+    io.err << kBadDateText << ": " << args[1] << "\n";
+    return kExitFailed;
+  }
+  io.out << (table < 0 ? std::string("-") : std::to_string(table + 1)) << "\n";
+  return kExitOk;
+}
+
+VARNEL_COMMAND(Command{"table-for", "FILE.dat DATE",
+                       "the time table (1-32) that runs on DATE, or - when none does", Run});
+
+}  // namespace
+}  // namespace varnel::cli

@@ -1,0 +1,128 @@
+#include "cli/link_cli.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "cli/command.h"
+#include "core/common/clock.h"
+#include "platform/serial/com_ports.h"
+#include "platform/serial/termios_port.h"
+
+namespace varnel::cli {
+namespace {
+
+const SystemClock& TheClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
+}  // namespace
+
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name) {
+  auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return std::nullopt;
+  if (it + 1 == args.end()) throw UsageError{name + " needs a value"};
+  std::string value = *(it + 1);
+  args.erase(it, it + 2);
+  if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError{name + " given twice"};
+  return value;
+}
+
+PortChoice TakePortChoice(std::vector<std::string>& args) {
+  PortChoice c;
+  const auto port = TakeOption(args, "--port");
+  const auto device = TakeOption(args, "--device");
+  if (port.has_value() == device.has_value()) throw UsageError{"give either --port N or --device PATH"};
+  if (port) {
+    char* end = nullptr;
+    const long n = std::strtol(port->c_str(), &end, 10);
+    if (port->empty() || *end != '\0' || n < 1 || n > platform::kMaxComPort) {
+      throw UsageError{"--port needs a number from 1 to 16"};
+    }
+    c.port = static_cast<int>(n);
+  } else {
+    if (device->empty()) throw UsageError{"--device needs a path"};
+    c.device = *device;
+  }
+  return c;
+}
+
+void CliPrompter::ShowError(const std::string& text, const std::string& caption) {
+  complained = true;
+  err_ << (caption.empty() ? kErrorCaption : caption) << ": " << text << "\n";
+}
+
+void CliPrompter::ShowWarning(const std::string& text, const std::string& caption) {
+  complained = true;
+  err_ << (caption.empty() ? kWarningCaption : caption) << ": " << text << "\n";
+}
+
+bool CliPrompter::AskYesNo(const std::string&, const std::string&) {
+  return yes_answer;
+}
+
+Answer CliPrompter::AskYesNoCancel(const std::string&, const std::string&) {
+  return yes_answer ? Answer::Yes : Answer::No;
+}
+
+std::optional<std::string> CliPrompter::InputBox(const std::string&, const std::string&, const std::string&) {
+  return input_text;
+}
+
+HdrSelections CliHost::SelectedHdrInfo() {
+  // Without lists, the general settings held in the data set are the choice.
+  const HdrInfo& h = data_.Hdr;
+  return {h.Ser1Baud, h.Ser1Prty, h.Ser1Stop, h.Ser2Baud, h.Ser2Prty, h.Ser2Stop, h.Area};
+}
+
+void CliHost::ProgressStart(const std::string& text) {
+  ProgressFinish();
+  text_ = text;
+  shown_percent_ = -1;
+  ProgressSet(0.0);
+}
+
+void CliHost::ProgressSet(double fraction) {
+  if (!show_progress_ || text_.empty()) return;
+  const int percent = static_cast<int>(fraction * 100.0);
+  if (percent == shown_percent_) return;
+  shown_percent_ = percent;
+  err_ << "\r" << text_ << " " << percent << "%\x1b[K" << std::flush;
+}
+
+void CliHost::ProgressFinish() {
+  if (show_progress_ && !text_.empty()) err_ << "\r\x1b[K" << std::flush;
+  text_.clear();
+}
+
+CliLink::CliLink(const PortChoice& choice, std::ostream& err)
+    : prompter(err),
+      host(data, err, ::isatty(STDERR_FILENO) == 1),
+      link(state, prompter),
+      transfers(data, link, host, TheClock()),
+      choice_(choice) {
+  // The device link always runs at 19200 baud, 8 data bits, no parity, one
+  // stop bit.
+  if (choice.port > 0) {
+    if (platform::OpenComPort(choice.port, 13, 0)) port_ = platform::ComPort(choice.port);
+    state.UsbPort = choice.port;
+  } else {
+    own_ = platform::TermiosPort::Open(choice.device, 13, 0);
+    port_ = own_.get();
+  }
+  state.PortOpen = port_ != nullptr;
+  link.SetPort(port_);
+}
+
+CliLink::~CliLink() {
+  link.SetPort(nullptr);
+  if (choice_.port > 0) platform::CloseComPort(choice_.port);
+}
+
+std::string CliLink::Name() const {
+  return choice_.port > 0 ? "COM" + std::to_string(choice_.port) : choice_.device;
+}
+
+}  // namespace varnel::cli

@@ -1,0 +1,92 @@
+#pragma once
+// What the device commands of the command line share: the choice of port,
+// a prompter that writes to stderr and answers from the command's options,
+// and a transfer host that shows progress on a terminal.
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/link/exchange.h"
+#include "core/link/transfer_host.h"
+#include "core/link/transfers.h"
+#include "core/session/prompter.h"
+
+namespace varnel::cli {
+
+// Takes "--port N" or "--device PATH" out of args (exactly one is needed;
+// UsageError otherwise).
+struct PortChoice {
+  int port = 0;
+  std::string device;
+};
+PortChoice TakePortChoice(std::vector<std::string>& args);
+// Takes "NAME VALUE" out of args; nullopt when absent.
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name);
+
+class CliPrompter final : public Prompter {
+ public:
+  explicit CliPrompter(std::ostream& err) : err_(err) {}
+  bool yes_answer = false;
+  std::optional<std::string> input_text;
+
+  void ShowError(const std::string& text, const std::string& caption) override;
+  void ShowWarning(const std::string& text, const std::string& caption) override;
+  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  Answer AskYesNoCancel(const std::string& text, const std::string& caption) override;
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& initial) override;
+  void Beep() override {}
+
+  // Whether an error or warning was shown.
+  bool complained = false;
+
+ private:
+  std::ostream& err_;
+};
+
+class CliHost final : public TransferHost {
+ public:
+  CliHost(DeviceData& data, std::ostream& err, bool show_progress)
+      : data_(data), err_(err), show_progress_(show_progress) {}
+  SaveAnswer AskSaveChanges() override { return SaveAnswer::Ok; }
+  void ShowHdrInfo(const HdrInfo&) override {}
+  HdrSelections SelectedHdrInfo() override;
+  void ReceiveFinished() override {}
+  void SendFinished() override {}
+  void ProgressStart(const std::string& text) override;
+  void ProgressSet(double fraction) override;
+  void ProgressFinish() override;
+
+ private:
+  DeviceData& data_;
+  std::ostream& err_;
+  bool show_progress_;
+  std::string text_;
+  int shown_percent_ = -1;
+};
+
+// An open link to the device on the chosen port, with its state.
+class CliLink {
+ public:
+  CliLink(const PortChoice& choice, std::ostream& err);
+  ~CliLink();
+  bool Open() const { return port_ != nullptr; }
+  std::string Name() const;
+
+  DeviceData data;
+  LinkState state;
+  CliPrompter prompter;
+  CliHost host;
+  DeviceLink link;
+  Transfers transfers;
+
+ private:
+  PortChoice choice_;
+  std::unique_ptr<SerialPort> own_;
+  SerialPort* port_ = nullptr;
+};
+
+}  // namespace varnel::cli

@@ -1,0 +1,296 @@
+#include "core/data/ini_store.h"
+
+#include <limits>
+
+#include "core/io/atomic_file.h"
+#include "core/io/code_points.h"
+#include "core/io/file_error.h"
+#include "core/io/text_codec.h"
+#include "core/io/text_file.h"
+
+namespace varnel {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view s) {
+  const auto b = s.find_first_not_of(kBlanks);
+  if (b == std::string_view::npos) return {};
+  const auto e = s.find_last_not_of(kBlanks);
+  return s.substr(b, e - b + 1);
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// A header line "[name]": the name, or false for any other line.
+bool ParseHeader(std::string_view line, std::string& name) {
+  const auto t = Trim(line);
+  if (t.empty() || t.front() != '[') return false;
+  auto inner = t.substr(1);
+  const auto close = inner.find(']');
+  if (close != std::string_view::npos) inner = inner.substr(0, close);
+  name = std::string(Trim(inner));
+  return true;
+}
+
+// A key line "key=value": the key and the raw text after '='.
+bool ParseKeyLine(std::string_view line, std::string_view& key, std::string_view& raw) {
+  const auto t = Trim(line);
+  if (t.empty() || t.front() == ';') return false;
+  const auto eq = t.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = Trim(t.substr(0, eq));
+  if (key.empty()) return false;
+  raw = t.substr(eq + 1);
+  return true;
+}
+
+std::string CleanValue(std::string_view raw) {
+  auto v = Trim(raw);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    v = v.substr(1, v.size() - 2);
+  }
+  return std::string(CharPrefix(v, kIniValueMaxChars));
+}
+
+// A value must stay on its line: a line break in it would end the key and
+// could start a section of its own.
+std::string OneLine(std::string_view value) {
+  std::string out(value);
+  for (char& c : out) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return out;
+}
+
+}  // namespace
+
+int32_t ParseIniInt(std::string_view text, int32_t def) {
+  auto t = text.substr(std::min(text.size(), text.find_first_not_of(kBlanks)));
+  bool negative = false;
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+    negative = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  uint64_t value = 0;
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    t.remove_prefix(2);
+    if (t.size() > 8) return def;
+    for (const char c : t) {
+      int d;
+      if (c >= '0' && c <= '9') {
+        d = c - '0';
+      } else if (c >= 'a' && c <= 'f') {
+        d = c - 'a' + 10;
+      } else if (c >= 'A' && c <= 'F') {
+        d = c - 'A' + 10;
+      } else {
+        return def;
+      }
+      value = value * 16 + static_cast<uint64_t>(d);
+    }
+    const auto bits = static_cast<uint32_t>(value);
+    return static_cast<int32_t>(negative ? 0u - bits : bits);
+  }
+  if (t.empty()) return def;
+  for (const char c : t) {
+    if (c < '0' || c > '9') return def;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+    if (value > uint64_t{std::numeric_limits<int32_t>::max()} + 1) return def;
+  }
+  if (!negative && value > uint64_t{std::numeric_limits<int32_t>::max()}) return def;
+  return negative ? static_cast<int32_t>(-static_cast<int64_t>(value)) : static_cast<int32_t>(value);
+}
+
+IniStore::IniStore(std::string path) : path_(std::move(path)) {
+  if (auto text = ReadTextFile(path_)) {
+    LoadText(text->text);
+  } else {
+    LoadText({});
+  }
+  modified_ = false;
+}
+
+void IniStore::LoadText(std::string_view utf8) {
+  sections_.clear();
+  sections_.push_back(Section{});
+  for (auto& line : SplitLines(utf8)) {
+    std::string name;
+    if (ParseHeader(line, name)) {
+      Section s;
+      s.name = std::move(name);
+      s.header = std::move(line);
+      sections_.push_back(std::move(s));
+    } else {
+      sections_.back().lines.push_back(std::move(line));
+    }
+  }
+  for (auto& s : sections_) IndexKeys(s);
+  IndexSections();
+  modified_ = true;
+}
+
+void IniStore::IndexKeys(Section& s) {
+  s.keys.clear();
+  s.key_end = 0;
+  for (size_t i = 0; i < s.lines.size(); ++i) {
+    std::string_view key, raw;
+    if (!ParseKeyLine(s.lines[i], key, raw)) continue;
+    s.keys.emplace(Lower(key), i);
+    s.key_end = i + 1;
+  }
+}
+
+void IniStore::IndexSections() {
+  index_.clear();
+  for (size_t i = 1; i < sections_.size(); ++i) {
+    if (!sections_[i].erased) index_.emplace(Lower(sections_[i].name), i);
+  }
+}
+
+std::string IniStore::Text() const {
+  std::vector<std::string> out;
+  for (const auto& s : sections_) {
+    if (s.erased) continue;
+    if (!s.header.empty()) out.push_back(s.header);
+    out.insert(out.end(), s.lines.begin(), s.lines.end());
+  }
+  return JoinLinesCrLf(out);
+}
+
+const IniStore::Section* IniStore::Find(std::string_view section) const {
+  const auto it = index_.find(Lower(section));
+  return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniStore::Section* IniStore::Find(std::string_view section) {
+  const auto it = index_.find(Lower(section));
+  return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
+  if (Section* s = Find(section)) return *s;
+  if (sections_.empty()) sections_.push_back(Section{});
+  Section s;
+  s.name = std::string(section);
+  s.header = "[" + s.name + "]";
+  sections_.push_back(std::move(s));
+  index_.emplace(Lower(section), sections_.size() - 1);
+  return sections_.back();
+}
+
+std::string IniStore::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+  if (const Section* s = Find(section)) {
+    const auto it = s->keys.find(Lower(key));
+    if (it != s->keys.end()) {
+      std::string_view k, raw;
+      ParseKeyLine(s->lines[it->second], k, raw);
+      return CleanValue(raw);
+    }
+  }
+  return std::string(def);
+}
+
+int32_t IniStore::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
+  return ParseIniInt(ReadString(section, key, {}), def);
+}
+
+bool IniStore::ReadBool(std::string_view section, std::string_view key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Section& s = FindOrAppend(section);
+  const auto lower = Lower(key);
+  const auto it = s.keys.find(lower);
+  if (it != s.keys.end()) {
+    std::string_view k, raw;
+    ParseKeyLine(s.lines[it->second], k, raw);
+    s.lines[it->second] = std::string(k) + "=" + OneLine(value);
+  } else {
+    // Lines after the last key (blank lines, comments) belong before the
+    // next section; only they move down.
+    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.key_end),
+                   std::string(key) + "=" + OneLine(value));
+    s.keys.emplace(lower, s.key_end);
+    ++s.key_end;
+  }
+  modified_ = true;
+}
+
+void IniStore::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniStore::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void IniStore::EraseSection(std::string_view section) {
+  const auto lower = Lower(section);
+  bool any = false;
+  for (size_t i = 1; i < sections_.size(); ++i) {
+    if (!sections_[i].erased && Lower(sections_[i].name) == lower) {
+      sections_[i].erased = true;
+      sections_[i].lines.clear();
+      sections_[i].keys.clear();
+      any = true;
+    }
+  }
+  if (any) {
+    index_.erase(lower);
+    modified_ = true;
+  }
+}
+
+void IniStore::DeleteKey(std::string_view section, std::string_view key) {
+  Section* s = Find(section);
+  if (!s) return;
+  const auto it = s->keys.find(Lower(key));
+  if (it == s->keys.end()) return;
+  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  IndexKeys(*s);
+  modified_ = true;
+}
+
+bool IniStore::SectionExists(std::string_view section) const {
+  return Find(section) != nullptr;
+}
+
+bool IniStore::ValueExists(std::string_view section, std::string_view key) const {
+  const Section* s = Find(section);
+  return s && s->keys.count(Lower(key)) != 0;
+}
+
+std::vector<std::string> IniStore::ReadSection(std::string_view section) const {
+  std::vector<std::string> keys;
+  const Section* s = Find(section);
+  if (!s) return keys;
+  for (size_t i = 0; i < s->lines.size(); ++i) {
+    std::string_view key, raw;
+    if (ParseKeyLine(s->lines[i], key, raw)) keys.emplace_back(key);
+  }
+  return keys;
+}
+
+std::vector<std::string> IniStore::ReadSections() const {
+  std::vector<std::string> names;
+  for (size_t i = 1; i < sections_.size(); ++i) {
+    if (!sections_[i].erased) names.push_back(sections_[i].name);
+  }
+  return names;
+}
+
+void IniStore::Save() const {
+  if (path_.empty()) throw FileError(path_, "保存先のファイル名がありません");
+  WriteFileAtomic(path_, EncodeFileText(Text()));
+}
+
+}  // namespace varnel

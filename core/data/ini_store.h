@@ -1,0 +1,93 @@
+#pragma once
+// An INI file held in memory with the semantics of the Windows profile
+// functions, so that data files and settings travel to and from the Windows
+// version unchanged:
+// - section and key names are matched without regard to case (the first
+//   section and the first key of a name count);
+// - a value comes back with leading and trailing blanks removed, without
+//   enclosing single or double quotation marks, at most 2047 characters;
+// - writing replaces an existing key's value in place, appends a new key
+//   after the last key of its section and a new section at the end;
+// - every line that is not written (unknown keys and sections, comments,
+//   blank lines) stays where it was.
+// Changes reach the disk only through Save(), which replaces the file
+// atomically (CP932 with CR LF, or UTF-16LE when CP932 cannot carry it).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace varnel {
+
+inline constexpr size_t kIniValueMaxChars = 2047;
+
+// An integer as the profile readers take it: optional leading blanks, an
+// optional sign, then decimal digits or "0x"/"0X" and hexadecimal digits (a
+// 32-bit pattern). Anything else, or a decimal beyond 32 bits, gives def.
+int32_t ParseIniInt(std::string_view text, int32_t def);
+
+class IniStore {
+ public:
+  // An empty store bound to no file (Save() then throws).
+  IniStore() = default;
+  // Opens the store on path, reading the file when it exists. Throws
+  // FileError when the path exists but cannot be read.
+  explicit IniStore(std::string path);
+
+  // Replaces the contents by a decoded text (lines ended by CR LF or LF).
+  void LoadText(std::string_view utf8);
+  // The contents as they would be saved, in UTF-8, every line ended by CR LF.
+  std::string Text() const;
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+  void WriteBool(std::string_view section, std::string_view key, bool value);
+
+  // Removes every section of that name with all its lines.
+  void EraseSection(std::string_view section);
+  // Removes the key's line.
+  void DeleteKey(std::string_view section, std::string_view key);
+
+  bool SectionExists(std::string_view section) const;
+  bool ValueExists(std::string_view section, std::string_view key) const;
+  // The keys of a section in file order, spelt as in the file.
+  std::vector<std::string> ReadSection(std::string_view section) const;
+  // The names of all sections in file order.
+  std::vector<std::string> ReadSections() const;
+
+  // Writes the whole file atomically. Throws FileError naming the file.
+  void Save() const;
+
+  const std::string& Path() const { return path_; }
+  bool Modified() const { return modified_; }
+
+ private:
+  struct Section {
+    std::string name;          // as spelt in the header
+    std::string header;        // the header line as it stands (empty: the lines before any section)
+    std::vector<std::string> lines;
+    std::unordered_map<std::string, size_t> keys;  // lower-case key -> line index
+    size_t key_end = 0;        // index after the last key line
+    bool erased = false;
+  };
+
+  const Section* Find(std::string_view section) const;
+  Section* Find(std::string_view section);
+  Section& FindOrAppend(std::string_view section);
+  static void IndexKeys(Section& s);
+  void IndexSections();
+
+  std::string path_;
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, size_t> index_;  // lower-case name -> first live section
+  bool modified_ = false;
+};
+
+}  // namespace varnel

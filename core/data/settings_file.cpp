@@ -1,0 +1,59 @@
+#include "core/data/settings_file.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "core/io/code_points.h"
+#include "core/text/text_list_file.h"
+
+namespace varnel {
+namespace {
+
+int HexDigit(const std::string& c) {
+  if (c.size() != 1) return -1;
+  const char ch = c[0];
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string SettingsLine(const HdrInfo& hdr) {
+  const uint8_t values[] = {hdr.Ser1Baud, hdr.Ser1Prty, hdr.Ser1Stop, hdr.Ser2Baud,
+                            hdr.Ser2Prty, hdr.Ser2Stop, hdr.Area};
+  std::string line;
+  for (const uint8_t v : values) {
+    char buf[4];
+    std::snprintf(buf, sizeof(buf), "%02X", static_cast<unsigned>(v));
+    line += buf;
+  }
+  return line;
+}
+
+bool WriteSettingsFile(const std::string& path, const HdrInfo& hdr, std::string* error) {
+  return SaveListToFile(path, {SettingsLine(hdr)}, error);
+}
+
+bool ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
+  std::vector<std::string> lines;
+  if (!LoadListFromFile(path, lines)) return false;
+  if (lines.size() != 1 || CharCount(lines[0]) != 14) return false;
+
+  const HdrInfo initial;
+  uint8_t* const fields[] = {&hdr.Ser1Baud, &hdr.Ser1Prty, &hdr.Ser1Stop, &hdr.Ser2Baud,
+                             &hdr.Ser2Prty, &hdr.Ser2Stop, &hdr.Area};
+  const uint8_t defaults[] = {initial.Ser1Baud, initial.Ser1Prty, initial.Ser1Stop,
+                              initial.Ser2Baud, initial.Ser2Prty, initial.Ser2Stop,
+                              initial.Area};
+  for (int i = 0; i < 7; ++i) {
+    const int hi = HexDigit(CharSubstr(lines[0], static_cast<size_t>(2 * i), 1));
+    const int lo = HexDigit(CharSubstr(lines[0], static_cast<size_t>(2 * i + 1), 1));
+    *fields[i] = (hi < 0 || lo < 0) ? defaults[i] : static_cast<uint8_t>(hi * 16 + lo);
+  }
+  hdr.HdrInfoChanged = true;
+  return true;
+}
+
+}  // namespace varnel

@@ -1,0 +1,52 @@
+#include "core/io/code_points.h"
+
+namespace varnel {
+namespace {
+
+// Length of the character starting at text[i].
+size_t CharLen(std::string_view text, size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  size_t len = 1;
+  if (c >= 0xF0 && c < 0xF8) {
+    len = 4;
+  } else if (c >= 0xE0) {
+    len = (c < 0xF0) ? 3 : 1;
+  } else if (c >= 0xC0) {
+    len = 2;
+  }
+  if (i + len > text.size()) return 1;
+  for (size_t k = 1; k < len; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  }
+  return len;
+}
+
+// Byte offset of character n (text.size() when the text is shorter).
+size_t ByteOffset(std::string_view text, size_t n) {
+  size_t i = 0;
+  while (n > 0 && i < text.size()) {
+    i += CharLen(text, i);
+    --n;
+  }
+  return i;
+}
+
+}  // namespace
+
+size_t CharCount(std::string_view utf8) {
+  size_t count = 0;
+  for (size_t i = 0; i < utf8.size(); i += CharLen(utf8, i)) ++count;
+  return count;
+}
+
+std::string CharSubstr(std::string_view utf8, size_t pos, size_t count) {
+  const size_t begin = ByteOffset(utf8, pos);
+  const size_t end = begin + ByteOffset(utf8.substr(begin), count);
+  return std::string(utf8.substr(begin, end - begin));
+}
+
+std::string_view CharPrefix(std::string_view utf8, size_t max_chars) {
+  return utf8.substr(0, ByteOffset(utf8, max_chars));
+}
+
+}  // namespace varnel

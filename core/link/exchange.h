@@ -1,0 +1,53 @@
+#pragma once
+// The two exchange primitives, the only ways the program talks to the
+// device: a command answered by one byte, a request answered by one line.
+
+#include <string>
+
+#include "core/link/link_log.h"
+#include "core/link/link_state.h"
+#include "core/link/serial_port.h"
+#include "core/session/prompter.h"
+
+namespace varnel {
+
+inline constexpr char kAck = '\x06';
+inline constexpr char kNak = '\x15';
+
+// Waiting budgets: an answer byte may take 100 silent looks of 20 ms, a reply
+// line 20 silent looks of 10 ms in all (the budget is not refilled).
+inline constexpr int kAckLooks = 100;
+inline constexpr int kAckLookMs = 20;
+inline constexpr int kReplyLooks = 20;
+inline constexpr int kReplyLookMs = 10;
+
+inline constexpr const char* kNoAnswerText = "応答がありません";
+
+class DeviceLink {
+ public:
+  // The port may be null: the link then behaves as a port that is not open.
+  DeviceLink(LinkState& state, Prompter& prompter, LinkLog* log = nullptr)
+      : state_(state), prompter_(prompter), log_(log) {}
+
+  void SetPort(SerialPort* port) { port_ = port; }
+  SerialPort& Port() { return port_ ? *port_ : closed_; }
+  LinkState& State() { return state_; }
+  Prompter& Prompt() { return prompter_; }
+
+  // True when the device acknowledged the line. An empty text is not sent.
+  // No answer byte in time clears Connected and warns "応答がありません".
+  bool SendCommand(const std::string& text);
+  // True when the first byte to arrive is ACK.
+  bool WaitAck();
+  // The reply line without its terminator; empty when none came.
+  std::string RequestLine(const std::string& text);
+
+ private:
+  LinkState& state_;
+  Prompter& prompter_;
+  LinkLog* log_;
+  SerialPort* port_ = nullptr;
+  ClosedPort closed_;
+};
+
+}  // namespace varnel

@@ -1,0 +1,43 @@
+#include "core/link/free_send.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace varnel {
+
+std::string FreeSendLine(const std::string& typed) {
+  // A pasted text may carry LF or CR LF line breaks: only the first line goes.
+  std::string line = typed.substr(0, typed.find_first_of("\r\n"));
+  for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (line.empty()) return {};
+  return line + "\r";
+}
+
+void AddToHistory(std::vector<std::string>& history, const std::string& line) {
+  history.erase(std::remove(history.begin(), history.end(), line), history.end());
+  history.insert(history.begin(), line);
+}
+
+std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std::string>& history) {
+  const std::string line = FreeSendLine(typed);
+  if (line.empty()) return {};
+  if (line[0] == '?') {
+    link.RequestLine(line);
+  } else {
+    link.SendCommand(line);
+  }
+  AddToHistory(history, line);
+  return line;
+}
+
+std::string LinkStateText(const LinkState& s) {
+  std::string text = "USB";
+  if (s.UsbPort != 0) {
+    text += std::to_string(s.UsbPort) + ":" + (s.PortOpen ? "OK" : "NG");
+  } else {
+    text += "_:__";
+  }
+  return text + " " + (s.Connected ? "接続" : "切断");
+}
+
+}  // namespace varnel

@@ -1,0 +1,19 @@
+#pragma once
+// The state of the device link, kept for the whole program run.
+
+namespace varnel {
+
+struct LinkState {
+  bool PortOpen = false;    // the COM port of the link is open
+  int UsbPort = 0;          // its number, 0 = none
+  bool Connected = false;   // the device accepted "!C" and has answered since
+  int LinkBusy = 0;         // exchanges or transfers in progress
+  int FirmwareVersion = 0;  // version x 100 from the last "?V", 0 = not read
+};
+
+// The status poll runs only while connected and no exchange is in progress.
+inline bool StatusPollDue(const LinkState& s) {
+  return s.Connected && s.LinkBusy <= 0;
+}
+
+}  // namespace varnel

@@ -1,0 +1,96 @@
+#pragma once
+// The transfer commands: connect, receive all, send all, send the general
+// settings, disconnect, 前実行, the two clock commands and the test run.
+// They work on the one data set and the link state; what they need from the
+// window comes through TransferHost and the Prompter.
+
+#include <string>
+
+#include "core/common/clock.h"
+#include "core/data/device_data.h"
+#include "core/link/exchange.h"
+#include "core/link/transfer_host.h"
+
+namespace varnel {
+
+// Messages and progress texts of the transfers.
+inline constexpr const char* kAskReceiveText = "データを受信しますか？";
+inline constexpr const char* kBadVersionText = "VARNEKのバージョンが不適切です";
+inline constexpr const char* kHdrFailedText = "全般設定の取得に失敗しました";
+inline constexpr const char* kSchFailedText = "スケジュールの取得に失敗しました";
+inline constexpr const char* kTblFailedText = "時間表の取得に失敗しました";
+inline constexpr const char* kPtnFailedText = "パターンの取得に失敗しました";
+inline constexpr const char* kHdrGetProgress = "全般設定取得中...";
+inline constexpr const char* kSchGetProgress = "スケジュール取得中...";
+inline constexpr const char* kTblGetProgress = "時間表取得中...";
+inline constexpr const char* kPtnGetProgress = "パターン取得中...";
+inline constexpr const char* kHdrPutProgress = "全般設定転送中...";
+inline constexpr const char* kSchPutProgress = "スケジュール転送中...";
+inline constexpr const char* kTblPutProgress = "時間表転送中...";
+inline constexpr const char* kPtnPutProgress = "パターン転送中...";
+inline constexpr const char* kInpTimeCaption = "指定した時刻に合わせる";
+inline constexpr const char* kInpTimePrompt = "時刻を入力してください(hh:mm:ss)";
+
+// The pauses of a receive before the general settings and the schedule.
+inline constexpr int kReceivePauseMs = 500;
+
+// How a receive ended.
+enum class ReceiveResult {
+  Done,       // everything received
+  Cancelled,  // the save question was cancelled; nothing happened
+  Refused,    // "!S" was not acknowledged
+  Failed,     // stopped with an error message
+};
+
+class Transfers {
+ public:
+  Transfers(DeviceData& data, DeviceLink& link, TransferHost& host, const Clock& clock);
+
+  // Enabling rules.
+  bool CanConnect() const { return state().PortOpen; }
+  bool CanDisconnect() const { return state().Connected; }
+  bool CanReceive() const { return state().Connected; }
+  bool CanSendAll() const { return state().Connected; }
+  bool CanSendHdrInfo();
+  bool CanSetClock() const { return state().PortOpen; }
+  bool CanLastExe() const { return !state().Connected; }
+  bool CanTestRun(int pattern, int row) const;
+
+  // Connect, then ask whether to receive (Yes runs receive all when it is
+  // enabled). Returns whether the device accepted "!C".
+  bool Connect();
+  // How the receive that Connect ran ended; Cancelled when it ran none.
+  ReceiveResult ConnectReceiveResult() const { return connect_receive_; }
+  // Runs only when enabled.
+  ReceiveResult ExecuteReceiveAll();
+  ReceiveResult ReceiveAll();
+  // Returns false when a line was refused or unanswered (the send goes on).
+  bool ExecuteSendAll();
+  bool SendAll();
+  // Sends ":I" when HdrInfoChanged; returns the acknowledgement.
+  bool ExecuteSendHdrInfo();
+  bool SendHdrInfo();
+  // True when "!X" was acknowledged.
+  bool Disconnect();
+  bool LastExe();
+  bool SetTimeFromPc();
+  // False also when the box was cancelled or the time did not read.
+  bool SetTimeEntered();
+  // Test run of the record shown in grid row `row` (1..50) of pattern
+  // `pattern`; does nothing outside those ranges.
+  bool TestRun(int pattern, int row);
+
+ private:
+  const LinkState& state() const { return link_.State(); }
+  LinkState& state() { return link_.State(); }
+  void ReceiveBody();
+  bool SendClock(int year, int month, int day, int hour, int minute, int second);
+
+  DeviceData& data_;
+  DeviceLink& link_;
+  TransferHost& host_;
+  const Clock& clock_;
+  ReceiveResult connect_receive_ = ReceiveResult::Cancelled;
+};
+
+}  // namespace varnel

@@ -1,0 +1,290 @@
+// varnek-sim: a simulated VARNEK on a pseudo-terminal. It answers every
+// line of the device protocol from a programme kept in memory.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/config_dir.h"
+#include "platform/serial/com_ports.h"
+#include "platform/serial/pty_device.h"
+#include "sim/model/varnek_model.h"
+#include "sim/sim_files.h"
+
+namespace fs = std::filesystem;
+using namespace varnel;
+using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) {
+  g_stop = true;
+}
+
+constexpr const char* kUsage =
+    "usage: varnek-sim [--com N] [--load FILE.dat] [--cfg FILE.cfg] [--save FILE.dat]\n"
+    "                  [--save-cfg FILE.cfg] [--firmware HHH] [--pace BAUD] [-v]\n"
+    "                  [--refuse PREFIX] [--silent PREFIX] [--garble PREFIX] [--cut PREFIX]\n"
+    "                  [--wrong-echo PREFIX] [--slow PREFIX] [--delay MS] [--byte-gap MS]\n"
+    "                  [--crlf] [--hangup-after N] [--exit-on-close]\n"
+    "Prints the pseudo-terminal's path as its first line once it answers.\n"
+    "Fault options taking PREFIX match lines that begin with it (\"?S05\", \":T\", \"!C\")\n"
+    "and may be given more than once.\n";
+
+struct Options {
+  int com = 0;
+  std::string load, cfg, save, save_cfg;
+  int firmware = 0x064;
+  int pace = 0;
+  bool verbose = false;
+  bool exit_on_close = false;
+  sim::Faults faults;
+};
+
+int Usage(const std::string& message) {
+  std::cerr << "varnek-sim: " << message << "\n" << kUsage;
+  return 2;
+}
+
+bool ToInt(const std::string& s, int base, int& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, base);
+  if (*end != '\0' || v < 0 || v > 100000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// Returns -1 when the options are fine, else the exit code.
+int ParseOptions(int argc, char** argv, Options& o) {
+  std::vector<std::string> a(argv + 1, argv + argc);
+  for (size_t i = 0; i < a.size(); ++i) {
+    const std::string& opt = a[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= a.size()) return false;
+      out = a[++i];
+      return true;
+    };
+    std::string v;
+    if (opt == "-v" || opt == "--verbose") {
+      o.verbose = true;
+    } else if (opt == "--crlf") {
+      o.faults.crlf = true;
+    } else if (opt == "--exit-on-close") {
+      o.exit_on_close = true;
+    } else if (opt == "-h" || opt == "--help") {
+      std::cout << kUsage;
+      return 0;
+    } else if (!value(v)) {
+      return Usage("unknown option or missing value: " + opt);
+    } else if (opt == "--com") {
+      if (!ToInt(v, 10, o.com) || o.com < 1) return Usage("--com needs a port number of 1 or more");
+    } else if (opt == "--load") {
+      o.load = v;
+    } else if (opt == "--cfg") {
+      o.cfg = v;
+    } else if (opt == "--save") {
+      o.save = v;
+    } else if (opt == "--save-cfg") {
+      o.save_cfg = v;
+    } else if (opt == "--firmware") {
+      if (v.size() != 3 || !ToInt(v, 16, o.firmware)) return Usage("--firmware needs three hex digits");
+    } else if (opt == "--pace") {
+      if (!ToInt(v, 10, o.pace) || o.pace < 1) return Usage("--pace needs a speed in baud");
+    } else if (opt == "--refuse") {
+      o.faults.refuse.push_back(v);
+    } else if (opt == "--silent") {
+      o.faults.silent.push_back(v);
+    } else if (opt == "--garble") {
+      o.faults.garble.push_back(v);
+    } else if (opt == "--cut") {
+      o.faults.cut.push_back(v);
+    } else if (opt == "--wrong-echo") {
+      o.faults.wrong_echo.push_back(v);
+    } else if (opt == "--slow") {
+      o.faults.slow.push_back(v);
+    } else if (opt == "--delay") {
+      if (!ToInt(v, 10, o.faults.delay_ms)) return Usage("--delay needs milliseconds");
+    } else if (opt == "--byte-gap") {
+      if (!ToInt(v, 10, o.faults.byte_gap_ms)) return Usage("--byte-gap needs milliseconds");
+    } else if (opt == "--hangup-after") {
+      if (!ToInt(v, 10, o.faults.hangup_after)) return Usage("--hangup-after needs a count");
+    } else {
+      return Usage("unknown option: " + opt);
+    }
+  }
+  return -1;
+}
+
+std::string Visible(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c == '\r') {
+      out += "<CR>";
+    } else if (c == '\n') {
+      out += "<LF>";
+    } else if (c == 0x06) {
+      out += "<ACK>";
+    } else if (c == 0x15) {
+      out += "<NAK>";
+    } else if (c < 0x20 || c >= 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "<%02X>", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+class Simulator {
+ public:
+  Simulator(const Options& o, platform::PtyDevice& pty, sim::VarnekModel& model)
+      : o_(o), pty_(pty), model_(model) {
+    if (o.pace > 0) byte_time_ = std::chrono::nanoseconds(10'000'000'000LL / o.pace);
+  }
+
+  void Run() {
+    bool talked = false;
+    while (!g_stop) {
+      const auto w = pty_.WaitInput(100);
+      if (w == platform::PtyDevice::Wait::Interrupted || w == platform::PtyDevice::Wait::Timeout) continue;
+      std::string bytes;
+      if (w == platform::PtyDevice::Wait::Input) bytes = pty_.Read();
+      if (bytes.empty()) {
+        // Nobody has the port open (yet, or any more).
+        if (talked && o_.exit_on_close) return;
+        line_.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        continue;
+      }
+      talked = true;
+      for (char c : bytes) {
+        if (line_.empty() && c != '\r' && c != '\n') line_start_ = SteadyClock::now();
+        if (c == '\n') continue;
+        if (c != '\r') {
+          line_ += c;
+          continue;
+        }
+        Answer(line_);
+        line_.clear();
+        if (model_.HungUp()) {
+          if (o_.verbose) std::cerr << "varnek-sim: hanging up\n";
+          return;
+        }
+      }
+    }
+  }
+
+ private:
+  void Answer(const std::string& line) {
+    // The line took its time on the wire before the device has it whole.
+    if (byte_time_.count() > 0) std::this_thread::sleep_until(line_start_ + byte_time_ * (line.size() + 1));
+    const sim::Answer a = model_.Handle(line);
+    if (o_.verbose) {
+      std::cerr << "> " << Visible(line + "\r") << "\n< " << (a.bytes.empty() ? "(silence)" : Visible(a.bytes))
+                << std::endl;
+    }
+    if (a.bytes.empty()) return;
+    if (a.delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delay_ms));
+    if (byte_time_.count() == 0 && a.byte_gap_ms == 0) {
+      pty_.Write(a.bytes);
+      return;
+    }
+    auto next = SteadyClock::now();
+    for (char c : a.bytes) {
+      next += byte_time_ + std::chrono::milliseconds(a.byte_gap_ms);
+      std::this_thread::sleep_until(next);
+      if (!pty_.Write(std::string(1, c))) return;
+    }
+  }
+
+  const Options& o_;
+  platform::PtyDevice& pty_;
+  sim::VarnekModel& model_;
+  std::chrono::nanoseconds byte_time_{0};
+  std::string line_;
+  SteadyClock::time_point line_start_;
+};
+
+// Registers the pseudo-terminal as COMn in the port map.
+bool RegisterCom(int n, const std::string& target) {
+  std::error_code ec;
+  fs::create_directories(platform::PortMapDir(), ec);
+  const fs::path link = platform::ComPortPath(n);
+  fs::remove(link, ec);
+  fs::create_symlink(target, link, ec);
+  return !ec;
+}
+
+void UnregisterCom(int n, const std::string& target) {
+  std::error_code ec;
+  const fs::path link = platform::ComPortPath(n);
+  if (fs::is_symlink(link, ec) && fs::read_symlink(link, ec) == target) fs::remove(link, ec);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (const int rc = ParseOptions(argc, argv, o); rc >= 0) return rc;
+
+  sim::VarnekModel model;
+  model.SetFirmware(o.firmware);
+  model.Fault() = o.faults;
+  std::string error;
+  if (!o.load.empty() && !sim::LoadProgramme(o.load, model.Data(), error)) {
+    std::cerr << "varnek-sim: " << o.load << ": " << error << "\n";
+    return 1;
+  }
+  if (!o.cfg.empty() && !sim::LoadSettings(o.cfg, model.Data(), error)) {
+    std::cerr << "varnek-sim: " << o.cfg << ": " << error << "\n";
+    return 1;
+  }
+
+  auto pty = platform::PtyDevice::Create();
+  if (!pty) {
+    std::cerr << "varnek-sim: cannot create a pseudo-terminal\n";
+    return 1;
+  }
+  if (o.com > 0 && !RegisterCom(o.com, pty->Path())) {
+    std::cerr << "varnek-sim: cannot register " << platform::ComPortPath(o.com) << "\n";
+    return 1;
+  }
+
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::cout << pty->Path() << std::endl;
+
+  Simulator(o, *pty, model).Run();
+  const std::string path = pty->Path();
+  pty.reset();  // hang up
+  if (o.com > 0) UnregisterCom(o.com, path);
+
+  int rc = 0;
+  if (!o.save.empty() && !sim::SaveProgramme(o.save, model.Data(), error)) {
+    std::cerr << "varnek-sim: " << o.save << ": " << error << "\n";
+    rc = 1;
+  }
+  if (!o.save_cfg.empty() && !sim::SaveSettings(o.save_cfg, model.Data(), error)) {
+    std::cerr << "varnek-sim: " << o.save_cfg << ": " << error << "\n";
+    rc = 1;
+  }
+  return rc;
+}

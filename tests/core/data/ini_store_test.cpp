@@ -1,0 +1,194 @@
+#include "core/data/ini_store.h"
+
+#include <gtest/gtest.h>
+
+#include "core/io/file_error.h"
+#include "tests/core/io/temp_dir.h"
+
+namespace varnel {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+// A file as a person or the Windows version may have left it.
+const char kSample[] =
+    "; made by hand\r\n"
+    "[General]\r\n"
+    "Version=136\r\n"
+    "Owner = 管理室  \r\n"
+    "\r\n"
+    "[Extra]\r\n"
+    "Color=\"blue \"\r\n"
+    "Single='x'\r\n"
+    "Half=\"open\r\n"
+    "Mixed=\"a'\r\n"
+    "no equals sign here\r\n"
+    "; Quote=commented out\r\n"
+    "Dup=first\r\n"
+    "dup=second\r\n"
+    "Empty=\r\n"
+    "Blank=   \r\n"
+    "\r\n"
+    "[extra]\r\n"
+    "Color=shadowed\r\n"
+    "Later=only in the second section\r\n";
+
+TEST(IniStore, ReadsWithProfileRules) {
+  IniStore ini;
+  ini.LoadText(kSample);
+  struct Case {
+    const char* section;
+    const char* key;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"General", "Version", "136"},
+      {"GENERAL", "version", "136"},
+      {"general", "OWNER", "管理室"},
+      {"Extra", "Color", "blue "},
+      {"Extra", "Single", "x"},
+      {"Extra", "Half", "\"open"},
+      {"Extra", "Mixed", "\"a'"},
+      {"Extra", "dup", "first"},
+      {"Extra", "Empty", ""},
+      {"Extra", "Blank", ""},
+      {"Extra", "Quote", "(default)"},
+      {"Extra", "no equals sign here", "(default)"},
+      {"Extra", "Later", "(default)"},  // only the first section of a name counts
+      {"Missing", "Version", "(default)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "(default)"), c.expected);
+  }
+  EXPECT_EQ(ini.ReadSection("extra"),
+            (std::vector<std::string>{"Color", "Single", "Half", "Mixed", "Dup", "dup", "Empty",
+                                      "Blank"}));
+  EXPECT_TRUE(ini.SectionExists("EXTRA"));
+  EXPECT_TRUE(ini.ValueExists("extra", "EMPTY"));
+  EXPECT_FALSE(ini.ValueExists("extra", "Quote"));
+}
+
+TEST(IniStore, LongValueIsCutAt2047Characters) {
+  IniStore ini;
+  const std::string long_value(3000, 'a');
+  ini.WriteString("S", "A", long_value);
+  EXPECT_EQ(ini.ReadString("S", "A", ""), std::string(kIniValueMaxChars, 'a'));
+  std::string japanese;
+  for (int i = 0; i < 2100; ++i) japanese += "あ";
+  ini.WriteString("S", "J", japanese);
+  EXPECT_EQ(ini.ReadString("S", "J", "").size(), kIniValueMaxChars * 3);
+}
+
+TEST(IniStore, ReadsIntegersInDecimalAndHex) {
+  struct Case {
+    const char* text;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"0", 0},          {"42", 42},         {"-1", -1},           {"+7", 7},
+      {"0x1f", 31},      {"0X7F", 127},      {"0xffffffff", -1},   {" 12", 12},
+      {"", -9},          {"abc", -9},        {"12 ", -9},          {"1.5", -9},
+      {"0x", -9},        {"0xG1", -9},       {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},            {"2147483648", -9},   {"0x123456789", -9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseIniInt(c.text, -9), c.expected);
+  }
+  IniStore ini;
+  ini.LoadText("[S]\nN= 0x10 \nB=1\nZ=0\n");
+  EXPECT_EQ(ini.ReadInteger("s", "n", 0), 16);
+  EXPECT_EQ(ini.ReadInteger("s", "missing", 5), 5);
+  EXPECT_TRUE(ini.ReadBool("s", "b", false));
+  EXPECT_FALSE(ini.ReadBool("s", "z", true));
+  EXPECT_TRUE(ini.ReadBool("s", "missing", true));
+}
+
+TEST(IniStore, WritesInPlaceAndKeepsEveryOtherLine) {
+  IniStore ini;
+  ini.LoadText(kSample);
+  ini.WriteString("general", "VERSION", "010");  // in place, spelling of the file kept
+  ini.WriteString("General", "Added", "1");      // after the last key, before the blank line
+  ini.WriteInteger("New", "Size", 0);            // new section at the end
+  ini.WriteString("Extra", "Color", "red");
+  ini.EraseSection("EXTRA");                     // both sections of that name go
+  ini.WriteString("Extra", "Color", "green");    // and it comes back at the end
+  EXPECT_EQ(ini.Text(),
+            "; made by hand\r\n"
+            "[General]\r\n"
+            "Version=010\r\n"
+            "Owner = 管理室  \r\n"
+            "Added=1\r\n"
+            "\r\n"
+            "[New]\r\n"
+            "Size=0\r\n"
+            "[Extra]\r\n"
+            "Color=green\r\n");
+}
+
+TEST(IniStore, DeleteKeyAndLineBreaksInValues) {
+  IniStore ini;
+  ini.LoadText("[A]\r\nx=1\r\ny=2\r\n");
+  ini.DeleteKey("a", "X");
+  ini.WriteString("A", "z", "3");
+  ini.WriteString("A", "Rem", "line one\r\n[Schedule]\nSize=9");
+  EXPECT_EQ(ini.Text(), "[A]\r\ny=2\r\nz=3\r\nRem=line one  [Schedule] Size=9\r\n");
+  EXPECT_FALSE(ini.SectionExists("Schedule"));
+}
+
+TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
+  static const char kUtf16[] = "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0N\0a\0m\0e\0=\0\x71\x67\xAC\x4E";
+  TempDir dir;
+  const std::string path = dir.File("x.ini");
+  {
+    IniStore ini(path);
+    EXPECT_TRUE(ini.ReadSections().empty());
+    ini.WriteString("Option", "Name", "東京");
+    ini.Save();
+  }
+  EXPECT_EQ(ReadBytes(path), "[Option]\r\nName=\x93\x8C\x8B\x9E\r\n");
+
+  const std::pair<const char*, std::string> encodings[] = {
+      {"cp932 lf", "[Option]\nName=\x93\x8C\x8B\x9E\n"},
+      {"utf8 bom", "\xEF\xBB\xBF[Option]\r\nName=東京\r\n"},
+      {"utf16le bom", std::string(kUtf16, sizeof(kUtf16) - 1)},
+  };
+  for (const auto& [name, bytes] : encodings) {
+    SCOPED_TRACE(name);
+    WriteBytes(path, bytes);
+    IniStore ini(path);
+    EXPECT_EQ(ini.ReadString("option", "name", ""), "東京");
+    ini.Save();
+    EXPECT_EQ(ReadBytes(path), "[Option]\r\nName=\x93\x8C\x8B\x9E\r\n");
+  }
+}
+
+TEST(IniStore, TextCp932CannotCarryIsSavedAsUtf16) {
+  TempDir dir;
+  const std::string path = dir.File("x.ini");
+  IniStore ini(path);
+  ini.WriteString("Pattern1", "Rem1", "점검 ☃");
+  ini.Save();
+  EXPECT_EQ(ReadBytes(path).substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(IniStore(path).ReadString("Pattern1", "Rem1", ""), "점검 ☃");
+}
+
+TEST(IniStore, FailedSaveKeepsTheFileAndNamesIt) {
+  TempDir dir;
+  IniStore ini(dir.File("gone/x.ini"));
+  ini.WriteString("A", "b", "c");
+  try {
+    ini.Save();
+    FAIL() << "expected a FileError";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.Path(), dir.File("gone/x.ini"));
+  }
+  EXPECT_THROW(IniStore(dir.path()), FileError);  // a folder cannot be read
+  EXPECT_THROW(IniStore().Save(), FileError);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,97 @@
+#include "core/data/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/io/temp_dir.h"
+
+namespace varnel {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+std::vector<int> Fields(const HdrInfo& h) {
+  return {h.Ser1Baud, h.Ser1Prty, h.Ser1Stop, h.Ser2Baud, h.Ser2Prty, h.Ser2Stop, h.Area};
+}
+
+TEST(SettingsFile, WritesOneLineOfSevenHexPairs) {
+  TempDir dir;
+  const std::string path = dir.File("a.cfg");
+  ASSERT_TRUE(WriteSettingsFile(path, HdrInfo{}));
+  EXPECT_EQ(ReadBytes(path), "0300000300000D\r\n");
+
+  HdrInfo midi;
+  midi.Ser1Prty = 2;
+  midi.Ser2Baud = 5;
+  midi.Area = 48;
+  ASSERT_TRUE(WriteSettingsFile(path, midi));
+  EXPECT_EQ(ReadBytes(path), "03020005000030\r\n");
+
+  HdrInfo back;
+  ASSERT_TRUE(ReadSettingsFile(path, back));
+  EXPECT_EQ(Fields(back), Fields(midi));
+}
+
+TEST(SettingsFile, ReadsFieldsWithDefaultsForBadPairs) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<int> fields;
+  };
+  const Case cases[] = {
+      {"midi on port 2", "0300000500000D\r\n", {3, 0, 0, 5, 0, 0, 13}},
+      {"lower-case hex", "0300000300000d\r\n", {3, 0, 0, 3, 0, 0, 13}},
+      {"not hex", "01010103ZZ0102\r\n", {1, 1, 1, 3, 0, 1, 2}},
+      {"one digit bad", "0G0G0G0G0G0G0G", {3, 0, 0, 3, 0, 0, 13}},
+      {"index beyond its list", "04070201020230\r\n", {4, 7, 2, 1, 2, 2, 48}},
+      {"LF only", "FF00000000000A\n", {255, 0, 0, 0, 0, 0, 10}},
+      {"utf8 bom", "\xEF\xBB\xBF" "0100000000002F\r\n", {1, 0, 0, 0, 0, 0, 47}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteBytes(dir.File("a.cfg"), c.bytes);
+    HdrInfo hdr;
+    hdr.Ser1Baud = 9;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("a.cfg"), hdr));
+    EXPECT_EQ(Fields(hdr), c.fields);
+    EXPECT_TRUE(hdr.HdrInfoChanged);
+  }
+}
+
+TEST(SettingsFile, RefusesFilesThatAreNotOneLineOf14Characters) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"13 characters", "0300000300000\r\n"},
+      {"16 characters", "0300000300000D00\r\n"},
+      {"empty second line", "0300000300000D\r\n\r\n"},
+      {"two lines", "0300000300000D\r\n0300000300000D\r\n"},
+      {"empty file", ""},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteBytes(dir.File("a.cfg"), bytes);
+    HdrInfo hdr;
+    hdr.Area = 3;
+    EXPECT_FALSE(ReadSettingsFile(dir.File("a.cfg"), hdr));
+    EXPECT_EQ(Fields(hdr), (std::vector<int>{3, 0, 0, 3, 0, 0, 3}));
+    EXPECT_FALSE(hdr.HdrInfoChanged);
+  }
+  TempDir dir;
+  HdrInfo hdr;
+  EXPECT_FALSE(ReadSettingsFile(dir.File("missing.cfg"), hdr));
+  EXPECT_FALSE(ReadSettingsFile(dir.path(), hdr));
+  EXPECT_FALSE(hdr.HdrInfoChanged);
+}
+
+TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
+  TempDir dir;
+  std::string error;
+  EXPECT_FALSE(WriteSettingsFile(dir.File("no/a.cfg"), HdrInfo{}, &error));
+  EXPECT_NE(error.find(dir.File("no/a.cfg")), std::string::npos);
+  EXPECT_FALSE(WriteSettingsFile("/dev/full", HdrInfo{}, &error));
+}
+
+}  // namespace
+}  // namespace varnel

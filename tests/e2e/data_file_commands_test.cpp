@@ -1,0 +1,151 @@
+// The data file commands of the varnel command line, run as a process.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/io/text_codec.h"
+#include "tests/core/io/temp_dir.h"
+
+namespace varnel {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+const std::string kSample = std::string(VARNEL_TEST_DATA_DIR) + "/sample.dat";
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built varnel with the arguments as given (no shell in between).
+Result RunVarnel(const std::vector<std::string>& args) {
+  TempDir dir;
+  const std::string out_path = dir.File("out");
+  const std::string err_path = dir.File("err");
+  const std::string exe = std::string(VARNEL_BINARY_DIR) + "/cli/varnel";
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(exe.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int o = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(127);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+  Result r;
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.code = WEXITSTATUS(status);
+  r.out = ReadBytes(out_path);
+  r.err = ReadBytes(err_path);
+  return r;
+}
+
+TEST(VarnelPrint, SampleMatchesTheStoredText) {
+  const Result r = RunVarnel({"print", kSample});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, ReadBytes(std::string(VARNEL_TEST_DATA_DIR) + "/sample_print.txt"));
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(VarnelCopy, SavesTheSameProgrammeAsSaveAsDoes) {
+  TempDir dir;
+  const Result copy = RunVarnel({"copy", kSample, dir.File("a.dat")});
+  ASSERT_EQ(copy.code, 0) << copy.err;
+  const Result print = RunVarnel({"print", dir.File("a.dat")});
+  EXPECT_EQ(print.out, ReadBytes(std::string(VARNEL_TEST_DATA_DIR) + "/sample_print.txt"));
+  // A new file holds only what the program knows; the sample's own extra
+  // section stays behind, as with Save As.
+  const std::string bytes = ReadBytes(dir.File("a.dat"));
+  EXPECT_EQ(bytes.find("[Memo]"), std::string::npos);
+  EXPECT_EQ(bytes.rfind("[General]\r\nVersion=", 0), 0u);
+
+  // Saving over an existing file keeps that file's unknown sections ahead.
+  WriteBytes(dir.File("b.dat"), "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\r\n");
+  ASSERT_EQ(RunVarnel({"copy", dir.File("a.dat"), dir.File("b.dat")}).code, 0);
+  EXPECT_EQ(ReadBytes(dir.File("b.dat")),
+            "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\r\n" + bytes);
+}
+
+TEST(VarnelTableFor, NamesTheTableOfADate) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2024/01/02", "3\n"},  // every year, January 1-3
+      {"2024/06/03", "1\n"},  // Monday in the dated range
+      {"2024-06-01", "2\n"},  // Saturday
+      {"2024/02/29", "4\n"},  // the every-year February 29
+      {"2025/05/03", "-\n"},  // a holiday entry without a table
+      {"2024/10/15", "-\n"},  // no entry applies
+  };
+  for (const auto& [date, expected] : cases) {
+    SCOPED_TRACE(date);
+    const Result r = RunVarnel({"table-for", kSample, date});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+  }
+}
+
+TEST(VarnelSun, WritesTheCsvExportInCp932) {
+  TempDir dir;
+  const Result shown = RunVarnel({"sun", "13", "2024"});
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  const Result saved = RunVarnel({"sun", "-o", dir.File("tokyo.csv"), "13", "2024"});
+  ASSERT_EQ(saved.code, 0) << saved.err;
+  EXPECT_EQ(saved.out, "");
+  const std::string bytes = ReadBytes(dir.File("tokyo.csv"));
+  // The same lines, each ended by CR LF, in CP932.
+  std::string crlf;
+  for (const char c : shown.out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(bytes, EncodeCp932(crlf).value_or("not CP932"));
+  EXPECT_NE(bytes.find("\x8C\xB3\x93\xFA"), std::string::npos);  // 元日 on January 1
+
+  // A failed export keeps the previous file and says why.
+  WriteBytes(dir.File("keep.csv"), "old");
+  const Result failed = RunVarnel({"sun", "13", "2024", "-o", dir.File("none/x.csv")});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_NE(failed.err.find(dir.File("none/x.csv")), std::string::npos) << failed.err;
+  EXPECT_EQ(RunVarnel({"sun", "13", "2024", "-o"}).code, 2);
+  EXPECT_EQ(RunVarnel({"sun", "13", "-o", dir.File("a.csv")}).code, 2);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"keep.csv", "tokyo.csv"}));
+}
+
+TEST(VarnelDataCommands, ErrorsGoToStderr) {
+  TempDir dir;
+  WriteBytes(dir.File("bad.dat"), "[Schedule]\r\nSize=1\r\nData1=2024/02/30,2024/03/01,0,0,0\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string in_err;
+  };
+  const Case cases[] = {
+      {{"print", dir.File("none.dat")}, 1, dir.File("none.dat")},
+      {{"print", dir.File("bad.dat")}, 1, "Data1"},
+      {{"print", dir.path()}, 1, dir.path()},
+      {{"print"}, 2, "usage"},
+      {{"copy", kSample, dir.File("no/such/out.dat")}, 1, dir.File("no/such/out.dat")},
+      {{"copy", dir.File("none.dat"), dir.File("out.dat")}, 1, dir.File("none.dat")},
+      {{"table-for", kSample, "2024/13/01"}, 2, "不正な日付です"},
+      {{"table-for", kSample}, 2, "usage"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+    const Result r = RunVarnel(c.args);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.in_err), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,111 @@
+// The device commands of varnel against the simulated device, both as real
+// programs talking over a pseudo-terminal.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/processes.h"
+
+namespace varnel::test {
+namespace {
+
+class LinkCli : public ::testing::Test {
+ protected:
+  RunResult Varnel(const std::vector<std::string>& args) { return RunVarnel(args, config.path()); }
+  static int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+  TempDir config;
+};
+
+TEST_F(LinkCli, SimulatorRegistersItsPortAndRemovesItAtTheEnd) {
+  SimProcess sim({"--com", "4"}, config.path());
+  ASSERT_FALSE(sim.Path().empty());
+  const fs::path link = config.path() / "ports/COM4";
+  EXPECT_EQ(fs::read_symlink(link), sim.Path());
+
+  RunResult r = Varnel({"ports"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "none\n4: " + sim.Path() + "\n");
+  r = Varnel({"ports", "--numbers"});
+  EXPECT_EQ(r.out, "none\n4\n");
+
+  EXPECT_EQ(sim.Stop(), 0);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+  EXPECT_EQ(Varnel({"ports"}).out, "none\n");
+}
+
+TEST_F(LinkCli, ClockCommands) {
+  SimProcess sim({"--com", "2"}, config.path());
+  ASSERT_FALSE(sim.Path().empty());
+
+  RunResult r = Varnel({"clock", "--port", "2"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  r = Varnel({"clock", "--device", sim.Path(), "--time", "12:34:56"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  r = Varnel({"clock", "--port", "2", "--time", "25:00:00"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("不正な時刻です"), std::string::npos);
+
+  const std::string log = sim.Log();
+  EXPECT_EQ(Count(log, "> :A"), 2);  // the bad time sends nothing
+  EXPECT_EQ(Count(log, "123456<CR>"), 1);
+}
+
+TEST_F(LinkCli, BadArgumentsAndMissingPorts) {
+  const std::vector<std::vector<std::string>> usage = {
+      {"clock"},
+      {"clock", "--port", "17"},
+      {"clock", "--port", "2", "--device", "/dev/null"},
+      {"receive", "--port", "2"},
+      {"send", "--port", "2"},
+      {"ports", "--bogus"},
+  };
+  for (const auto& args : usage) EXPECT_EQ(Varnel(args).exit_code, 2) << args[0] << " " << args.size();
+  const RunResult r = Varnel({"clock", "--port", "9"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("COM9"), std::string::npos);
+}
+
+TEST_F(LinkCli, FailedReceivesWriteNoFile) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> faults;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no answer", {"--silent", "!C"}, "応答がありません"},
+      {"refused", {"--refuse", "!S"}, ""},
+      {"version below 1.00", {"--firmware", "063"}, "VARNEKのバージョンが不適切です"},
+      {"wrong reply length", {"--cut", "?T0100"}, "時間表の取得に失敗しました"},
+      {"reply too slow", {"--slow", "?S00", "--delay", "400"}, "スケジュールの取得に失敗しました"},
+      {"malformed version", {"--garble", "?V"}, "VARNEKのバージョンが不適切です"},
+      {"hang-up", {"--hangup-after", "20"}, "時間表の取得に失敗しました"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimProcess sim(c.faults, config.path());
+    ASSERT_FALSE(sim.Path().empty());
+    const fs::path out = config.path() / "out.dat";
+    const RunResult r = Varnel({"receive", "--device", sim.Path(), "-o", out.string()});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_FALSE(fs::exists(out));
+    if (!c.message.empty()) {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_LT(r.seconds, 20.0);
+  }
+}
+
+TEST_F(LinkCli, SimulatorStopsWhenTheProgramClosesIfAsked) {
+  SimProcess sim({"--exit-on-close"}, config.path());
+  ASSERT_FALSE(sim.Path().empty());
+  EXPECT_FALSE(sim.WaitExit(200));  // nobody has talked yet
+  EXPECT_EQ(Varnel({"clock", "--device", sim.Path()}).exit_code, 0);
+  EXPECT_TRUE(sim.WaitExit(5000));
+  EXPECT_EQ(sim.Stop(), 0);
+}
+
+}  // namespace
+}  // namespace varnel::test

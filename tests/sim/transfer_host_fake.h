@@ -1,0 +1,44 @@
+#pragma once
+// A transfer host that keeps the window's side as plain state.
+
+#include <string>
+#include <vector>
+
+#include "core/link/transfer_host.h"
+
+namespace varnel::test {
+
+class FakeHost final : public TransferHost {
+ public:
+  SaveAnswer save_answer = SaveAnswer::Ok;
+  HdrSelections selections{3, 0, 0, 3, 0, 0, 13};
+  int save_asked = 0;
+  int hdr_shown = 0;
+  HdrInfo shown_hdr;
+  int schedule_received = 0;
+  int receive_finished = 0;
+  int send_finished = 0;
+  std::vector<std::string> progress;  // texts started
+  bool progress_open = false;
+
+  SaveAnswer AskSaveChanges() override {
+    ++save_asked;
+    return save_answer;
+  }
+  void ShowHdrInfo(const HdrInfo& hdr) override {
+    ++hdr_shown;
+    shown_hdr = hdr;
+  }
+  HdrSelections SelectedHdrInfo() override { return selections; }
+  void ScheduleReceived() override { ++schedule_received; }
+  void ReceiveFinished() override { ++receive_finished; }
+  void SendFinished() override { ++send_finished; }
+  void ProgressStart(const std::string& text) override {
+    progress.push_back(text);
+    progress_open = true;
+  }
+  void ProgressSet(double) override {}
+  void ProgressFinish() override { progress_open = false; }
+};
+
+}  // namespace varnel::test

@@ -1,0 +1,504 @@
+// The transfer commands against the device model over an in-memory port.
+
+#include "core/link/transfers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/link/line_layouts.h"
+#include "sim/model/varnek_model.h"
+#include "tests/sim/sample_programme.h"
+#include "tests/sim/transfer_host_fake.h"
+#include "tests/support/memory_port.h"
+#include "tests/support/script_prompter.h"
+
+namespace varnel {
+namespace {
+
+using test::FakeHost;
+using test::MemoryPort;
+using test::ScriptPrompter;
+
+// A clock that gives the readings in turn and then keeps the last one.
+class SequenceClock final : public Clock {
+ public:
+  explicit SequenceClock(std::vector<DateValue> v) : values_(std::move(v)) {}
+  DateValue Now() const override {
+    const DateValue v = values_[std::min(next_, values_.size() - 1)];
+    ++next_;
+    return v;
+  }
+  size_t reads() const { return next_; }
+
+ private:
+  std::vector<DateValue> values_;
+  mutable size_t next_ = 0;
+};
+
+class TransfersTest : public ::testing::Test {
+ protected:
+  TransfersTest() {
+    state.PortOpen = true;
+    state.UsbPort = 3;
+    state.Connected = true;
+    link.SetPort(&port);
+    port.on_write = [this](const std::string& bytes, MemoryPort& p) {
+      for (const auto& a : model.Feed(bytes)) p.Arrive(a.bytes, a.delay_ms, a.byte_gap_ms);
+    };
+  }
+
+  // Lines written that begin with `prefix`.
+  int Written(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& w : port.written) n += w.compare(0, prefix.size(), prefix) == 0;
+    return n;
+  }
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> e;
+    for (const auto& s : prompter.shown) {
+      if (s.kind == "error") e.push_back(s.text);
+    }
+    return e;
+  }
+
+  DeviceData data;
+  LinkState state;
+  ScriptPrompter prompter;
+  LinkLog log;
+  MemoryPort port;
+  sim::VarnekModel model;
+  FakeHost host;
+  FixedClock clock{EncodeDate(2025, 3, 4) + EncodeTime(5, 6, 7)};
+  DeviceLink link{state, prompter, &log};
+  Transfers tr{data, link, host, clock};
+};
+
+TEST_F(TransfersTest, ReceiveAllCopiesTheDeviceProgramme) {
+  test::FillSample(model.Data());
+  // What the window held before: 10 entries, comments and tags, marks.
+  for (int i = 0; i < 10; ++i) data.Schedule[i].Kind = kSchDated;
+  data.Tables[0].Steps[0].Comment = "morning";
+  data.Tables[0].Steps[0].Tag = 77;
+  for (auto& t : data.Tables) t.SendPending = true;
+  for (auto& p : data.Patterns) p.SendPending = true;
+  data.Hdr.HdrInfoChanged = true;
+
+  EXPECT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
+
+  std::string why;
+  EXPECT_TRUE(test::SameOnDevice(data, model.Data(), &why)) << why;
+  EXPECT_EQ(data.Schedule[4].Kind, kSchEveryYear);
+  for (int i = 5; i < kSchItemCount; ++i) EXPECT_EQ(data.Schedule[i].Kind, kSchEmpty) << i;
+  EXPECT_EQ(data.Tables[0].Steps[0].Comment, "morning");
+  EXPECT_EQ(data.Tables[0].Steps[0].Tag, 77);
+  for (const auto& t : data.Tables) EXPECT_FALSE(t.SendPending);
+  for (const auto& p : data.Patterns) EXPECT_FALSE(p.SendPending);
+  EXPECT_FALSE(data.Hdr.HdrInfoChanged);
+  EXPECT_EQ(state.FirmwareVersion, 100);
+  EXPECT_EQ(host.hdr_shown, 1);
+  EXPECT_EQ(host.shown_hdr.Ser2Baud, 5);
+  EXPECT_EQ(host.schedule_received, 1);
+  EXPECT_EQ(host.receive_finished, 1);
+  EXPECT_FALSE(host.progress_open);
+  EXPECT_EQ(host.progress, (std::vector<std::string>{"全般設定取得中...", "スケジュール取得中...", "時間表取得中...",
+                                                     "パターン取得中..."}));
+  EXPECT_EQ(state.LinkBusy, 0);
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_GE(port.now_ms, 1000);  // the two pauses
+  // 3 + 6 schedule + (2+4+6 + 29 single) steps + (4+4 + 48 single) records
+  EXPECT_EQ(port.written.size(), 3u + 6 + 12 + 29 + 8 + 48);
+}
+
+TEST_F(TransfersTest, ReceiveEndsTablesAndPatternsAtTheirEndMarks) {
+  // Step 0 comes back unset but with a time and a pattern.
+  model.Data().Tables[0].Steps[0].Time = 5;
+  model.Data().Tables[0].Steps[0].PatternNo = 3;
+  for (int r = 0; r < 3; ++r) model.Data().Patterns[0].Records[r].Target = kTargetSer2;
+  for (int s = 0; s < kStepCount; ++s) {
+    data.Tables[0].Steps[s].Kind = kStepClock;
+    data.Tables[0].Steps[s].Comment = "old";
+  }
+  for (int r = 0; r < kRecordCount; ++r) {
+    data.Patterns[0].Records[r].Target = kTargetContact;
+    data.Patterns[0].Records[r].Comment = "old";
+  }
+
+  ASSERT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
+
+  const auto& steps = data.Tables[0].Steps;
+  EXPECT_EQ(steps[0].Kind, kStepUnset);
+  EXPECT_EQ(steps[0].Time, 5);
+  EXPECT_EQ(steps[0].PatternNo, 3);
+  EXPECT_EQ(steps[0].Comment, "old");
+  for (int s = 1; s < kStepCount; ++s) {
+    EXPECT_EQ(steps[s].Kind, kStepUnset);
+    EXPECT_EQ(steps[s].Comment, "");
+    EXPECT_EQ(steps[s].Tag, s);
+  }
+  const auto& recs = data.Patterns[0].Records;
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(recs[r].Target, kTargetSer2);
+  EXPECT_EQ(recs[3].Target, kTargetEmpty);
+  EXPECT_EQ(recs[3].Comment, "old");  // received, comment kept
+  for (int r = 4; r < kRecordCount; ++r) {
+    EXPECT_EQ(recs[r].Target, kTargetEmpty);
+    EXPECT_EQ(recs[r].Comment, "");
+  }
+}
+
+TEST_F(TransfersTest, ReceiveFailures) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::VarnekModel&)> fault;
+    ReceiveResult result;
+    std::vector<std::string> errors;
+    int warnings;
+    int entries_received;  // of the sample's 5
+  };
+  const Case cases[] = {
+      {"start refused", [](auto& m) { m.Fault().refuse = {"!S"}; }, ReceiveResult::Refused, {}, 0, 0},
+      {"start unanswered", [](auto& m) { m.Fault().silent = {"!S"}; }, ReceiveResult::Refused, {}, 1, 0},
+      {"version 0.99", [](auto& m) { m.SetFirmware(0x063); }, ReceiveResult::Failed, {kBadVersionText}, 0, 0},
+      {"version reply short", [](auto& m) { m.Fault().cut = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0, 0},
+      {"version refused", [](auto& m) { m.Fault().refuse = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0, 0},
+      {"settings short", [](auto& m) { m.Fault().cut = {"?I"}; }, ReceiveResult::Failed, {kHdrFailedText}, 0, 0},
+      {"schedule entry 3 unanswered", [](auto& m) { m.Fault().silent = {"?S03"}; }, ReceiveResult::Failed,
+       {kSchFailedText}, 0, 3},
+      {"step short", [](auto& m) { m.Fault().cut = {"?T0101"}; }, ReceiveResult::Failed, {kTblFailedText}, 0, 5},
+      {"record refused", [](auto& m) { m.Fault().refuse = {"?P0102"}; }, ReceiveResult::Failed, {kPtnFailedText},
+       0, 5},
+      {"reply too slow", [](auto& m) { m.Fault().slow = {"?T00"}, m.Fault().delay_ms = 250; },
+       ReceiveResult::Failed, {kTblFailedText}, 0, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    model = sim::VarnekModel{};
+    test::FillSample(model.Data());
+    c.fault(model);
+    data = DeviceData{};
+    for (int i = 0; i < kSchItemCount; ++i) data.Schedule[i].Kind = kSchEveryYear;
+    prompter.shown.clear();
+    host = FakeHost{};
+    state.Connected = true;
+    port = MemoryPort{};
+    port.on_write = [this](const std::string& bytes, MemoryPort& p) {
+      for (const auto& a : model.Feed(bytes)) p.Arrive(a.bytes, a.delay_ms, a.byte_gap_ms);
+    };
+
+    EXPECT_EQ(tr.ReceiveAll(), c.result);
+    EXPECT_EQ(Errors(), c.errors);
+    EXPECT_EQ(prompter.Count("warning"), c.warnings);
+    if (!c.errors.empty()) {
+      EXPECT_EQ(prompter.shown.back().caption, "エラー");
+    }
+    EXPECT_EQ(host.receive_finished, 1);  // the final steps run all the same
+    EXPECT_FALSE(host.progress_open);
+    EXPECT_EQ(state.LinkBusy, 0);
+    for (int i = 0; i < c.entries_received; ++i) EXPECT_EQ(data.Schedule[i].Kind, model.Data().Schedule[i].Kind);
+    // What was not reached stays as it was.
+    EXPECT_EQ(data.Schedule[c.entries_received == 5 ? 5 : c.entries_received].Kind,
+              c.entries_received == 5 ? kSchEmpty : kSchEveryYear);
+  }
+}
+
+TEST_F(TransfersTest, ScheduleReplyForAnotherEntryIsSkipped) {
+  test::FillSample(model.Data());
+  model.Fault().wrong_echo = {"?S02"};
+  data.Schedule[2].Kind = kSchEveryYear;
+  data.Schedule[2].StartMonth = 9;
+  ASSERT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
+  EXPECT_EQ(data.Schedule[2].StartMonth, 9);
+  EXPECT_EQ(data.Schedule[3].StartMonth, 4);
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(TransfersTest, ReceiveCancelledAtTheSaveQuestionDoesNothing) {
+  host.save_answer = SaveAnswer::Cancel;
+  EXPECT_EQ(tr.ReceiveAll(), ReceiveResult::Cancelled);
+  EXPECT_TRUE(port.written.empty());
+  EXPECT_EQ(host.receive_finished, 0);
+}
+
+TEST_F(TransfersTest, ReceiveWithHiddenLogLeavesItEmpty) {
+  ASSERT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(TransfersTest, ConnectPaths) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> silent;
+    bool yes;
+    bool connected;
+    int questions;
+    int warnings;
+    int version_requests;
+    bool tables_marked;
+    int receives;
+  };
+  const Case cases[] = {
+      {"yes receives", {}, true, true, 1, 0, 1, false, 1},
+      {"no reads the version and marks the tables", {}, false, true, 1, 0, 1, true, 0},
+      {"no answer to !C", {"!C"}, true, false, 0, 1, 0, false, 0},
+      {"no answer to !S, yes", {"!S"}, true, false, 1, 1, 0, false, 0},
+      {"no answer to !S, no", {"!S"}, false, false, 1, 1, 1, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    model = sim::VarnekModel{};
+    model.Fault().silent = c.silent;
+    model.SetFirmware(c.yes ? 0x064 : 0x050);  // no version limit on the no path
+    data = DeviceData{};
+    data.Patterns[7].SendPending = true;
+    state = {};
+    state.PortOpen = true;
+    prompter = ScriptPrompter{};
+    prompter.yes = c.yes;
+    host = FakeHost{};
+    port.written.clear();
+
+    // Connect reports whether "!C" was accepted.
+    EXPECT_EQ(tr.Connect(), c.silent.empty() || c.silent[0] == "!S");
+    EXPECT_EQ(state.Connected, c.connected);
+    EXPECT_EQ(prompter.Count("yesno"), c.questions);
+    if (c.questions) {
+      EXPECT_TRUE(std::count(prompter.shown.begin(), prompter.shown.end(),
+                             ScriptPrompter::Shown{"yesno", "データを受信しますか？", "確認"}));
+    }
+    EXPECT_EQ(prompter.Count("warning"), c.warnings);
+    EXPECT_EQ(Written("?V"), c.version_requests);
+    EXPECT_EQ(host.receive_finished, c.receives);
+    for (int t = 0; t < kTableCount; ++t) EXPECT_EQ(data.Tables[t].SendPending, c.tables_marked) << t;
+    EXPECT_EQ(data.Patterns[7].SendPending, c.receives == 0);  // patterns untouched unless received
+    EXPECT_FALSE(data.Patterns[8].SendPending);
+    if (c.version_requests && !c.yes) {
+      EXPECT_EQ(state.FirmwareVersion, 0x50);
+    }
+    EXPECT_EQ(state.LinkBusy, 0);
+  }
+}
+
+TEST_F(TransfersTest, SendAllLeavesTheDeviceHoldingTheData) {
+  test::FillSample(data);
+  for (auto& t : data.Tables) t.SendPending = true;
+  for (auto& p : data.Patterns) p.SendPending = true;
+  data.Hdr.HdrInfoChanged = true;
+  host.selections = {4, 1, 0, 5, 0, 1, 0};
+
+  EXPECT_TRUE(tr.ExecuteSendAll());
+
+  std::string why;
+  EXPECT_TRUE(test::SameOnDevice(data, model.Data(), &why)) << why;
+  EXPECT_EQ(Written(":I"), 1);
+  EXPECT_EQ(Written(":S"), 6);
+  EXPECT_EQ(Written(":T"), 2 + 4 + 6 + 29);
+  EXPECT_EQ(Written(":P"), 4 + 4 + 48);
+  EXPECT_FALSE(data.Hdr.HdrInfoChanged);
+  for (const auto& t : data.Tables) EXPECT_FALSE(t.SendPending);
+  for (const auto& p : data.Patterns) EXPECT_FALSE(p.SendPending);
+  EXPECT_EQ(host.send_finished, 1);
+  EXPECT_EQ(host.progress, (std::vector<std::string>{"全般設定転送中...", "スケジュール転送中...", "時間表転送中...",
+                                                     "パターン転送中..."}));
+  EXPECT_EQ(state.LinkBusy, 0);
+}
+
+TEST_F(TransfersTest, SendAllSendsOnlyWhatIsMarked) {
+  test::FillSample(data);
+  data.Tables[2].SendPending = true;
+  EXPECT_TRUE(tr.SendAll());
+  EXPECT_EQ(Written(":I"), 0);  // unchanged settings are not sent
+  EXPECT_EQ(Written(":S"), 6);
+  EXPECT_EQ(Written(":T02"), 6);
+  EXPECT_EQ(Written(":T"), 6);
+  EXPECT_EQ(Written(":P"), 0);
+}
+
+TEST_F(TransfersTest, SendAllAfterConnectWithoutReceive) {
+  prompter.yes = false;
+  data.Patterns[4].SendPending = true;
+  ASSERT_TRUE(tr.Connect());
+  port.written.clear();
+  EXPECT_TRUE(tr.ExecuteSendAll());
+  EXPECT_EQ(Written(":S"), 1);   // the empty schedule is its end marker
+  EXPECT_EQ(Written(":T"), 32);  // every table, each as its end marker
+  EXPECT_EQ(Written(":P"), 1);
+  EXPECT_EQ(Written(":P04"), 1);
+}
+
+TEST_F(TransfersTest, SendAllGoesOnAfterRefusals) {
+  test::FillSample(data);
+  for (auto& t : data.Tables) t.SendPending = true;
+  model.Fault().refuse = {":T0101", ":S02"};
+  EXPECT_FALSE(tr.SendAll());
+  EXPECT_EQ(Written(":S"), 3);      // the schedule phase ends at the refusal
+  EXPECT_EQ(Written(":T01"), 2);    // table 1 ends there
+  EXPECT_EQ(Written(":T02"), 6);    // and the next table is sent
+  for (const auto& t : data.Tables) EXPECT_FALSE(t.SendPending);
+  EXPECT_EQ(host.send_finished, 1);
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_TRUE(state.Connected);
+}
+
+TEST_F(TransfersTest, SendAllToADeviceThatStoppedAnswering) {
+  data.Tables[0].SendPending = true;
+  data.Tables[5].SendPending = true;
+  data.Patterns[1].SendPending = true;
+  model.Fault().hangup_after = 1;  // answers the first line only
+  EXPECT_FALSE(tr.SendAll());
+  EXPECT_FALSE(state.Connected);
+  // One wait and one warning for the schedule, each marked table and pattern.
+  EXPECT_EQ(prompter.Count("warning"), 3);
+  EXPECT_EQ(port.written.size(), 4u);
+  EXPECT_FALSE(data.Tables[5].SendPending);
+  EXPECT_FALSE(data.Patterns[1].SendPending);
+  EXPECT_EQ(host.send_finished, 1);
+}
+
+TEST_F(TransfersTest, GeneralSettingsSend) {
+  // Refused: the mark is cleared all the same.
+  data.Hdr.HdrInfoChanged = true;
+  host.selections = {0, 2, 1, 5, 0, 0, 48};
+  model.Fault().refuse = {":I"};
+  EXPECT_FALSE(tr.ExecuteSendHdrInfo());
+  EXPECT_EQ(port.written.back(), ":I00020105000030\r");
+  EXPECT_FALSE(data.Hdr.HdrInfoChanged);
+  EXPECT_EQ(data.Hdr.Area, 48);
+
+  // Not enabled without a change or with a list left without selection.
+  port.written.clear();
+  EXPECT_TRUE(tr.ExecuteSendHdrInfo());
+  data.Hdr.HdrInfoChanged = true;
+  host.selections[2] = -1;
+  EXPECT_FALSE(tr.CanSendHdrInfo());
+  EXPECT_TRUE(tr.ExecuteSendHdrInfo());
+  EXPECT_TRUE(port.written.empty());
+  // Sent directly, a list without selection gives 255.
+  model.Fault().refuse.clear();
+  EXPECT_TRUE(tr.SendHdrInfo());
+  EXPECT_EQ(port.written.back(), ":I0002FF05000030\r");
+}
+
+TEST_F(TransfersTest, Disconnect) {
+  EXPECT_TRUE(tr.Disconnect());
+  EXPECT_EQ(port.written, (std::vector<std::string>{"!X\r", "!P\r"}));
+  EXPECT_FALSE(state.Connected);
+
+  state.Connected = true;
+  port.written.clear();
+  model.Fault().refuse = {"!X"};
+  EXPECT_FALSE(tr.Disconnect());
+  EXPECT_EQ(port.written, (std::vector<std::string>{"!X\r"}));
+  EXPECT_TRUE(state.Connected);
+}
+
+TEST_F(TransfersTest, ClockFromThePc) {
+  struct Case {
+    const char* name;
+    std::vector<DateValue> readings;
+    std::string line;
+  };
+  const DateValue day = EncodeDate(2025, 12, 31);
+  const Case cases[] = {
+      {"early in the second", {day + EncodeTime(5, 6, 7, 40)}, ":A251231050607\r"},
+      {"waits for the next second, date of the next reading",
+       {day + EncodeTime(23, 59, 59, 950), day + EncodeTime(23, 59, 59, 990), day + 1 + EncodeTime(0, 0, 0, 10)},
+       ":A260101000000\r"},
+      {"gives up after 100 readings, date of the next",
+       [&] {
+         std::vector<DateValue> v(100, day + EncodeTime(23, 59, 59, 950));
+         v.push_back(day + 1 + EncodeTime(0, 0, 0, 1));
+         return v;
+       }(),
+       ":A260101235959\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SequenceClock seq(c.readings);
+    Transfers t(data, link, host, seq);
+    port.written.clear();
+    EXPECT_TRUE(t.SetTimeFromPc());
+    ASSERT_EQ(port.written.size(), 1u);
+    EXPECT_EQ(port.written[0], c.line);
+    EXPECT_EQ(model.LastClockLine() + "\r", c.line);
+  }
+}
+
+TEST_F(TransfersTest, ClockToATypedTime) {
+  struct Case {
+    std::optional<std::string> typed;
+    bool ok;
+    std::string line;  // empty: nothing sent
+    bool error;
+  };
+  const Case cases[] = {
+      {"12:34:56", true, ":A250304123456\r", false},
+      {"07:05", true, ":A250304070500\r", false},
+      {"25:00:00", false, "", true},
+      {"12:60:00", false, "", true},
+      {"noon", false, "", true},
+      {std::nullopt, false, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.value_or("(cancel)"));
+    prompter = ScriptPrompter{};
+    prompter.input = c.typed;
+    port.written.clear();
+    EXPECT_EQ(tr.SetTimeEntered(), c.ok);
+    ASSERT_GE(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].caption, "指定した時刻に合わせる");
+    EXPECT_EQ(prompter.shown[0].text, "時刻を入力してください(hh:mm:ss)");
+    EXPECT_EQ(port.written.empty() ? "" : port.written[0], c.line);
+    EXPECT_EQ(Errors().size(), c.error ? 1u : 0u);
+    if (c.error) {
+      EXPECT_EQ(Errors()[0], "不正な時刻です");
+    }
+  }
+}
+
+TEST_F(TransfersTest, TestRunAndLastExe) {
+  PtnRec& rec = data.Patterns[2].Records[4];
+  rec.Target = kTargetSer1;
+  rec.Time = 30;
+  EXPECT_TRUE(tr.CanTestRun(2, 5));
+  EXPECT_FALSE(tr.CanTestRun(2, 6));  // an empty record
+  EXPECT_FALSE(tr.CanTestRun(2, 0));
+  EXPECT_FALSE(tr.CanTestRun(-1, 5));
+  EXPECT_TRUE(tr.TestRun(2, 5));
+  EXPECT_EQ(port.written.back(), TestRunLine(2, 4, rec));
+  EXPECT_EQ(model.LastTestRun() + "\r", TestRunLine(2, 4, rec));
+  EXPECT_FALSE(tr.TestRun(2, 51));
+  EXPECT_EQ(port.written.size(), 1u);
+
+  // Not connected, nobody answering: the full wait and the warning.
+  state.Connected = false;
+  model.Fault().silent = {"!T", "!L"};
+  EXPECT_FALSE(tr.TestRun(2, 5));
+  EXPECT_EQ(prompter.Count("warning"), 1);
+  EXPECT_FALSE(state.Connected);
+
+  EXPECT_TRUE(tr.CanLastExe());
+  EXPECT_FALSE(tr.LastExe());
+  EXPECT_EQ(port.written.back(), "!L\r");
+}
+
+TEST_F(TransfersTest, EnablingRules) {
+  state = {};
+  EXPECT_FALSE(tr.CanConnect());
+  EXPECT_FALSE(tr.CanSetClock());
+  EXPECT_TRUE(tr.CanLastExe());
+  state.PortOpen = true;
+  EXPECT_TRUE(tr.CanConnect());
+  EXPECT_TRUE(tr.CanSetClock());
+  EXPECT_FALSE(tr.CanReceive());
+  EXPECT_EQ(tr.ExecuteReceiveAll(), ReceiveResult::Cancelled);
+  EXPECT_FALSE(tr.ExecuteSendAll());
+  EXPECT_TRUE(port.written.empty());
+  state.Connected = true;
+  EXPECT_TRUE(tr.CanReceive());
+  EXPECT_TRUE(tr.CanSendAll());
+  EXPECT_TRUE(tr.CanDisconnect());
+  EXPECT_FALSE(tr.CanLastExe());
+}
+
+}  // namespace
+}  // namespace varnel
