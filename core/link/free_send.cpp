@@ -13,11 +13,6 @@ std::string FreeSendLine(const std::string& typed) {
   return line + "\r";
 }
 
-void AddToHistory(std::vector<std::string>& history, const std::string& line) {
-  history.erase(std::remove(history.begin(), history.end(), line), history.end());
-  history.insert(history.begin(), line);
-}
-
 std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std::string>& history) {
   const std::string line = FreeSendLine(typed);
   if (line.empty()) return {};

@@ -6,15 +6,13 @@
 
 #include "core/link/exchange.h"
 #include "core/link/link_state.h"
+#include "core/text/history.h"
 
 namespace varnel {
 
 // The line a typed text sends: the text up to its first CR (or line break),
 // in upper case, with one CR appended; empty when nothing is left to send.
 std::string FreeSendLine(const std::string& typed);
-
-// Puts the line at the top of the history; an equal entry moves there.
-void AddToHistory(std::vector<std::string>& history, const std::string& line);
 
 // Sends the typed text ("?" lines as a request, the rest as a command) and
 // records the sent line in the history. Returns the line sent (empty when

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/io/text_codec.h"
-#include "tests/core/io/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace varnel {
 namespace {

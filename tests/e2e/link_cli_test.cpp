@@ -22,7 +22,7 @@ class LinkCli : public ::testing::Test {
 TEST_F(LinkCli, SimulatorRegistersItsPortAndRemovesItAtTheEnd) {
   SimProcess sim({"--com", "4"}, config.path());
   ASSERT_FALSE(sim.Path().empty());
-  const fs::path link = config.path() / "ports/COM4";
+  const fs::path link = fs::path(config.File("ports/COM4"));
   EXPECT_EQ(fs::read_symlink(link), sim.Path());
 
   RunResult r = Varnel({"ports"});
@@ -87,7 +87,7 @@ TEST_F(LinkCli, FailedReceivesWriteNoFile) {
     SCOPED_TRACE(c.name);
     SimProcess sim(c.faults, config.path());
     ASSERT_FALSE(sim.Path().empty());
-    const fs::path out = config.path() / "out.dat";
+    const fs::path out = fs::path(config.File("out.dat"));
     const RunResult r = Varnel({"receive", "--device", sim.Path(), "-o", out.string()});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_FALSE(fs::exists(out));

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 extern char** environ;
 
 namespace varnel::test {
@@ -29,23 +31,6 @@ inline std::string ReadFile(const fs::path& p) {
   os << in.rdbuf();
   return os.str();
 }
-
-// A temporary folder removed at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "varnel-e2e-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 struct RunResult {
   int exit_code = -1;
@@ -88,14 +73,14 @@ inline RunResult RunVarnel(const std::vector<std::string>& args, const fs::path&
   argv.insert(argv.end(), args.begin(), args.end());
   const auto t0 = std::chrono::steady_clock::now();
   RunResult r;
-  const pid_t pid = Spawn(argv, config_dir, io.path() / "out", io.path() / "err");
+  const pid_t pid = Spawn(argv, config_dir, io.File("out"), io.File("err"));
   if (pid < 0) return r;
   int status = 0;
   ::waitpid(pid, &status, 0);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = ReadFile(io.path() / "out");
-  r.err = ReadFile(io.path() / "err");
+  r.out = ReadFile(io.File("out"));
+  r.err = ReadFile(io.File("err"));
   return r;
 }
 
@@ -106,9 +91,9 @@ class SimProcess {
   SimProcess(const std::vector<std::string>& options, const fs::path& config_dir) {
     std::vector<std::string> argv = {SimPath(), "-v"};
     argv.insert(argv.end(), options.begin(), options.end());
-    pid_ = Spawn(argv, config_dir, io_.path() / "out", io_.path() / "err");
+    pid_ = Spawn(argv, config_dir, io_.File("out"), io_.File("err"));
     for (int i = 0; i < 500 && pid_ > 0; ++i) {
-      const std::string out = ReadFile(io_.path() / "out");
+      const std::string out = ReadFile(io_.File("out"));
       if (const auto nl = out.find('\n'); nl != std::string::npos) {
         path_ = out.substr(0, nl);
         break;
@@ -151,7 +136,7 @@ class SimProcess {
     return pid_ <= 0;
   }
   // What it logged of the exchanges (-v).
-  std::string Log() const { return ReadFile(io_.path() / "err"); }
+  std::string Log() const { return ReadFile(io_.File("err")); }
 
  private:
   TempDir io_;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/io/file_error.h"
-#include "tests/core/io/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace varnel {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
-#include "tests/core/io/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace varnel {
 namespace {

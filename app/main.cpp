@@ -1,0 +1,59 @@
+// The window program: one instance per user, Japanese Qt dialogs, the main
+// window with its dialogs, and the message loop.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QTranslator>
+
+#include "core/common/clock.h"
+#include "platform/config_dir.h"
+#include "platform/instance/single_instance.h"
+#include "ui/adapters/app_services.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// An error that escapes a command is shown, and the window stays usable.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      QMessageBox::critical(activeWindow(), QString::fromUtf8("エラー"), QString::fromUtf8(e.what()));
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  varnel::platform::SingleInstanceLock lock("varnel-utility");
+  if (!lock.Acquire()) return 255;  // another instance runs: end at once, show nothing
+
+  Application app(argc, argv);
+  QApplication::setApplicationName("varnel-utility");
+  QTranslator qt_ja;
+  if (qt_ja.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qt_ja);
+  }
+
+  varnel::ui::AppServices services(varnel::platform::ConfigDir(), QCoreApplication::applicationDirPath().toStdString());
+  varnel::SystemClock clock;
+  varnel::ui::MainWindow window(services.Deps(clock, [](const QUrl& url) { QDesktopServices::openUrl(url); }));
+  // When the desktop session ends, the window closes through its normal path.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+    if (!window.close()) manager.cancel();
+  });
+  window.show();
+  return app.exec();
+}

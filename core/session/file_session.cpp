@@ -1,0 +1,103 @@
+#include "core/session/file_session.h"
+
+#include <exception>
+#include <memory>
+
+namespace varnel {
+
+namespace {
+
+std::string StartDir(const WindowState& state, const std::string& home_dir) {
+  const auto slash = state.DataFileName.find_last_of('/');
+  if (slash == std::string::npos) return home_dir;
+  return slash == 0 ? "/" : state.DataFileName.substr(0, slash);
+}
+
+}  // namespace
+
+FileDialogRequest DataFileDialog(const WindowState& state, const std::string& home_dir) {
+  return {"データファイル (*.dat)", "*.dat", "dat", StartDir(state, home_dir)};
+}
+
+FileDialogRequest SettingsFileDialog(const WindowState& state, const std::string& home_dir) {
+  return {"全般設定ファイル (*.cfg)", "*.cfg", "cfg", StartDir(state, home_dir)};
+}
+
+FileSession::FileSession(DeviceData& data, WindowState& state, Prompter& prompter,
+                         FileDialogs& dialogs, DataFileStore& store, std::string home_dir)
+    : data_(data),
+      state_(state),
+      prompter_(prompter),
+      dialogs_(dialogs),
+      store_(store),
+      home_dir_(std::move(home_dir)) {}
+
+SaveAnswer FileSession::AskSaveChanges() {
+  if (!state_.FileModified) return SaveAnswer::Ok;
+  switch (prompter_.AskYesNoCancel(kAskSaveText, kConfirmCaption)) {
+    case Answer::No:
+      return SaveAnswer::No;
+    case Answer::Cancel:
+      return SaveAnswer::Cancel;
+    case Answer::Yes:
+      break;
+  }
+  const bool saved = state_.DataFileName.empty() ? SaveAs() : Save();
+  // A cancelled or failed save must not let the caller go on and drop the data.
+  return saved ? SaveAnswer::Yes : SaveAnswer::Cancel;
+}
+
+bool FileSession::Open() {
+  if (AskSaveChanges() == SaveAnswer::Cancel) return false;
+  const auto path = dialogs_.OpenPath(DataFileDialog(state_, home_dir_));
+  if (!path) return false;
+
+  // Read into a copy, so a file that fails half way leaves the data as it was.
+  auto fresh = std::make_unique<DeviceData>(data_);
+  try {
+    if (!store_.Read(*path, *fresh)) return false;
+  } catch (const std::exception& e) {
+    prompter_.ShowError(e.what());
+    return false;
+  }
+  data_.Schedule = fresh->Schedule;
+  data_.Tables = fresh->Tables;
+  data_.Patterns = fresh->Patterns;
+  for (auto& table : data_.Tables) table.SendPending = true;
+  for (auto& pattern : data_.Patterns) pattern.SendPending = true;
+  state_.DataFileName = *path;
+  ApplyMarkEvent(state_, MarkEvent::Open);
+  return true;
+}
+
+bool FileSession::WriteTo(const std::string& path) {
+  try {
+    store_.Write(path, data_);
+  } catch (const std::exception& e) {
+    prompter_.ShowError(e.what());
+    return false;
+  }
+  state_.DataFileName = path;
+  ApplyMarkEvent(state_, MarkEvent::Save);
+  return true;
+}
+
+bool FileSession::Save() {
+  if (state_.DataFileName.empty()) return false;
+  return WriteTo(state_.DataFileName);
+}
+
+bool FileSession::SaveAs() {
+  const auto path = dialogs_.SavePath(DataFileDialog(state_, home_dir_));
+  if (!path) return false;
+  return WriteTo(*path);
+}
+
+bool FileSession::CloseQuery(bool connected, const std::function<void()>& send_all) {
+  if (state_.DeviceModified && connected && prompter_.AskYesNo(kAskSendText, kCloseCaption)) {
+    if (send_all) send_all();
+  }
+  return AskSaveChanges() != SaveAnswer::Cancel;
+}
+
+}  // namespace varnel

@@ -1,0 +1,80 @@
+#pragma once
+// The data file commands of the main window (Open, Save, Save As), the
+// question about unsaved changes and the questions asked before the window
+// closes. Dialogs and message boxes come through interfaces, so the rules
+// run the same under the window and under tests with scripted answers.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/data/device_data.h"
+#include "core/session/prompter.h"
+#include "core/session/window_state.h"
+
+namespace varnel {
+
+struct FileDialogRequest {
+  std::string filter_name;     // "データファイル (*.dat)"
+  std::string pattern;         // "*.dat"; matched without regard to case
+  std::string default_suffix;  // "dat"
+  std::string start_dir;
+};
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The chosen path, or nullopt when the operator cancels.
+  virtual std::optional<std::string> OpenPath(const FileDialogRequest& request) = 0;
+  // The save dialog asks before it overwrites an existing file.
+  virtual std::optional<std::string> SavePath(const FileDialogRequest& request) = 0;
+};
+
+// Reads and writes data files. Read returns false when no file exists at the
+// path; both throw std::exception with a message for anything else.
+class DataFileStore {
+ public:
+  virtual ~DataFileStore() = default;
+  virtual bool Read(const std::string& path, DeviceData& data) = 0;
+  virtual void Write(const std::string& path, DeviceData& data) = 0;
+};
+
+enum class SaveAnswer { Ok, Yes, No, Cancel };
+
+inline constexpr const char* kAskSaveText = "データが変更されています。保存しますか？";
+inline constexpr const char* kAskSendText = "データが変更されています。転送しますか？";
+inline constexpr const char* kCloseCaption = "終了確認";
+
+FileDialogRequest DataFileDialog(const WindowState& state, const std::string& home_dir);
+FileDialogRequest SettingsFileDialog(const WindowState& state, const std::string& home_dir);
+
+class FileSession {
+ public:
+  FileSession(DeviceData& data, WindowState& state, Prompter& prompter, FileDialogs& dialogs,
+              DataFileStore& store, std::string home_dir);
+
+  // OK when nothing is unsaved; Yes only when the data were really saved.
+  SaveAnswer AskSaveChanges();
+  // True when a file was read into the data set.
+  bool Open();
+  // True when the data were written.
+  bool Save();
+  bool SaveAs();
+  // Whether the window may close. send_all runs when the operator wants the
+  // device's missing changes sent first.
+  bool CloseQuery(bool connected, const std::function<void()>& send_all);
+
+  bool SaveEnabled() const { return !state_.DataFileName.empty() && state_.FileModified; }
+
+ private:
+  bool WriteTo(const std::string& path);
+
+  DeviceData& data_;
+  WindowState& state_;
+  Prompter& prompter_;
+  FileDialogs& dialogs_;
+  DataFileStore& store_;
+  std::string home_dir_;
+};
+
+}  // namespace varnel

@@ -1,0 +1,60 @@
+#pragma once
+// What each cell of the schedule, time table and pattern grids shows: its
+// text and its background. The window's delegates paint exactly this.
+
+#include <cstdint>
+#include <string>
+
+#include "core/data/device_data.h"
+
+namespace varnel {
+
+// Background colours as 0xRRGGBB, plus the two colours the desktop decides.
+enum class CellBg : uint32_t {
+  White = 0xFFFFFF,
+  Light = 0xCCCCCC,
+  Mid = 0xAAAAAA,
+  Dark = 0x999999,
+  SunriseKind = 0xFFCCCC,
+  SunsetKind = 0xCCCCFF,
+  Heading = 0x1000000,    // button face, button text
+  Workspace = 0x1000001,  // application workspace, gray text
+};
+
+struct CellLook {
+  std::string text;
+  CellBg background = CellBg::White;
+  bool year_bar = false;  // column 14 of a used schedule entry
+};
+
+inline constexpr int kSchedColumns = 15;
+inline constexpr int kSchedYearBarColumn = 14;
+inline constexpr int kTableColumns = 5;
+inline constexpr int kPatternColumns = 5;
+
+const char* SchedHeading(int col);
+const char* TableHeading(int col);
+const char* PatternHeading(int col);
+
+// Grid rows including the heading row.
+int SchedRowCount(const DeviceData& data);
+int TableRowCount(const DeviceData& data, int table);
+int PatternRowCount(const DeviceData& data, int pattern);
+
+// row >= 1 (row r shows slot r - 1).
+CellLook SchedCell(const DeviceData& data, int row, int col);
+CellLook TableCell(const DeviceData& data, int table, int row, int col);
+CellLook PatternCell(const DeviceData& data, int pattern, int row, int col);
+
+// "2024/04/01", or "XXXX/05/01" for an every-year entry.
+std::string SchedDateText(const SchItem& item, DateValue date);
+std::string ContactParamText(const PtnRec& rec);
+// The display name of a record target; empty for codes without one.
+std::string TargetName(int target);
+
+// Day of the year (0-based) on which month m (1..12) of the year begins;
+// one pixel of the year bar stands for one day.
+int MonthStartOffset(int year, int month);
+int DaysInYearOf(int year);
+
+}  // namespace varnel

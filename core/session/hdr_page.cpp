@@ -1,0 +1,77 @@
+#include "core/session/hdr_page.h"
+
+#include <cstdio>
+
+namespace varnel {
+
+namespace {
+
+int ItemCount(const char* items) {
+  int count = 1;
+  for (const char* p = items; *p; ++p) count += *p == '|';
+  return count;
+}
+
+}  // namespace
+
+const char* HdrListItems(HdrList list) {
+  switch (list) {
+    case kSer1Baud:
+      return "1200|2400|4800|9600|19200";
+    case kSer2Baud:
+      return "1200|2400|4800|9600|19200|31250(MIDI)";
+    case kSer1Prty:
+    case kSer2Prty:
+      return "無し|EVEN|ODD";
+    case kSer1Stop:
+    case kSer2Stop:
+      return "1|2";
+    default:
+      return "";
+  }
+}
+
+bool HdrSelections::AllSelected() const {
+  for (int i : index) {
+    if (i < 0) return false;
+  }
+  return true;
+}
+
+void HdrOptComboChange(HdrSelections& sel, HdrList list, int index, HdrInfo& hdr) {
+  sel.index[list] = index;
+  hdr.HdrInfoChanged = true;
+  sel.port2_locked = sel.index[kSer2Baud] == kMidiBaudIndex;
+  if (sel.port2_locked) {
+    sel.index[kSer2Prty] = 0;
+    sel.index[kSer2Stop] = 0;
+  }
+}
+
+HdrSelections ShowHdrInfo(const HdrInfo& hdr, int area_count) {
+  const int values[kHdrListCount] = {hdr.Ser1Baud, hdr.Ser1Prty, hdr.Ser1Stop, hdr.Ser2Baud,
+                                     hdr.Ser2Prty, hdr.Ser2Stop, hdr.Area};
+  HdrSelections sel;
+  for (int i = 0; i < kHdrListCount; ++i) {
+    const int count = i == kArea ? area_count : ItemCount(HdrListItems(static_cast<HdrList>(i)));
+    sel.index[i] = values[i] < count ? values[i] : -1;
+  }
+  sel.port2_locked = hdr.Ser2Baud == kMidiBaudIndex;
+  return sel;
+}
+
+std::string CfgLineFromSelections(const HdrSelections& sel) {
+  std::string line;
+  for (int i : sel.index) {
+    char field[8];
+    std::snprintf(field, sizeof field, "%02X", static_cast<unsigned>(i) & 0xFF);
+    line += field;
+  }
+  return line;
+}
+
+bool PutHdrInfoEnabled(bool connected, const HdrInfo& hdr, const HdrSelections& sel) {
+  return connected && hdr.HdrInfoChanged && sel.AllSelected();
+}
+
+}  // namespace varnel

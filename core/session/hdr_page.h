@@ -1,0 +1,40 @@
+#pragma once
+// The general settings page without its widgets: the seven list selections,
+// what an operator's change does, how the settings are shown and when they
+// may be applied or saved.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/data/device_data.h"
+
+namespace varnel {
+
+enum HdrList { kSer1Baud, kSer1Prty, kSer1Stop, kSer2Baud, kSer2Prty, kSer2Stop, kArea, kHdrListCount };
+
+inline constexpr int kMidiBaudIndex = 5;  // 31250(MIDI) on port 2
+
+// Item texts of the six serial lists, "|"-separated as the page fills them.
+const char* HdrListItems(HdrList list);
+
+struct HdrSelections {
+  std::array<int, kHdrListCount> index{-1, -1, -1, -1, -1, -1, -1};  // -1: none
+  bool port2_locked = false;  // parity and stop bits of port 2 greyed (MIDI)
+
+  bool AllSelected() const;
+};
+
+// An operator's change of one list (a change by the program is not one).
+void HdrOptComboChange(HdrSelections& sel, HdrList list, int index, HdrInfo& hdr);
+
+// The selections that show the stored settings; an index beyond its list
+// leaves that list without a selection.
+HdrSelections ShowHdrInfo(const HdrInfo& hdr, int area_count);
+
+// The one line of a settings file built from the page (selections must all be set).
+std::string CfgLineFromSelections(const HdrSelections& sel);
+
+bool PutHdrInfoEnabled(bool connected, const HdrInfo& hdr, const HdrSelections& sel);
+
+}  // namespace varnel

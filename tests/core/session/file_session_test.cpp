@@ -1,0 +1,242 @@
+#include "core/session/file_session.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "tests/core/session/scripted_prompter.h"
+
+namespace varnel {
+namespace {
+
+using testing::ScriptedPrompter;
+
+class FakeDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> open_answer;
+  std::optional<std::string> save_answer;
+  std::vector<FileDialogRequest> requests;
+  std::optional<std::string> OpenPath(const FileDialogRequest& r) override {
+    requests.push_back(r);
+    return open_answer;
+  }
+  std::optional<std::string> SavePath(const FileDialogRequest& r) override {
+    requests.push_back(r);
+    return save_answer;
+  }
+};
+
+// Files kept in memory; a file named "bad.dat" fails half way through
+// reading, after it has already overwritten the schedule.
+class FakeStore : public DataFileStore {
+ public:
+  std::map<std::string, std::unique_ptr<DeviceData>> files;
+  bool fail_writes = false;
+
+  bool Read(const std::string& path, DeviceData& data) override {
+    if (path == "/data/bad.dat") {
+      data.Schedule[0].Kind = kSchDated;
+      throw std::runtime_error("不正な日付です");
+    }
+    const auto it = files.find(path);
+    if (it == files.end()) return false;
+    data.Schedule = it->second->Schedule;
+    data.Tables = it->second->Tables;
+    data.Patterns = it->second->Patterns;
+    return true;
+  }
+  void Write(const std::string& path, DeviceData& data) override {
+    if (fail_writes) throw std::runtime_error("書き込めません: " + path);
+    files[path] = std::make_unique<DeviceData>(data);
+  }
+};
+
+class FileSessionTest : public ::testing::Test {
+ protected:
+  FileSessionTest() : session(*data, state, prompter, dialogs, store, "/home/op") {}
+
+  void AddFile(const std::string& path, int table_no) {
+    auto file = std::make_unique<DeviceData>();
+    file->Schedule[0].Kind = kSchEveryYear;
+    file->Schedule[0].TableNo = table_no;
+    store.files[path] = std::move(file);
+  }
+
+  std::unique_ptr<DeviceData> data = std::make_unique<DeviceData>();
+  WindowState state;
+  ScriptedPrompter prompter;
+  FakeDialogs dialogs;
+  FakeStore store;
+  FileSession session;
+};
+
+TEST_F(FileSessionTest, AskSaveChangesWithoutChangesAsksNothing) {
+  EXPECT_EQ(session.AskSaveChanges(), SaveAnswer::Ok);
+  EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(FileSessionTest, AskSaveChangesAnswers) {
+  struct Case {
+    const char* name;
+    const char* file;          // DataFileName before
+    Answer answer;
+    std::optional<std::string> save_dialog;
+    bool fail_writes;
+    SaveAnswer result;
+    bool still_modified;
+    const char* written;  // path written, or nullptr
+  } cases[] = {
+      {"no", "/d/a.dat", Answer::No, std::nullopt, false, SaveAnswer::No, true, nullptr},
+      {"cancel", "/d/a.dat", Answer::Cancel, std::nullopt, false, SaveAnswer::Cancel, true, nullptr},
+      {"yes saves to the file", "/d/a.dat", Answer::Yes, std::nullopt, false, SaveAnswer::Yes, false, "/d/a.dat"},
+      {"yes untitled asks a name", "", Answer::Yes, "/d/new.dat", false, SaveAnswer::Yes, false, "/d/new.dat"},
+      {"save-as dialog cancelled", "", Answer::Yes, std::nullopt, false, SaveAnswer::Cancel, true, nullptr},
+      {"write fails", "/d/a.dat", Answer::Yes, std::nullopt, true, SaveAnswer::Cancel, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.files.clear();
+    store.fail_writes = c.fail_writes;
+    state = WindowState{};
+    state.DataFileName = c.file;
+    state.FileModified = true;
+    dialogs.save_answer = c.save_dialog;
+    prompter.answers = {c.answer};
+    prompter.asked.clear();
+    EXPECT_EQ(session.AskSaveChanges(), c.result);
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0], "確認:データが変更されています。保存しますか？");
+    EXPECT_EQ(state.FileModified, c.still_modified);
+    if (c.written) {
+      EXPECT_EQ(store.files.count(c.written), 1u);
+      EXPECT_EQ(state.DataFileName, c.written);
+    } else {
+      EXPECT_TRUE(store.files.empty());
+      EXPECT_EQ(state.DataFileName, c.file);
+    }
+  }
+}
+
+TEST_F(FileSessionTest, OpenTakesTheFileAndMarksEverythingUnsent) {
+  AddFile("/data/spring.dat", 4);
+  data->Hdr.Area = 7;
+  data->StepClipboard[0].Kind = kStepClock;
+  dialogs.open_answer = "/data/spring.dat";
+  ASSERT_TRUE(session.Open());
+  EXPECT_EQ(state.DataFileName, "/data/spring.dat");
+  EXPECT_FALSE(state.FileModified);
+  EXPECT_TRUE(state.DeviceModified);
+  EXPECT_EQ(data->Schedule[0].TableNo, 4);
+  for (const auto& t : data->Tables) EXPECT_TRUE(t.SendPending);
+  for (const auto& p : data->Patterns) EXPECT_TRUE(p.SendPending);
+  // The general settings and the clipboards are no part of a data file.
+  EXPECT_EQ(data->Hdr.Area, 7);
+  EXPECT_EQ(data->StepClipboard[0].Kind, kStepClock);
+  EXPECT_EQ(TitleText(kAppTitle, state), "Varnel Utility  <spring.dat> - 変更有:R");
+}
+
+TEST_F(FileSessionTest, OpenThatStopsEarlyChangesNothing) {
+  struct Case {
+    const char* name;
+    bool modified;
+    std::deque<Answer> answers;
+    std::optional<std::string> path;
+    size_t errors;
+  } cases[] = {
+      {"save question cancelled", true, {Answer::Cancel}, "/data/spring.dat", 0},
+      {"dialog cancelled", false, {}, std::nullopt, 0},
+      {"no such file", false, {}, "/data/missing.dat", 0},
+      {"broken file", false, {}, "/data/bad.dat", 1},
+  };
+  AddFile("/data/spring.dat", 4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    data = std::make_unique<DeviceData>();
+    FileSession s(*data, state, prompter, dialogs, store, "/home/op");
+    state = WindowState{};
+    state.DataFileName = "/data/old.dat";
+    state.FileModified = c.modified;
+    prompter.answers = c.answers;
+    prompter.errors.clear();
+    dialogs.open_answer = c.path;
+    EXPECT_FALSE(s.Open());
+    EXPECT_EQ(state.DataFileName, "/data/old.dat");
+    EXPECT_EQ(state.FileModified, c.modified);
+    EXPECT_FALSE(state.DeviceModified);
+    EXPECT_EQ(data->Schedule[0].Kind, kSchEmpty);
+    EXPECT_FALSE(data->Tables[0].SendPending);
+    EXPECT_EQ(prompter.errors.size(), c.errors);
+  }
+}
+
+TEST_F(FileSessionTest, SaveIsOfferedOnlyForANamedModifiedFile) {
+  EXPECT_FALSE(session.SaveEnabled());
+  state.FileModified = true;
+  EXPECT_FALSE(session.SaveEnabled());  // untitled: only Save As
+  state.DataFileName = "/d/a.dat";
+  EXPECT_TRUE(session.SaveEnabled());
+  EXPECT_TRUE(session.Save());
+  EXPECT_FALSE(session.SaveEnabled());
+}
+
+TEST_F(FileSessionTest, SaveAsThatFailsKeepsTheOldNameAndTheMark) {
+  state.DataFileName = "/d/a.dat";
+  state.FileModified = true;
+  store.fail_writes = true;
+  dialogs.save_answer = "/readonly/b.dat";
+  EXPECT_FALSE(session.SaveAs());
+  EXPECT_EQ(state.DataFileName, "/d/a.dat");
+  EXPECT_TRUE(state.FileModified);
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_NE(prompter.errors[0].find("/readonly/b.dat"), std::string::npos);
+}
+
+TEST_F(FileSessionTest, DialogsStartInTheDataFilesFolder) {
+  dialogs.save_answer = "/srv/data/x.dat";
+  session.SaveAs();
+  session.SaveAs();
+  ASSERT_EQ(dialogs.requests.size(), 2u);
+  EXPECT_EQ(dialogs.requests[0].start_dir, "/home/op");
+  EXPECT_EQ(dialogs.requests[1].start_dir, "/srv/data");
+  EXPECT_EQ(dialogs.requests[1].default_suffix, "dat");
+  EXPECT_EQ(SettingsFileDialog(state, "/home/op").pattern, "*.cfg");
+}
+
+TEST_F(FileSessionTest, CloseQuery) {
+  struct Case {
+    const char* name;
+    bool connected;
+    bool file_modified;
+    std::deque<Answer> answers;
+    bool may_close;
+    bool sent;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {"nothing to ask", false, false, {}, true, false, {}},
+      {"unsaved, No closes", false, true, {Answer::No}, true, false, {"確認:データが変更されています。保存しますか？"}},
+      {"unsaved, Cancel stays", false, true, {Answer::Cancel}, false, false,
+       {"確認:データが変更されています。保存しますか？"}},
+      {"connected: send first, then save question", true, true, {Answer::Yes, Answer::No}, true, true,
+       {"終了確認:データが変更されています。転送しますか？", "確認:データが変更されています。保存しますか？"}},
+      {"connected, no send", true, false, {Answer::No}, true, false,
+       {"終了確認:データが変更されています。転送しますか？"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state = WindowState{};
+    state.DataFileName = "/d/a.dat";
+    state.FileModified = c.file_modified;
+    state.DeviceModified = true;
+    prompter.answers = c.answers;
+    prompter.asked.clear();
+    bool sent = false;
+    EXPECT_EQ(session.CloseQuery(c.connected, [&] { sent = true; }), c.may_close);
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(prompter.asked, c.asked);
+  }
+}
+
+}  // namespace
+}  // namespace varnel

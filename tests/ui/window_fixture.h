@@ -1,0 +1,102 @@
+#pragma once
+// A main window over settings kept in memory, a fixed clock, scripted
+// message boxes and file dialogs, and a few fake COM ports.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <fstream>
+#include <QMenuBar>
+#include <QUrl>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "core/common/clock.h"
+#include "core/session/settings_store.h"
+#include "tests/core/session/scripted_prompter.h"
+#include "ui/adapters/app_services.h"
+#include "ui/main_window.h"
+
+namespace varnel::ui::testing {
+
+class ScriptedDialogs : public FileDialogs {
+ public:
+  std::deque<std::optional<std::string>> answers;
+  std::vector<FileDialogRequest> requests;
+  std::optional<std::string> OpenPath(const FileDialogRequest& r) override { return Next(r); }
+  std::optional<std::string> SavePath(const FileDialogRequest& r) override { return Next(r); }
+
+ private:
+  std::optional<std::string> Next(const FileDialogRequest& r) {
+    requests.push_back(r);
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+class FakePorts : public PortAccess {
+ public:
+  std::vector<PortEntry> present{{3, "3: USB Serial Port"}, {7, "7: VARNEK"}};
+  std::vector<std::string> calls;
+  std::vector<PortEntry> EnumPorts() override { return present; }
+  bool OpenPort(int n) override {
+    calls.push_back("open " + std::to_string(n));
+    return true;
+  }
+  void ClosePort(int n) override { calls.push_back("close " + std::to_string(n)); }
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    dir = std::filesystem::temp_directory_path() /
+          ("vu-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  ~WindowTest() override {
+    window.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  MainWindow& Start() {
+    services = std::make_unique<AppServices>(dir.string(), VARNEL_BINARY_DIR "/app");
+    MainWindowDeps deps = services->Deps(clock, [this](const QUrl& url) { opened.push_back(url); });
+    deps.ini = &ini;
+    deps.ports = &ports;
+    deps.prompter = &prompter;
+    deps.dialogs = &dialogs;
+    deps.home_dir = dir.string();
+    window = std::make_unique<MainWindow>(deps);
+    window->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return *window;
+  }
+
+  // Closes the window through the normal close path; true when it closed.
+  bool Close() {
+    const bool closed = window->close();
+    QApplication::processEvents();
+    return closed;
+  }
+
+  std::filesystem::path dir;
+  FixedClock clock{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
+  MemorySettingsStore ini;
+  FakePorts ports;
+  varnel::testing::ScriptedPrompter prompter;
+  ScriptedDialogs dialogs;
+  std::vector<QUrl> opened;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace varnel::ui::testing
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

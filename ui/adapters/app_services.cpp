@@ -1,0 +1,44 @@
+#include "ui/adapters/app_services.h"
+
+#include <filesystem>
+
+#include "ui/adapters/data_file_store.h"
+#include "ui/adapters/port_map_access.h"
+#include "ui/adapters/area_list.h"
+
+namespace varnel::ui {
+
+std::string AppServices::SettingsPath(const std::string& config_dir) { return config_dir + "/varnel-utility.ini"; }
+
+std::string AppServices::FindHelpDir(const std::string& program_dir) {
+  namespace fs = std::filesystem;
+  for (const fs::path& dir : {fs::path(program_dir) / "help", fs::path(program_dir) / ".." / "share" / "varnel-utility" / "help"}) {
+    std::error_code ec;
+    if (fs::exists(dir / "index.html", ec)) return fs::weakly_canonical(dir, ec).string();
+  }
+  return {};
+}
+
+AppServices::AppServices(const std::string& config_dir, const std::string& program_dir)
+    : settings_(std::make_unique<IniSettingsStore>(SettingsPath(config_dir))),
+      files_(std::make_unique<DataFiles>()),
+      ports_(std::make_unique<PortMapAccess>()),
+      help_dir_(FindHelpDir(program_dir)) {}
+
+AppServices::~AppServices() = default;
+
+MainWindowDeps AppServices::Deps(const Clock& clock, std::function<void(const QUrl&)> open_url) {
+  MainWindowDeps deps;
+  deps.ini = settings_.get();
+  deps.clock = &clock;
+  deps.files = files_.get();
+  deps.ports = ports_.get();
+  const char* home = std::getenv("HOME");
+  deps.home_dir = home && *home ? home : "/";
+  deps.help_dir = help_dir_;
+  deps.area_names = AreaNames();
+  deps.open_url = std::move(open_url);
+  return deps;
+}
+
+}  // namespace varnel::ui

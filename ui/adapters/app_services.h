@@ -1,0 +1,31 @@
+#pragma once
+// The real parts behind the main window: the settings file in the config
+// folder, data files, the COM ports of the port map, the area names and the
+// help pages beside the program.
+
+#include <memory>
+
+#include "ui/adapters/ini_settings_store.h"
+#include "ui/main_window.h"
+
+namespace varnel::ui {
+
+class AppServices {
+ public:
+  AppServices(const std::string& config_dir, const std::string& program_dir);
+  ~AppServices();
+  MainWindowDeps Deps(const Clock& clock, std::function<void(const QUrl&)> open_url);
+  SettingsStore& settings() { return *settings_; }
+
+  static std::string SettingsPath(const std::string& config_dir);
+  // help/ beside the program, else the installed share folder; empty when neither has the start page.
+  static std::string FindHelpDir(const std::string& program_dir);
+
+ private:
+  std::unique_ptr<IniSettingsStore> settings_;
+  std::unique_ptr<DataFileStore> files_;
+  std::unique_ptr<PortAccess> ports_;
+  std::string help_dir_;
+};
+
+}  // namespace varnel::ui

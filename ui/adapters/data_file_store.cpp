@@ -1,0 +1,11 @@
+#include "ui/adapters/data_file_store.h"
+
+#include "core/data/data_file.h"
+
+namespace varnel::ui {
+
+bool DataFiles::Read(const std::string& path, DeviceData& data) { return ReadDataFile(path, data); }
+
+void DataFiles::Write(const std::string& path, DeviceData& data) { WriteDataFile(path, data); }
+
+}  // namespace varnel::ui

@@ -1,0 +1,14 @@
+#pragma once
+// Data files through the program's data file reader and writer.
+
+#include "core/session/file_session.h"
+
+namespace varnel::ui {
+
+class DataFiles : public DataFileStore {
+ public:
+  bool Read(const std::string& path, DeviceData& data) override;
+  void Write(const std::string& path, DeviceData& data) override;
+};
+
+}  // namespace varnel::ui

@@ -1,0 +1,15 @@
+#pragma once
+// The COM ports of the port map, opened through the serial layer.
+
+#include "ui/dialogs/port_access.h"
+
+namespace varnel::ui {
+
+class PortMapAccess : public PortAccess {
+ public:
+  std::vector<PortEntry> EnumPorts() override;
+  bool OpenPort(int number) override;
+  void ClosePort(int number) override;
+};
+
+}  // namespace varnel::ui

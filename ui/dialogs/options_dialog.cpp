@@ -1,0 +1,77 @@
+#include "ui/dialogs/options_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/qt_text.h"
+
+namespace varnel::ui {
+
+OptionsDialog::OptionsDialog(PortAccess& ports, PortChoice& choice, std::function<bool()> log_shown,
+                             std::function<void(bool)> show_log, QWidget* parent)
+    : QDialog(parent), ports_(ports), choice_(choice), log_shown_(std::move(log_shown)), show_log_(std::move(show_log)) {
+  setObjectName("OptionDlg");
+  setWindowTitle(Q("オプション設定"));
+  setFixedSize(394, 214);
+  setProperty("helpContext", 8);
+  auto* box = new QGroupBox(Q("リモート接続用USBポート"), this);
+  auto* box_layout = new QHBoxLayout(box);
+  box_layout->addWidget(new QLabel(Q("COM"), box));
+  port_list_ = new QComboBox(box);
+  port_list_->setObjectName("UsbPortCombo");
+  port_list_->setFixedWidth(289);
+  box_layout->addWidget(port_list_);
+  box_layout->addStretch(1);
+  log_check_ = new QCheckBox(Q("通信ログを表示する"), this);
+  log_check_->setObjectName("LogCheckBox");
+  ok_ = new QPushButton(Q("OK"), this);
+  ok_->setObjectName("OKBtn");
+  ok_->setDefault(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(box);
+  layout->addWidget(log_check_);
+  layout->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok_);
+  layout->addLayout(buttons);
+
+  connect(port_list_, &QComboBox::activated, this, &OptionsDialog::PortChosen);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    show_log_(log_check_->isChecked());
+    accept();
+  });
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+  FillPorts();
+  log_check_->setChecked(log_shown_());
+  QDialog::showEvent(event);
+}
+
+void OptionsDialog::FillPorts() {
+  port_list_->clear();
+  port_list_->addItem(Q("none"), 0);
+  for (const auto& port : ports_.EnumPorts()) port_list_->addItem(Q(port.label), port.number);
+  // A stored port that is no longer present leaves the list without a selection.
+  port_list_->setCurrentIndex(port_list_->findData(choice_.UsbPort));
+}
+
+// The choice takes effect at once: the old port is closed and the new one opened.
+void OptionsDialog::PortChosen(int index) {
+  if (choice_.PortOpen) ports_.ClosePort(choice_.UsbPort);
+  choice_.PortOpen = false;
+  const QString text = port_list_->itemText(index);
+  bool ok = false;
+  const int number = text.section(':', 0, 0).trimmed().toInt(&ok);
+  if (!ok || number < 1) {
+    choice_.UsbPort = 0;
+    return;
+  }
+  choice_.UsbPort = number;
+  choice_.PortOpen = ports_.OpenPort(number);
+}
+
+}  // namespace varnel::ui

@@ -1,0 +1,131 @@
+#pragma once
+// The program's main window: menus, tool bar, status bar and the five pages.
+// The rules live in the session layer; this class wires them to widgets.
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "core/common/clock.h"
+#include "core/data/device_data.h"
+#include "core/session/file_session.h"
+#include "core/session/page_rules.h"
+#include "core/session/settings_store.h"
+#include "core/session/window_state.h"
+#include "ui/dialogs/port_access.h"
+#include "ui/qt_file_dialogs.h"
+#include "ui/qt_prompter.h"
+#include "ui/status_progress.h"
+
+namespace varnel::ui {
+
+class SchedulePage;
+class NumberGridPage;
+class SetupPage;
+class OptionsDialog;
+class AboutBox;
+
+// What the window is given from outside: its settings, the clock, the data
+// file store, the port access and where help pages and dialogs start.
+struct MainWindowDeps {
+  SettingsStore* ini = nullptr;
+  const Clock* clock = nullptr;
+  DataFileStore* files = nullptr;
+  PortAccess* ports = nullptr;
+  std::string home_dir;
+  std::string help_dir;
+  std::vector<std::string> area_names;
+  std::function<void(const QUrl&)> open_url;  // help pages and the web site
+  // Tests put scripted answers in place of the message boxes and file dialogs.
+  Prompter* prompter = nullptr;
+  FileDialogs* dialogs = nullptr;
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(MainWindowDeps deps);
+  ~MainWindow() override;
+
+  DeviceData& data() { return *data_; }
+  WindowState& state() { return state_; }
+  Page CurrentPage() const;
+  void ShowPage(Page page);
+  bool LogSheetVisible() const;
+  void SetLogSheetVisible(bool visible);
+
+  void UpdateTitle();
+  void UpdateActions();
+  void ShowHdrInfo();
+  void RefreshTablePage(bool normalise);
+  void RefreshPatternPage(bool normalise);
+  void RefreshSchedule();
+
+  SchedulePage* schedule_page() const { return schedule_page_; }
+  NumberGridPage* table_page() const { return table_page_; }
+  NumberGridPage* pattern_page() const { return pattern_page_; }
+  SetupPage* setup_page() const { return setup_page_; }
+  OptionsDialog* options_dialog() const { return options_; }
+  AboutBox* about_box() const { return about_; }
+  StatusPanels* status_panels() const { return panels_.get(); }
+  QAction* action(const char* name) const;
+  const PortChoice& port_choice() const { return port_; }
+  int firmware_version = 0;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildActions();
+  void BuildMenus();
+  void BuildPages();
+  void FirstShow();
+  void DeferredStart();
+  void CloseSteps();
+  void Tick();
+  void PageChanging(int new_index);
+
+  void OpenActionExecute();
+  void SaveActionExecute();
+  void SaveAsActionExecute();
+  void SaveCfgActionExecute();
+  void LoadCfgActionExecute();
+  void ShowHelp(int context);
+  void ShowAbout();
+  void OpenWebSite();
+
+  MainWindowDeps deps_;
+  std::unique_ptr<DeviceData> data_;
+  WindowState state_;
+  PortChoice port_;
+  QtPrompter qt_prompter_;
+  QtFileDialogs qt_dialogs_;
+  Prompter& prompter_;
+  FileDialogs& dialogs_;
+  FileSession session_;
+
+  QTabWidget* pages_ = nullptr;
+  SchedulePage* schedule_page_ = nullptr;
+  NumberGridPage* table_page_ = nullptr;
+  NumberGridPage* pattern_page_ = nullptr;
+  SetupPage* setup_page_ = nullptr;
+  QWidget* log_page_ = nullptr;
+  std::unique_ptr<StatusPanels> panels_;
+  std::unique_ptr<StatusProgress> progress_;
+  OptionsDialog* options_ = nullptr;
+  AboutBox* about_ = nullptr;
+  QMenu* edit_menu_ = nullptr;
+  std::vector<QMenu*> menus_;
+  QTimer link_timer_;
+  int shown_page_ = 0;
+  bool shown_once_ = false;
+  bool closing_done_ = false;
+};
+
+}  // namespace varnel::ui

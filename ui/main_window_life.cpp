@@ -1,0 +1,189 @@
+// The main window's life: first showing, the deferred start, closing, and
+// the commands of the File and Help menus.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+
+#include "core/data/settings_file.h"
+#include "core/session/layout.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/main_window.h"
+#include "ui/pages/grid_view.h"
+#include "ui/pages/number_grid_page.h"
+#include "ui/pages/schedule_page.h"
+#include "ui/pages/setup_page.h"
+#include "ui/qt_text.h"
+
+namespace varnel::ui {
+
+namespace {
+
+const std::vector<int> kSchedWidths{30, 90, 90, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 40, 370};
+const std::vector<int> kTableWidths{30, 80, 80, 75, 180};
+const std::vector<int> kPatternWidths{30, 80, 110, 150, 180};
+
+constexpr const char* kDefaultWebAddress = "https://varnel.example.jp/";
+constexpr const char* kDefaultNotice = "Copyright (C) Varnel";
+
+Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+void LoadWidths(const SettingsStore& ini, const char* section, QTableView* grid, const std::vector<int>& defaults) {
+  SetColumnWidths(grid, LoadColWidths(ini, section, ColumnWidths(grid), defaults, 0));
+}
+
+}  // namespace
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_once_) return;
+  shown_once_ = true;
+  FirstShow();
+}
+
+void MainWindow::FirstShow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const Rect screen_rect = screen ? ToRect(screen->availableGeometry()) : Rect{0, 0, 1024, 768};
+  const Placement p = LoadFormPlacement(*deps_.ini, ToRect(geometry()), 800, 600, screen_rect,
+                                        static_cast<int>(QGuiApplication::screens().size()));
+  setGeometry(p.rect.left, p.rect.top, p.rect.width, p.rect.height);
+  if (p.state == WinState::Maximised) setWindowState(Qt::WindowMaximized);
+  if (p.state == WinState::Minimised) setWindowState(Qt::WindowMinimized);
+
+  SetLogSheetVisible(deps_.ini->ReadBool("Option", "ShowLogSheet", false));
+  // The schedule grid always starts with its default widths.
+  deps_.ini->EraseSection("SchedGrid");
+  LoadWidths(*deps_.ini, "SchedGrid", schedule_page_->grid(), kSchedWidths);
+  schedule_page_->Refresh();
+  schedule_page_->PlaceYearList();
+  LoadWidths(*deps_.ini, "EditTableGrid", table_page_->grid(), kTableWidths);
+  LoadWidths(*deps_.ini, "EditPatternGrid", pattern_page_->grid(), kPatternWidths);
+
+  ApplyMarkEvent(state_, MarkEvent::Show);
+  UpdateTitle();
+  UpdateActions();
+  QMetaObject::invokeMethod(this, &MainWindow::DeferredStart, Qt::QueuedConnection);
+}
+
+void MainWindow::DeferredStart() {
+  repaint();
+  Tick();
+  link_timer_.start();
+  QApplication::restoreOverrideCursor();
+  panels_->SetText(1, {});
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closing_done_) {
+    event->accept();
+    return;
+  }
+  if (!session_.CloseQuery(false, {})) {
+    event->ignore();
+    return;
+  }
+  CloseSteps();
+  event->accept();
+}
+
+void MainWindow::CloseSteps() {
+  closing_done_ = true;
+  link_timer_.stop();
+  panels_->SetText(1, Q("終了処理中..."));
+  statusBar()->repaint();
+  if (port_.PortOpen) deps_.ports->ClosePort(port_.UsbPort);
+  port_.PortOpen = false;
+
+  const WinState state = isMinimized()   ? WinState::Minimised
+                         : isMaximized() ? WinState::Maximised
+                                         : WinState::Normal;
+  const QRect normal = state == WinState::Normal ? geometry() : normalGeometry();
+  SaveFormPlacement(*deps_.ini, ToRect(normal), state);
+  SaveColWidths(*deps_.ini, "EditTableGrid", ColumnWidths(table_page_->grid()));
+  SaveColWidths(*deps_.ini, "EditPatternGrid", ColumnWidths(pattern_page_->grid()));
+  SaveColWidths(*deps_.ini, "SchedGrid", ColumnWidths(schedule_page_->grid()));
+  deps_.ini->WriteInt("Option", "UsbPort", port_.UsbPort);
+  deps_.ini->WriteBool("Option", "ShowLogSheet", LogSheetVisible());
+  try {
+    deps_.ini->Flush();
+  } catch (const std::exception& e) {
+    prompter_.ShowError(e.what());
+  }
+}
+
+void MainWindow::OpenActionExecute() {
+  if (session_.Open()) {
+    schedule_page_->Refresh();
+    UpdateTitle();
+    RefreshTablePage(true);
+    RefreshPatternPage(true);
+  }
+  UpdateTitle();
+  UpdateActions();
+}
+
+// Writing puts every table and pattern in order, so their pages are read again.
+void MainWindow::SaveActionExecute() {
+  if (session_.Save()) {
+    RefreshTablePage(false);
+    RefreshPatternPage(false);
+  }
+  UpdateTitle();
+  UpdateActions();
+}
+
+void MainWindow::SaveAsActionExecute() {
+  if (session_.SaveAs()) {
+    RefreshTablePage(false);
+    RefreshPatternPage(false);
+  }
+  UpdateTitle();
+  UpdateActions();
+}
+
+// The page's selections are saved, not HdrInfo: they are newer until sent.
+void MainWindow::SaveCfgActionExecute() {
+  const auto path = dialogs_.SavePath(SettingsFileDialog(state_, deps_.home_dir));
+  if (!path) return;
+  const HdrSelections& sel = setup_page_->selections();
+  HdrInfo hdr;
+  hdr.Ser1Baud = static_cast<uint8_t>(sel.index[kSer1Baud]);
+  hdr.Ser1Prty = static_cast<uint8_t>(sel.index[kSer1Prty]);
+  hdr.Ser1Stop = static_cast<uint8_t>(sel.index[kSer1Stop]);
+  hdr.Ser2Baud = static_cast<uint8_t>(sel.index[kSer2Baud]);
+  hdr.Ser2Prty = static_cast<uint8_t>(sel.index[kSer2Prty]);
+  hdr.Ser2Stop = static_cast<uint8_t>(sel.index[kSer2Stop]);
+  hdr.Area = static_cast<uint8_t>(sel.index[kArea]);
+  if (!WriteSettingsFile(*path, hdr)) prompter_.ShowError("保存に失敗しました");
+}
+
+void MainWindow::LoadCfgActionExecute() {
+  const auto path = dialogs_.OpenPath(SettingsFileDialog(state_, deps_.home_dir));
+  if (!path) return;
+  HdrInfo hdr = data_->Hdr;
+  if (!ReadSettingsFile(*path, hdr)) return;
+  data_->Hdr = hdr;
+  ShowHdrInfo();
+  data_->Hdr.HdrInfoChanged = true;
+  UpdateActions();
+}
+
+void MainWindow::ShowHelp(int context) {
+  if (deps_.help_dir.empty() || !deps_.open_url) return;
+  const char* page = context == 0 ? kHelpStartPage : HelpPageForContext(context);
+  deps_.open_url(QUrl::fromLocalFile(Q(deps_.help_dir + "/" + page)));
+}
+
+void MainWindow::ShowAbout() {
+  about_->Prepare(firmware_version, Q(deps_.ini->ReadString("Option", "MakerNotice", kDefaultNotice)));
+  about_->exec();
+}
+
+void MainWindow::OpenWebSite() {
+  if (deps_.open_url) deps_.open_url(QUrl(Q(deps_.ini->ReadString("Option", "WebAddress", kDefaultWebAddress))));
+}
+
+}  // namespace varnel::ui
