@@ -11,6 +11,7 @@
 #include "ui/dialogs/options_dialog.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
+#include "ui/inplace_panels.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
   options_ = new OptionsDialog(
       *deps_.ports, link_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
   about_ = new AboutBox(this);
+  inplace_ = new InplacePanels(this);
 
   link_timer_.setInterval(50);
   connect(&link_timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -203,6 +205,7 @@ void MainWindow::PageChanging(int new_index) {
   shown_page_ = new_index;
   if (left == Page::Table) table_page_->Refresh(true);
   if (left == Page::Pattern) pattern_page_->Refresh(true);
+  inplace_->HideAll();
   panels_->SetText(1, {});
   panels_->SetText(2, {});
   UpdateActions();

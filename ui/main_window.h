@@ -30,6 +30,7 @@ class OptionsDialog;
 class AboutBox;
 class LinkActions;
 class LogPage;
+class InplacePanels;
 
 // What the window is given from outside: its settings, the clock, the data
 // file store, the port access and where help pages and dialogs start.
@@ -73,6 +74,8 @@ class MainWindow : public QMainWindow {
   SetupPage* setup_page() const { return setup_page_; }
   OptionsDialog* options_dialog() const { return options_; }
   AboutBox* about_box() const { return about_; }
+  // The drop-down panels the grid editors open over a cell.
+  InplacePanels* inplace_panels() const { return inplace_; }
   StatusPanels* status_panels() const { return panels_.get(); }
   StatusProgress* status_progress() const { return progress_.get(); }
   LinkActions* link_actions() const { return link_actions_; }
@@ -126,6 +129,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;
   AboutBox* about_ = nullptr;
+  InplacePanels* inplace_ = nullptr;
   QMenu* edit_menu_ = nullptr;
   std::vector<QMenu*> menus_;
   QTimer link_timer_;

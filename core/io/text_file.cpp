@@ -1,9 +1,11 @@
 #include "core/io/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
@@ -16,6 +18,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (errno == ENOENT) return std::nullopt;
     throw FileError(path, "読み込めません (" + ErrnoText(errno) + ")");
   }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    throw FileError(path, "読み込めません (ファイルが大きすぎます)");
+  }
   std::string bytes;
   char buf[65536];
   for (;;) {
@@ -27,6 +34,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
       throw FileError(path, "読み込めません (" + ErrnoText(err) + ")");
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > kMaxFileBytes) {
+      ::close(fd);
+      throw FileError(path, "読み込めません (ファイルが大きすぎます)");
+    }
     bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);

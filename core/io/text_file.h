@@ -11,8 +11,14 @@
 
 namespace varnel {
 
+// No file the program reads comes near this size; a larger one (or a device
+// that never ends, such as /dev/zero) is refused instead of being read into
+// memory.
+inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
 // The bytes of the file at path; nothing when no file exists there. Throws
-// FileError when the path exists but cannot be read (a folder, no access).
+// FileError when the path exists but cannot be read (a folder, no access) or
+// holds more than kMaxFileBytes.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // ReadFileBytes, decoded by DecodeFileBytes.

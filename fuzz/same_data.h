@@ -1,0 +1,37 @@
+#pragma once
+// Comparing two data sets field by field in the fuzz targets: everything a
+// data file keeps (tags, flags, day states and the clipboards aside).
+
+#include "core/data/device_data.h"
+
+namespace varnel {
+
+inline void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+inline void CheckSame(const DeviceData& a, const DeviceData& b) {
+  for (int i = 0; i < kSchItemCount; ++i) {
+    const SchItem &x = a.Schedule[i], &y = b.Schedule[i];
+    Check(x.Kind == y.Kind);
+    if (x.Kind == kSchEmpty) continue;
+    Check(x.StartYear == y.StartYear && x.StartMonth == y.StartMonth && x.StartDay == y.StartDay);
+    Check(x.EndYear == y.EndYear && x.EndMonth == y.EndMonth && x.EndDay == y.EndDay);
+    Check(x.StartDate == y.StartDate && x.EndDate == y.EndDate);
+    Check(x.WeekdayMask == y.WeekdayMask && x.HolidayMask == y.HolidayMask && x.TableNo == y.TableNo);
+  }
+  for (int t = 0; t < kTableCount; ++t) {
+    for (int s = 0; s < kStepCount; ++s) {
+      const TblStep &x = a.Tables[t].Steps[s], &y = b.Tables[t].Steps[s];
+      Check(x.Kind == y.Kind && x.Time == y.Time && x.PatternNo == y.PatternNo && x.Comment == y.Comment);
+    }
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    for (int r = 0; r < kRecordCount; ++r) {
+      const PtnRec &x = a.Patterns[p].Records[r], &y = b.Patterns[p].Records[r];
+      Check(x.Target == y.Target && x.Time == y.Time && x.Params == y.Params && x.Comment == y.Comment);
+    }
+  }
+}
+
+}  // namespace varnel

@@ -1,0 +1,283 @@
+// Saving and reading files when the file system or the file itself is at
+// fault: a full disk, a rename that fails, a folder that does not exist, a
+// device that takes nothing, and files that are no data files at all. A
+// failed save names the file, keeps the previous file byte for byte and
+// leaves no temporary file; a bad file gives a clear outcome.
+//
+// The tests run as root in CI, where permission bits deny nothing; the
+// faults are made with a small tmpfs (in a mount namespace of a child
+// process, where mounting is allowed), a file size limit, a folder in the
+// target's place and a file mounted over the target.
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/data_file.h"
+#include "core/data/settings_file.h"
+#include "core/io/file_error.h"
+#include "core/text/text_list_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+// A data set whose file is some hundred kilobytes.
+std::unique_ptr<DeviceData> LargeDataSet() {
+  auto d = std::make_unique<DeviceData>();
+  for (int t = 0; t < kTableCount; ++t) {
+    for (int s = 0; s < kStepCount; ++s) {
+      TblStep& st = d->Tables[t].Steps[s];
+      st.Kind = kStepClock;
+      st.Time = s * 60;
+      st.PatternNo = static_cast<int16_t>(s % kPatternCount);
+      st.Comment = "点灯と消灯の予定 " + std::to_string(s);
+    }
+  }
+  return d;
+}
+
+// One way of saving a file: nullopt on success, else the message shown.
+struct Saver {
+  const char* name;
+  std::function<std::optional<std::string>(const std::string& path)> save;
+};
+
+std::vector<Saver> Savers() {
+  return {
+      {"data file",
+       [](const std::string& path) -> std::optional<std::string> {
+         auto d = LargeDataSet();
+         try {
+           WriteDataFile(path, *d);
+         } catch (const FileError& e) {
+           return e.what();
+         }
+         return std::nullopt;
+       }},
+      {"settings file",
+       [](const std::string& path) -> std::optional<std::string> {
+         std::string error;
+         if (WriteSettingsFile(path, HdrInfo{}, &error)) return std::nullopt;
+         return error;
+       }},
+      {"text list (CSV export)",
+       [](const std::string& path) -> std::optional<std::string> {
+         std::vector<std::string> lines(20000, "\"2026/12/16\",\"東京\",\"06:47\",\"16:31\",\"9:44\"");
+         std::string error;
+         if (SaveListToFile(path, lines, &error)) return std::nullopt;
+         return error;
+       }},
+  };
+}
+
+const std::string kPrevious = "[General]\r\nVersion=010\r\n[Schedule]\r\nSize=0\r\n";
+
+// Checks made in a child process, reported by its exit code: 0 passed,
+// 77 the fault could not be set up, anything else the number of the failed
+// check.
+constexpr int kSkip = 77;
+int RunInChild(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// A private mount namespace, so that mounts made here vanish with the child.
+bool PrivateMounts() {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// The failed save: the message names the file, the previous file is
+// unchanged and the folder holds nothing new. 0 when all holds.
+int CheckFailedSave(const Saver& s, const std::string& folder, const std::string& path, int files_before = 1) {
+  const auto message = s.save(path);
+  if (!message) return 1;
+  if (message->find(path) == std::string::npos) return 2;
+  if (ReadBytes(path) != kPrevious) return 3;
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
+  if (entries != files_before) return 4;
+  return 0;
+}
+
+TEST(FileFaults, SaveOnAFullDiskKeepsThePreviousFile) {
+  for (const Saver& s : Savers()) {
+    SCOPED_TRACE(s.name);
+    TempDir dir;
+    const int rc = RunInChild([&] {
+      if (!PrivateMounts()) return kSkip;
+      if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=16k") != 0) return kSkip;
+      const std::string path = dir.File("a.dat");
+      WriteBytes(path, kPrevious);
+      // Fill what room is left.
+      FILE* filler = std::fopen(dir.File("filler").c_str(), "wb");
+      if (!filler) return kSkip;
+      const std::string block(512, 'f');
+      while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+      }
+      std::fclose(filler);
+      return CheckFailedSave(s, dir.path(), path, 2);
+    });
+    if (rc != kSkip) {
+      EXPECT_EQ(rc, 0);
+      continue;
+    }
+    // No mounting here: a file size limit stands in for the full disk.
+    const std::string path = dir.File("a.dat");
+    WriteBytes(path, kPrevious);
+    test::FileSizeLimit limit(8);
+    EXPECT_EQ(CheckFailedSave(s, dir.path(), path), 0);
+  }
+}
+
+TEST(FileFaults, FailingRenameKeepsThePreviousFile) {
+  for (const Saver& s : Savers()) {
+    SCOPED_TRACE(s.name);
+    TempDir dir;
+    // A file mounted over the target cannot be renamed over (EBUSY).
+    const int rc = RunInChild([&] {
+      if (!PrivateMounts()) return kSkip;
+      const std::string path = dir.File("a.dat");
+      const std::string other = dir.path() + "-over";
+      WriteBytes(path, kPrevious);
+      WriteBytes(other, kPrevious);
+      const bool mounted = ::mount(other.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+      const int result = mounted ? CheckFailedSave(s, dir.path(), path) : kSkip;
+      if (mounted) ::umount(path.c_str());
+      ::unlink(other.c_str());
+      return result;
+    });
+    if (rc != kSkip) {
+      EXPECT_EQ(rc, 0);
+    }
+  }
+}
+
+TEST(FileFaults, FolderInTheTargetsPlaceStays) {
+  for (const Saver& s : Savers()) {
+    SCOPED_TRACE(s.name);
+    TempDir dir;
+    const std::string path = dir.File("a.dat");
+    fs::create_directory(path);
+    WriteBytes(path + "/inside", kPrevious);
+    const auto message = s.save(path);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->find(path), std::string::npos) << *message;
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(ReadBytes(path + "/inside"), kPrevious);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.dat"});
+  }
+}
+
+TEST(FileFaults, MissingFolderAndFullDevice) {
+  for (const Saver& s : Savers()) {
+    SCOPED_TRACE(s.name);
+    TempDir dir;
+    const std::string missing = dir.File("no-such-folder/a.dat");
+    auto message = s.save(missing);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->find(missing), std::string::npos) << *message;
+    EXPECT_TRUE(dir.Entries().empty());
+
+    if (!fs::exists("/dev/full")) continue;
+    message = s.save("/dev/full");
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->find("/dev/full"), std::string::npos) << *message;
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  }
+}
+
+// Reading files that are not what they claim to be: the data set is either
+// read from what the file holds or left alone with a message; nothing
+// crashes and nothing reads forever.
+TEST(FileFaults, BadDataFilesHaveAClearOutcome) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
+  const std::string good =
+      "[Schedule]\r\nData1=2026/01/01,2026/12/31,0x007f,0x0000,0\r\nSize=1\r\n"
+      "[TimeTable1]\r\nStep1=1,08:30:00,0\r\nRem1=朝\r\nStep2=1,09:00:00,1\r\nRem2=昼\r\nSize=2\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int steps;  // steps of table 1 after reading
+  };
+  const Case cases[] = {
+      {"not a data file", "\x89PNG\r\n\x1a\n" + binary, 0},
+      // "Size" comes after the steps: a section cut short reads as empty.
+      {"truncated in the middle of a line", good.substr(0, good.find("09:00") + 2), 0},
+      {"truncated in a UTF-16 character", std::string("\xFF\xFE[\0S\0", 6) + "\x63", 0},
+      {"UTF-8 without a byte order mark", good, 2},
+      {"UTF-16 without a byte order mark", std::string("[\0S\0c\0h\0]\0", 10), 0},
+      {"a line of 1 MB", "[TimeTable1]\r\nStep1=1,08:30:00,0\r\nRem1=" + std::string(1 << 20, 'x') +
+                             "\r\nSize=1\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("a.dat");
+    WriteBytes(path, c.bytes);
+    auto d = std::make_unique<DeviceData>();
+    d->Tables[0].Steps[5].Kind = kStepClock;  // replaced by what the file holds
+    ASSERT_TRUE(ReadDataFile(path, *d));
+    int steps = 0;
+    while (steps < kStepCount && d->Tables[0].Steps[steps].Kind != kStepUnset) ++steps;
+    EXPECT_EQ(steps, c.steps);
+    for (const auto& st : d->Tables[0].Steps) EXPECT_LE(st.Comment.size(), 3u * 2047);
+  }
+}
+
+TEST(FileFaults, EndlessOrHugeFilesAreRefusedWithTheirName) {
+  TempDir dir;
+  const std::string huge = dir.File("huge.dat");
+  {
+    // 100 MB of schedule lines, made sparse so the disk is not filled.
+    WriteBytes(huge, "[Schedule]\r\nSize=1\r\nData1=");
+    fs::resize_file(huge, 100u << 20);
+  }
+  std::vector<std::string> paths = {huge};
+  if (fs::exists("/dev/zero")) paths.push_back("/dev/zero");
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path);
+    auto d = std::make_unique<DeviceData>();
+    d->Tables[0].Steps[0].Kind = kStepClock;
+    try {
+      ReadDataFile(path, *d);
+      FAIL() << "expected a FileError";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Path(), path);
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+    }
+    EXPECT_EQ(d->Tables[0].Steps[0].Kind, kStepClock);  // nothing read, nothing lost
+
+    HdrInfo hdr;
+    hdr.Area = 40;
+    EXPECT_FALSE(ReadSettingsFile(path, hdr));
+    EXPECT_EQ(hdr.Area, 40);
+  }
+  // A save over a device that reads endlessly fails with its name as well.
+  if (fs::exists("/dev/full")) {
+    auto d = LargeDataSet();
+    EXPECT_THROW(WriteDataFile("/dev/full", *d), FileError);
+  }
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,492 @@
+// The transfers against the simulated device over a real pseudo-terminal,
+// with the device misbehaving in one way per row: what the operator is shown,
+// the link state, what the data set holds afterwards and how long the
+// program was kept waiting.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cctype>
+#include <chrono>
+#include <ostream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/common/clock.h"
+#include "core/link/exchange.h"
+#include "core/link/transfers.h"
+#include "platform/serial/com_ports.h"
+#include "platform/serial/termios_port.h"
+#include "tests/sim/transfer_host_fake.h"
+#include "tests/support/processes.h"
+#include "tests/support/script_prompter.h"
+
+namespace varnel::test {
+namespace {
+
+constexpr const char* kNoAnswer = "応答がありません";
+// Link speed code of 19200 baud, 8N1.
+constexpr int kLinkSpeed = 13;
+
+// What the device holds: three schedule entries, two tables of three steps
+// and two patterns of three records.
+void FillDevice(DeviceData& d) {
+  for (int i = 0; i < 3; ++i) {
+    SchItem& e = d.Schedule[i];
+    e.Kind = kSchDated;
+    e.StartYear = 26;
+    e.StartMonth = static_cast<uint16_t>(i + 1);
+    e.StartDay = 1;
+    e.EndYear = 26;
+    e.EndMonth = 12;
+    e.EndDay = 31;
+    e.WeekdayMask = 0x3E;
+    e.TableNo = i;
+    e.StartDate = EncodeDate(2026, e.StartMonth, 1);
+    e.EndDate = EncodeDate(2026, 12, 31);
+  }
+  for (int t = 0; t < 2; ++t) {
+    for (int s = 0; s < 3; ++s) {
+      TblStep& st = d.Tables[t].Steps[s];
+      st.Kind = kStepClock;
+      st.Time = 3600 * (6 + s) + t;
+      st.PatternNo = static_cast<int16_t>(s);
+    }
+  }
+  for (int p = 0; p < 2; ++p) {
+    for (int r = 0; r < 3; ++r) {
+      PtnRec& rec = d.Patterns[p].Records[r];
+      rec.Target = kTargetSer1;
+      rec.Time = 10 * r + p;
+      rec.Params[0] = 1;
+      rec.Params[1] = static_cast<uint8_t>('A' + r);
+    }
+  }
+  d.Hdr.Ser1Baud = 4;
+  d.Hdr.Area = 27;
+}
+
+// What the program holds before the row's transfer: other contents
+// everywhere, with comments and tags that never travel.
+void FillProgram(DeviceData& d) {
+  for (int i = 0; i < 5; ++i) {
+    SchItem& e = d.Schedule[i];
+    e.Kind = kSchEveryYear;
+    e.StartMonth = e.EndMonth = static_cast<uint16_t>(i + 5);
+    e.EndDay = 20;
+    e.WeekdayMask = 0x7F;
+    e.TableNo = 9;
+    e.StartDate = EncodeDate(2000, e.StartMonth, 1);
+    e.EndDate = EncodeDate(2000, e.EndMonth, 20);
+  }
+  for (int t = 0; t < kTableCount; ++t) {
+    for (int s = 0; s < kStepCount; ++s) {
+      TblStep& st = d.Tables[t].Steps[s];
+      st.Tag = 1000 + t * 100 + s;
+      if (t < 10 && s < 4) {
+        st.Kind = kStepSunsetPlus;
+        st.Time = 60 * (s + 1);
+        st.PatternNo = 7;
+        st.Comment = "手元の行程";
+      }
+    }
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    for (int r = 0; r < kRecordCount; ++r) {
+      PtnRec& rec = d.Patterns[p].Records[r];
+      rec.Tag = 9000 + p * 100 + r;
+      if (p < 10 && r < 4) {
+        rec.Target = kTargetContact;
+        rec.Time = 100 + r;
+        rec.Params[0] = 0x55;
+        rec.Comment = "手元の記録";
+      }
+    }
+  }
+  d.Hdr.Ser2Baud = 5;
+}
+
+bool SameStep(const TblStep& a, const TblStep& b) {
+  return a.Kind == b.Kind && a.Time == b.Time && a.PatternNo == b.PatternNo;
+}
+bool SameRecord(const PtnRec& a, const PtnRec& b) {
+  return a.Target == b.Target && a.Time == b.Time && a.Params == b.Params;
+}
+bool SameEntry(const SchItem& a, const SchItem& b) {
+  return a.Kind == b.Kind && a.StartYear == b.StartYear && a.StartMonth == b.StartMonth &&
+         a.StartDay == b.StartDay && a.EndYear == b.EndYear && a.EndMonth == b.EndMonth &&
+         a.EndDay == b.EndDay && a.WeekdayMask == b.WeekdayMask && a.HolidayMask == b.HolidayMask &&
+         a.TableNo == b.TableNo && a.StartDate == b.StartDate && a.EndDate == b.EndDate;
+}
+bool SameHdr(const HdrInfo& a, const HdrInfo& b) {
+  return a.Ser1Baud == b.Ser1Baud && a.Ser1Prty == b.Ser1Prty && a.Ser1Stop == b.Ser1Stop &&
+         a.Ser2Baud == b.Ser2Baud && a.Ser2Prty == b.Ser2Prty && a.Ser2Stop == b.Ser2Stop && a.Area == b.Area;
+}
+
+// Schedule entries [from, to) as received from `want`: an entry that came
+// back empty only takes the empty kind (the rest of it stays as it was).
+bool ScheduleAs(const DeviceData& got, const DeviceData& want, int from = 0, int to = kSchItemCount) {
+  for (int i = from; i < to; ++i) {
+    const SchItem &g = got.Schedule[i], &w = want.Schedule[i];
+    if (w.Kind == kSchEmpty ? g.Kind != kSchEmpty : !SameEntry(g, w)) return false;
+  }
+  return true;
+}
+
+// Whether table t of `got` holds what `want` holds, steps [from, to).
+bool TableAs(const DeviceData& got, const DeviceData& want, int t, int from = 0, int to = kStepCount) {
+  for (int s = from; s < to; ++s) {
+    if (!SameStep(got.Tables[t].Steps[s], want.Tables[t].Steps[s])) return false;
+  }
+  return true;
+}
+bool PatternAs(const DeviceData& got, const DeviceData& want, int p) {
+  for (int r = 0; r < kRecordCount; ++r) {
+    if (!SameRecord(got.Patterns[p].Records[r], want.Patterns[p].Records[r])) return false;
+  }
+  return true;
+}
+
+// The device as received with nothing going wrong: the device's programme
+// with the program's comments, except that slots cleared by an end mark
+// lose theirs.
+bool TablesFrom(const DeviceData& got, const DeviceData& want, int from, int to) {
+  for (int t = from; t < to; ++t) {
+    if (!TableAs(got, want, t)) return false;
+  }
+  return true;
+}
+bool PatternsFrom(const DeviceData& got, const DeviceData& want, int from, int to) {
+  for (int p = from; p < to; ++p) {
+    if (!PatternAs(got, want, p)) return false;
+  }
+  return true;
+}
+
+// One link to one simulated device.
+struct Session {
+  explicit Session(const std::string& path) : link(state, prompter, &log), tr(data, link, host, clock) {
+    port = platform::TermiosPort::Open(path, kLinkSpeed, 0);
+    link.SetPort(port.get());
+    state.PortOpen = port != nullptr;
+    log.SetShown(true);
+  }
+  void Reopen(SerialPort* p) {
+    link.SetPort(p);
+    state.PortOpen = p != nullptr;
+  }
+
+  DeviceData data;
+  LinkState state;
+  ScriptPrompter prompter;
+  FakeHost host;
+  LinkLog log;
+  FixedClock clock{EncodeDate(2026, 12, 16) + EncodeTime(10, 0, 0, 0)};
+  DeviceLink link;
+  Transfers tr;
+  std::unique_ptr<platform::TermiosPort> port;
+};
+
+// Sends the device's programme to the simulator; returns the number of lines
+// that took.
+int SeedDevice(Session& s, const DeviceData& device) {
+  s.data = device;
+  s.state.Connected = true;
+  for (int t = 0; t < 2; ++t) s.data.Tables[t].SendPending = true;
+  for (int p = 0; p < 2; ++p) s.data.Patterns[p].SendPending = true;
+  s.data.Hdr.HdrInfoChanged = true;
+  s.host.selections = {device.Hdr.Ser1Baud, device.Hdr.Ser1Prty, device.Hdr.Ser1Stop, device.Hdr.Ser2Baud,
+                       device.Hdr.Ser2Prty, device.Hdr.Ser2Stop, device.Hdr.Area};
+  s.tr.SendAll();
+  // ":I", 3 entries and the end mark, 2 x (3 steps and the end mark),
+  // 2 x (3 records and the end mark).
+  return 1 + 4 + 8 + 8;
+}
+
+enum class Action { Connect, Receive, Send, ReceiveThenDisconnect };
+
+struct Row {
+  const char* name;
+  std::vector<std::string> faults;  // options of the simulator
+  bool seed;                        // load the device's programme first
+  int hangup_after;                 // lines after seeding; 0 = never
+  Action action;
+  std::vector<ScriptPrompter::Shown> shown;  // errors and warnings, in order
+  bool connected_after;
+  double max_seconds;
+  // What the data set holds; `device` is the device's programme and
+  // `before` the program's before the transfer.
+  std::function<void(const Session&, const DeviceData& device, const DeviceData& before)> check;
+  // Lines the device received, and lines it must not have, by their beginning.
+  std::vector<std::string> sim_log_has = {};
+  std::vector<std::string> sim_log_lacks = {};
+};
+
+// Rows are shown by their names.
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
+
+std::vector<ScriptPrompter::Shown> Complaints(const ScriptPrompter& p) {
+  std::vector<ScriptPrompter::Shown> out;
+  for (const auto& s : p.shown) {
+    if (s.kind == "error" || s.kind == "warning") out.push_back(s);
+  }
+  return out;
+}
+
+ScriptPrompter::Shown Error(const char* text) { return {"error", text, "エラー"}; }
+ScriptPrompter::Shown Warning() { return {"warning", kNoAnswer, "警告"}; }
+
+void Unchanged(const Session& s, const DeviceData&, const DeviceData& before) {
+  EXPECT_TRUE(SameHdr(s.data.Hdr, before.Hdr));
+  for (int i = 0; i < kSchItemCount; ++i) EXPECT_TRUE(SameEntry(s.data.Schedule[i], before.Schedule[i])) << i;
+  EXPECT_TRUE(TablesFrom(s.data, before, 0, kTableCount));
+  EXPECT_TRUE(PatternsFrom(s.data, before, 0, kPatternCount));
+}
+
+void AllReceived(const Session& s, const DeviceData& device, const DeviceData&) {
+  EXPECT_TRUE(SameHdr(s.data.Hdr, device.Hdr));
+  EXPECT_TRUE(ScheduleAs(s.data, device));
+  EXPECT_TRUE(TablesFrom(s.data, device, 0, kTableCount));
+  EXPECT_TRUE(PatternsFrom(s.data, device, 0, kPatternCount));
+}
+
+// The send rows mark tables 0 and 1 and pattern 0; afterwards no mark stays.
+void MarksCleared(const Session& s, const DeviceData&, const DeviceData&) {
+  for (const auto& t : s.data.Tables) EXPECT_FALSE(t.SendPending);
+  for (const auto& p : s.data.Patterns) EXPECT_FALSE(p.SendPending);
+  EXPECT_EQ(s.host.send_finished, 1);
+}
+
+void RunRow(const Row& row, const fs::path& config) {
+  auto device = std::make_unique<DeviceData>();
+  if (row.seed) FillDevice(*device);
+
+  std::vector<std::string> options = row.faults;
+  const int seed_lines = row.seed ? 1 + 4 + 8 + 8 : 0;
+  if (row.hangup_after > 0) {
+    options.push_back("--hangup-after");
+    options.push_back(std::to_string(seed_lines + row.hangup_after));
+  }
+  SimProcess sim(options, config);
+  ASSERT_FALSE(sim.Path().empty());
+  auto s = std::make_unique<Session>(sim.Path());
+  ASSERT_TRUE(s->state.PortOpen);
+  if (row.seed) {
+    ASSERT_EQ(SeedDevice(*s, *device), seed_lines);
+    ASSERT_TRUE(Complaints(s->prompter).empty());
+  }
+
+  s->data = DeviceData{};
+  FillProgram(s->data);
+  s->state.Connected = row.action != Action::Connect;
+  if (row.action == Action::Send) {
+    s->data.Tables[0].SendPending = s->data.Tables[1].SendPending = true;
+    s->data.Patterns[0].SendPending = true;
+  }
+  s->prompter = ScriptPrompter{};
+  s->host = FakeHost{};
+  s->host.save_answer = SaveAnswer::No;
+  const auto before = std::make_unique<DeviceData>(s->data);
+
+  const auto t0 = std::chrono::steady_clock::now();
+  switch (row.action) {
+    case Action::Connect:
+      s->prompter.yes = true;
+      s->tr.Connect();
+      break;
+    case Action::Receive:
+      s->tr.ReceiveAll();
+      break;
+    case Action::Send:
+      s->tr.SendAll();
+      break;
+    case Action::ReceiveThenDisconnect:
+      s->tr.ReceiveAll();
+      EXPECT_FALSE(s->tr.Disconnect());
+      break;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+  EXPECT_EQ(Complaints(s->prompter), row.shown);
+  EXPECT_EQ(s->state.Connected, row.connected_after);
+  EXPECT_EQ(s->state.LinkBusy, 0);
+  EXPECT_LE(seconds, row.max_seconds);
+  // Tags never travel; comments stay unless their slot was cleared.
+  for (int t = 0; t < kTableCount; ++t) {
+    for (int k = 0; k < kStepCount; ++k) {
+      const TblStep &now = s->data.Tables[t].Steps[k], &was = before->Tables[t].Steps[k];
+      EXPECT_EQ(now.Tag, was.Tag);
+      if (now.Comment != was.Comment) {
+        EXPECT_EQ(now.Comment, "") << "table " << t << " step " << k;
+      }
+    }
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    for (int r = 0; r < kRecordCount; ++r) {
+      const PtnRec &now = s->data.Patterns[p].Records[r], &was = before->Patterns[p].Records[r];
+      EXPECT_EQ(now.Tag, was.Tag);
+      if (now.Comment != was.Comment) {
+        EXPECT_EQ(now.Comment, "") << "pattern " << p << " record " << r;
+      }
+    }
+  }
+  if (row.check) row.check(*s, *device, *before);
+  if (row.action == Action::Receive || row.action == Action::ReceiveThenDisconnect) {
+    EXPECT_EQ(s->host.receive_finished, 1);
+  }
+
+  s.reset();
+  sim.Stop();
+  const std::string log = sim.Log();
+  for (const auto& line : row.sim_log_has) EXPECT_NE(log.find("> " + line), std::string::npos) << line;
+  for (const auto& line : row.sim_log_lacks) EXPECT_EQ(log.find("> " + line), std::string::npos) << line;
+}
+
+// Budgets: an answer byte 2 s, a reply line 0.2 s of silence, two pauses of
+// 0.5 s in a receive; each row allows about one second more for a slow
+// machine.
+std::vector<Row> Rows() {
+  return {
+      {"silence on the first command", {"--silent", "!C"}, false, 0, Action::Connect, {Warning()}, false, 3.0,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         Unchanged(s, d, b);
+         EXPECT_EQ(s.prompter.Count("yesno"), 0);  // no question without a device
+       }},
+      {"silence in the middle of a receive", {"--silent", "?T0101"}, true, 0, Action::Receive,
+       {Error("時間表の取得に失敗しました")}, true, 2.5,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         EXPECT_TRUE(SameHdr(s.data.Hdr, d.Hdr));
+         EXPECT_TRUE(ScheduleAs(s.data, d));
+         EXPECT_TRUE(TableAs(s.data, d, 0));
+         EXPECT_TRUE(TableAs(s.data, d, 1, 0, 1));
+         EXPECT_TRUE(TableAs(s.data, b, 1, 1));
+         EXPECT_TRUE(TablesFrom(s.data, b, 2, kTableCount));
+         EXPECT_TRUE(PatternsFrom(s.data, b, 0, kPatternCount));
+       }},
+      {"silence in the middle of a send", {"--silent", ":T0001"}, false, 0, Action::Send, {Warning()}, false, 3.5,
+       MarksCleared, {":T0000", ":T0100", ":T0104", ":P0000", ":P0004"}, {":T0002", ":P0100"}},
+      {"refused receive", {"--refuse", "!S"}, true, 0, Action::Receive, {}, true, 1.5, Unchanged},
+      {"refused request line", {"--refuse", "?I"}, true, 0, Action::Receive, {Error("全般設定の取得に失敗しました")},
+       true, 2.0, Unchanged},
+      {"refused send line", {"--refuse", ":T0001"}, false, 0, Action::Send, {}, true, 1.5, MarksCleared,
+       {":T0001", ":T0100", ":P0000"}, {":T0002"}},
+      {"reply of the wrong length", {"--cut", "?P0100"}, true, 0, Action::Receive,
+       {Error("パターンの取得に失敗しました")}, true, 2.5,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
+         EXPECT_TRUE(PatternAs(s.data, d, 0));
+         EXPECT_TRUE(PatternsFrom(s.data, b, 1, kPatternCount));
+       }},
+      {"wrong echoed entry number", {"--wrong-echo", "?S00"}, true, 0, Action::Receive, {}, true, 2.5,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         EXPECT_TRUE(SameEntry(s.data.Schedule[0], b.Schedule[0]));
+         EXPECT_TRUE(ScheduleAs(s.data, d, 1));
+         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
+       }},
+      // The LF after the last reply line is taken as the answer to the next
+      // command, which therefore fails without a warning.
+      {"CR LF line ends", {"--crlf"}, true, 0, Action::ReceiveThenDisconnect, {}, true, 2.5, AllReceived},
+      {"malformed hex fields", {"--garble", "?I", "--garble", "?S01"}, true, 0, Action::Receive, {}, true, 2.5,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         EXPECT_TRUE(SameHdr(s.data.Hdr, HdrInfo{}));  // every field takes its default
+         EXPECT_TRUE(SameEntry(s.data.Schedule[1], b.Schedule[1]));  // its number does not read
+         EXPECT_TRUE(SameEntry(s.data.Schedule[2], d.Schedule[2]));
+         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
+       }},
+      {"malformed version", {"--garble", "?V"}, true, 0, Action::Receive,
+       {Error("VARNEKのバージョンが不適切です")}, true, 1.5, Unchanged},
+      {"reply slower than its budget", {"--slow", "?T0000", "--delay", "600"}, true, 0, Action::Receive,
+       {Error("時間表の取得に失敗しました")}, true, 2.5,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         EXPECT_TRUE(ScheduleAs(s.data, d));
+         EXPECT_TRUE(TablesFrom(s.data, b, 0, kTableCount));
+       }},
+      {"answer byte slower than its budget", {"--slow", "!S", "--delay", "2600"}, true, 0, Action::Receive,
+       {Warning()}, false, 3.0, Unchanged},
+      // Lines of the receive: !S, ?V, ?I, ?S00..?S03, then 4 lines for each
+      // of tables 0 and 1 and one for each further table: table 7 is the
+      // first one the device no longer answers.
+      {"hang-up in the middle of a receive", {}, true, 20, Action::Receive, {Error("時間表の取得に失敗しました")},
+       true, 2.5,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         EXPECT_TRUE(TablesFrom(s.data, d, 0, 7));
+         EXPECT_TRUE(TablesFrom(s.data, b, 7, kTableCount));
+         EXPECT_TRUE(PatternsFrom(s.data, b, 0, kPatternCount));
+       }},
+      // The schedule (5 entries and the end mark) and two steps of table 0
+      // go through; then table 0, table 1 and pattern 0 each wait once.
+      {"hang-up in the middle of a send", {}, false, 8, Action::Send, {Warning(), Warning(), Warning()}, false, 8.0,
+       MarksCleared},
+  };
+}
+
+class FaultMatrix : public ::testing::TestWithParam<Row> {
+ protected:
+  TempDir config;
+};
+
+TEST_P(FaultMatrix, Row) {
+  RunRow(GetParam(), config.path());
+}
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, FaultMatrix, ::testing::ValuesIn(Rows()), RowName);
+
+// After a hang-up the device is started again on the same port number; the
+// program opens the port anew (as the options dialog does) and connects.
+class FaultMatrixHangUp : public ::testing::Test {
+ protected:
+  TempDir config;
+};
+
+TEST_F(FaultMatrixHangUp, DeviceComesBackOnTheSamePort) {
+  ::setenv("VARNEL_CONFIG_DIR", config.path().c_str(), 1);
+  constexpr int kCom = 7;
+  auto s = std::make_unique<Session>("/nonexistent");
+  FillProgram(s->data);
+  {
+    SimProcess first({"--com", std::to_string(kCom), "--hangup-after", "1"}, config.path());
+    ASSERT_FALSE(first.Path().empty());
+    ASSERT_TRUE(platform::OpenComPort(kCom, kLinkSpeed, 0));
+    s->Reopen(platform::ComPort(kCom));
+    s->prompter.yes = false;
+    EXPECT_TRUE(s->tr.Connect());  // "!C" answered, then the device is gone
+    EXPECT_FALSE(s->state.Connected);
+    EXPECT_EQ(s->prompter.Count("warning"), 1);
+    EXPECT_TRUE(first.WaitExit(3000));
+  }
+  platform::CloseComPort(kCom);
+  s->Reopen(nullptr);
+
+  SimProcess second({"--com", std::to_string(kCom)}, config.path());
+  ASSERT_FALSE(second.Path().empty());
+  ASSERT_TRUE(platform::OpenComPort(kCom, kLinkSpeed, 0));
+  s->Reopen(platform::ComPort(kCom));
+  s->prompter = ScriptPrompter{};
+  s->prompter.yes = true;
+  s->host.save_answer = SaveAnswer::No;
+  EXPECT_TRUE(s->tr.Connect());
+  EXPECT_TRUE(s->state.Connected);
+  EXPECT_EQ(s->tr.ConnectReceiveResult(), ReceiveResult::Done);
+  EXPECT_TRUE(Complaints(s->prompter).empty());
+  // The device came back empty: the program now holds an empty programme.
+  DeviceData empty;
+  EXPECT_TRUE(TablesFrom(s->data, empty, 0, kTableCount));
+  EXPECT_TRUE(PatternsFrom(s->data, empty, 0, kPatternCount));
+  EXPECT_EQ(s->data.Schedule[0].Kind, kSchEmpty);
+  s->Reopen(nullptr);
+  platform::CloseComPort(kCom);
+  ::unsetenv("VARNEL_CONFIG_DIR");
+}
+
+}  // namespace
+}  // namespace varnel::test
