@@ -18,6 +18,7 @@
 #include "platform/serial/com_ports.h"
 #include "tests/support/processes.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/adapters/port_map_access.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
 #include "ui/pages/number_grid_page.h"
@@ -54,6 +55,7 @@ class LinkWindowTest : public WindowTest {
   LinkWindowTest() {
     setenv("VARNEL_CONFIG_DIR", dir.c_str(), 1);
     ini.WriteInt("Option", "UsbPort", 1);
+    real_ports = &port_map;
   }
   ~LinkWindowTest() override {
     window.reset();
@@ -95,6 +97,7 @@ class LinkWindowTest : public WindowTest {
 
   QString Panel(int i) { return window->status_panels()->panel(i)->text(); }
 
+  PortMapAccess port_map;
   std::unique_ptr<SimProcess> sim;
 };
 
@@ -163,7 +166,7 @@ TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   EXPECT_TRUE(WaitUntil([&] { return Panel(0) == Q("USB1:OK 接続"); }));
   EXPECT_EQ(w.windowTitle(), Q("Varnel Utility  < 無題 >"));
   EXPECT_EQ(w.link().FirmwareVersion, 100);
-  EXPECT_EQ(w.schedule_page()->grid()->model()->rowCount(), CountSchItems(w.data()) + 2);
+  EXPECT_EQ(w.schedule_page()->grid()->model()->rowCount(), CountSchItems(w.data()) + 1);  // and the empty row
   EXPECT_GT(CountSchItems(w.data()), 0);
   EXPECT_EQ(w.setup_page()->selections().index, (HdrSelections{4, 1, 0, 5, 0, 0, 20}));
   EXPECT_FALSE(w.data().Hdr.HdrInfoChanged);

@@ -67,7 +67,7 @@ class WindowTest : public ::testing::Test {
     services = std::make_unique<AppServices>(dir.string(), VARNEL_BINARY_DIR "/app");
     MainWindowDeps deps = services->Deps(clock, [this](const QUrl& url) { opened.push_back(url); });
     deps.ini = &ini;
-    deps.ports = &ports;
+    deps.ports = real_ports ? real_ports : &ports;
     deps.prompter = &prompter;
     deps.dialogs = &dialogs;
     deps.home_dir = dir.string();
@@ -89,6 +89,7 @@ class WindowTest : public ::testing::Test {
   FixedClock clock{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
   MemorySettingsStore ini;
   FakePorts ports;
+  PortAccess* real_ports = nullptr;  // in place of the fake ports when set
   varnel::testing::ScriptedPrompter prompter;
   ScriptedDialogs dialogs;
   std::vector<QUrl> opened;

@@ -41,7 +41,11 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
   EXPECT_EQ(tab_texts.join("|"), QString::fromUtf8("スケジュール編集|時間表編集|パターン編集|全般設定|通信ログ"));
 
   // Menus that have nothing to offer yet are not shown.
-  EXPECT_EQ(Captions(w.menuBar()->actions(), true).join("|"), QString::fromUtf8("ファイル(&F)|設定(&O)|ヘルプ(&H)"));
+  EXPECT_EQ(Captions(w.menuBar()->actions(), true).join("|"),
+            QString::fromUtf8("ファイル(&F)|リモート(&R)|設定(&O)|ヘルプ(&H)"));
+  EXPECT_EQ(Captions(w.findChild<QMenu*>("RemoteMenu")->actions(), false).join("|"),
+            QString::fromUtf8("接続(&C)|切断(&D)|-|データ受信(&R)|データ転送(&T)|-|前実行(&L)|-|"
+                              "PCの時計に合わせる(&A)|指定した時刻に合わせる(&I)..."));
   auto* file = w.findChild<QMenu*>("FileMenu");
   EXPECT_EQ(Captions(file->actions(), false).join("|"),
             QString::fromUtf8("開く(&O)|保存(&S)|名前を付けて保存(&A)|-|全般設定の保存|全般設定の読込|-|終了(&X)"));
@@ -50,7 +54,9 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
   auto* tools = w.findChild<QToolBar*>("ToolBar1");
   QStringList tips;
   for (QAction* a : tools->actions()) tips << (a->isSeparator() ? QString("-") : a->toolTip());
-  EXPECT_EQ(tips.join("|"), QString::fromUtf8("データファイルを開く|データをファイルに保存|データに名前を付けて保存|-|プログラムの終了"));
+  EXPECT_EQ(tips.join("|"), QString::fromUtf8("データファイルを開く|データをファイルに保存|データに名前を付けて保存|-|"
+                                              "プログラムの終了|-|VARNEKにリモート接続|VARNEKから切断|-|"
+                                              "VARNEKからデータを受信|VARNEKへデータを転送|-|PCの時計に合わせる"));
 
   ASSERT_EQ(w.status_panels()->count(), 4);
   const int widths[] = {120, 150, 200, 50};

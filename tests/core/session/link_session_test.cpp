@@ -138,7 +138,9 @@ TEST_F(LinkSessionTest, CloseQueryOffersTheSendOnlyWhileConnected) {
     EXPECT_TRUE(session.CloseQuery());
     EXPECT_EQ(prompter.Count("yesno"), c.asked_send ? 1 : 0) << c.connected << c.yes;
     EXPECT_EQ(!port.written.empty(), c.sent) << c.connected << c.yes;
-    if (c.sent) EXPECT_FALSE(window.DeviceModified);
+    if (c.sent) {
+      EXPECT_FALSE(window.DeviceModified);
+    }
   }
 }
 
