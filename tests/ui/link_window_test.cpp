@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QThread>
@@ -48,6 +51,17 @@ std::vector<std::string> Items(const QListWidget* list) {
   std::vector<std::string> items;
   for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
   return items;
+}
+
+// VARNEL_SCREENSHOT_RECEIVE=path saves a picture of the screen in the middle
+// of a receive (under Xvfb with the xcb platform: the whole screen).
+void SaveScreenshot(QWidget& w) {
+  const char* path = std::getenv("VARNEL_SCREENSHOT_RECEIVE");
+  if (!path) return;
+  QScreen* screen = w.screen();
+  const bool real_screen = screen && QGuiApplication::platformName() == "xcb";
+  const QPixmap shot = real_screen ? screen->grabWindow(0) : w.grab();
+  EXPECT_TRUE(shot.save(QString::fromUtf8(path)));
 }
 
 class LinkWindowTest : public WindowTest {
@@ -139,6 +153,7 @@ TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   std::set<QString> texts;
   int max_value = -1;
   int visible_samples = 0;
+  bool shot_taken = false;
   QTimer sampler;
   sampler.setInterval(15);
   QObject::connect(&sampler, &QTimer::timeout, [&] {
@@ -148,6 +163,10 @@ TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
     if (bar->isVisible()) {
       ++visible_samples;
       max_value = std::max(max_value, bar->value());
+      if (!shot_taken && bar->value() >= 30) {
+        shot_taken = true;
+        SaveScreenshot(*window);
+      }
     }
   });
   sampler.start();

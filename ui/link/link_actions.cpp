@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
+#include <QToolButton>
 
 #include "core/link/free_send.h"
 #include "ui/main_window.h"
@@ -73,6 +75,14 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
   });
   if (QAction* hdr = window_.action("PutHdrInfoAction")) {
     connect(hdr, &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteSendHdrInfo(); }); });
+  }
+
+  // The test run's button stands in the pattern page's top bar.
+  if (QWidget* bar = window_.pattern_page()->findChild<QWidget*>("PatternTopPanel"); bar && bar->layout()) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName("ExePtnRecButton");
+    button->setDefaultAction(window_.action("ExePtnRecAction"));
+    bar->layout()->addWidget(button);
   }
 
   if (log_page_) {
