@@ -267,8 +267,12 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
 
 TEST_F(LinkWindowTest, SilentDeviceEndsTheLinkWithOneWarning) {
   StartSim({"--silent", "!Q"});
-  MainWindow& w = StartConnected(false);
-  ASSERT_TRUE(WaitUntil([&] { return !w.link().Connected; }));
+  // The first poll may start as soon as the connect has ended.
+  prompter.answers = {Answer::No};
+  MainWindow& w = Start();
+  ASSERT_TRUE(WaitUntil([&] { return !prompter.errors.empty() && !w.link_actions()->Running(); }));
+  EXPECT_EQ(w.link().FirmwareVersion, 100);  // the connect went through
+  EXPECT_FALSE(w.link().Connected);
   EXPECT_EQ(prompter.errors, (std::vector<std::string>{kNoAnswerText}));
   EXPECT_TRUE(WaitUntil([&] { return Panel(0) == Q("USB1:OK 切断"); }));
   // No further polls: the warning stays the only one.
