@@ -195,7 +195,7 @@ bool MainWindow::LogSheetVisible() const { return pages_->isTabVisible(static_ca
 void MainWindow::SetLogSheetVisible(bool visible) {
   if (!visible && CurrentPage() == Page::Log) ShowPage(Page::Schedule);
   pages_->setTabVisible(static_cast<int>(Page::Log), visible);
-  link_actions_->SetLogShown(visible);
+  if (link_actions_) link_actions_->SetLogShown(visible);
 }
 
 // Before another page shows, a time table or pattern being left is put in
@@ -222,7 +222,7 @@ void MainWindow::UpdateActions() {
   action("PutHdrInfoAction")->setEnabled(PutHdrInfoEnabled(link_.Connected, data_->Hdr, setup_page_->selections()));
   action("HelpAction")->setEnabled(!deps_.help_dir.empty());
   edit_menu_->setEnabled(EditMenuEnabled(page));
-  link_actions_->UpdateActions();
+  if (link_actions_) link_actions_->UpdateActions();
   // A menu without any command to offer is not shown.
   for (QMenu* menu : menus_) {
     bool any = false;
