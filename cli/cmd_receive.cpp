@@ -1,7 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "cli/data_io.h"
+#include "core/data/programme_files.h"
 #include "cli/link_cli.h"
 
 namespace varnel::cli {

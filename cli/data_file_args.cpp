@@ -2,23 +2,15 @@
 
 #include <ostream>
 
-#include "core/data/data_file.h"
-#include "core/io/file_error.h"
+#include "core/data/programme_files.h"
 
 namespace varnel::cli {
 
 std::unique_ptr<DeviceData> LoadDataFile(const std::string& path, CommandIo& io) {
   auto data = std::make_unique<DeviceData>();
-  try {
-    if (!ReadDataFile(path, *data)) {
-      io.err << "ファイル「" << path << "」がありません\n";
-      return nullptr;
-    }
-  } catch (const FileError& e) {
-    io.err << e.what() << "\n";
-    return nullptr;
-  } catch (const DateConvertError& e) {
-    io.err << e.what() << "\n";
+  std::string error;
+  if (!ReadProgramme(path, *data, error)) {
+    io.err << error << "\n";
     return nullptr;
   }
   return data;

@@ -18,7 +18,7 @@
 #include "platform/serial/com_ports.h"
 #include "platform/serial/pty_device.h"
 #include "sim/model/varnek_model.h"
-#include "sim/sim_files.h"
+#include "core/data/programme_files.h"
 
 namespace fs = std::filesystem;
 using namespace varnel;
@@ -254,11 +254,11 @@ int main(int argc, char** argv) {
   model.SetFirmware(o.firmware);
   model.Fault() = o.faults;
   std::string error;
-  if (!o.load.empty() && !sim::LoadProgramme(o.load, model.Data(), error)) {
+  if (!o.load.empty() && !ReadProgramme(o.load, model.Data(), error)) {
     std::cerr << "varnek-sim: " << o.load << ": " << error << "\n";
     return 1;
   }
-  if (!o.cfg.empty() && !sim::LoadSettings(o.cfg, model.Data(), error)) {
+  if (!o.cfg.empty() && !ReadSettings(o.cfg, model.Data(), error)) {
     std::cerr << "varnek-sim: " << o.cfg << ": " << error << "\n";
     return 1;
   }
@@ -291,11 +291,11 @@ int main(int argc, char** argv) {
   if (o.com > 0) UnregisterCom(o.com, path);
 
   int rc = 0;
-  if (!o.save.empty() && !sim::SaveProgramme(o.save, model.Data(), error)) {
+  if (!o.save.empty() && !WriteProgramme(o.save, model.Data(), error)) {
     std::cerr << "varnek-sim: " << o.save << ": " << error << "\n";
     rc = 1;
   }
-  if (!o.save_cfg.empty() && !sim::SaveSettings(o.save_cfg, model.Data(), error)) {
+  if (!o.save_cfg.empty() && !WriteSettings(o.save_cfg, model.Data(), error)) {
     std::cerr << "varnek-sim: " << o.save_cfg << ": " << error << "\n";
     rc = 1;
   }

@@ -1,50 +1,20 @@
 // The calendar commands of the varnel command line, run as a real program.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/processes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
-}
-
-// Runs varnel with arguments that contain no single quote.
-Result RunVarnel(const std::vector<std::string>& args) {
-  std::string templ = (fs::temp_directory_path() / "varnel-cal-cli-XXXXXX").string();
-  if (::mkdtemp(templ.data()) == nullptr) return {};
-  const fs::path dir = templ;
-  std::string cmd = "'" + std::string(VARNEL_BINARY_DIR) + "/cli/varnel'";
-  for (const auto& a : args) cmd += " '" + a + "'";
-  cmd += " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-  const int status = std::system(cmd.c_str());
-  Result r;
-  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = ReadAll(dir / "out");
-  r.err = ReadAll(dir / "err");
-  fs::remove_all(dir);
-  return r;
-}
+using varnel::test::RunResult;
+using varnel::test::RunVarnel;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -54,7 +24,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CalendarCli, HolidaysOfAYearInDateOrder) {
-  const Result r = RunVarnel({"holidays", "2019"});
+  const RunResult r = RunVarnel({"holidays", "2019"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 22u);
@@ -65,7 +35,7 @@ TEST(CalendarCli, HolidaysOfAYearInDateOrder) {
 }
 
 TEST(CalendarCli, AreasNumberedFromZero) {
-  const Result r = RunVarnel({"areas"});
+  const RunResult r = RunVarnel({"areas"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 49u);
@@ -77,7 +47,7 @@ TEST(CalendarCli, AreasNumberedFromZero) {
 TEST(CalendarCli, SunListAsCsvLinesByNumberOrName) {
   for (const char* area : {"13", "東京"}) {
     SCOPED_TRACE(area);
-    const Result r = RunVarnel({"sun", area, "2024"});
+    const RunResult r = RunVarnel({"sun", area, "2024"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 367u);
@@ -102,7 +72,7 @@ TEST(CalendarCli, BadArgumentsExitWithTwo) {
     std::string trace;
     for (const auto& a : c.args) trace += a + " ";
     SCOPED_TRACE(trace);
-    const Result r = RunVarnel(c.args);
+    const RunResult r = RunVarnel(c.args);
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_TRUE(r.out.empty());
     ASSERT_FALSE(r.err.empty());

@@ -1,61 +1,15 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// The parameter command of the varnel command line, run as a process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/processes.h"
+
 namespace {
 
-struct Result {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the built varnel with the arguments as given (no shell in between).
-Result RunVarnel(const std::vector<std::string>& args) {
-  char dir_template[] = "/tmp/varnel-param-XXXXXX";
-  const char* dir = mkdtemp(dir_template);
-  if (dir == nullptr) return {};
-  const std::string out_path = std::string(dir) + "/out";
-  const std::string err_path = std::string(dir) + "/err";
-  const std::string exe = std::string(VARNEL_BINARY_DIR) + "/cli/varnel";
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(exe.c_str()));
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int o = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(127);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
-  }
-  Result r;
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.code = WEXITSTATUS(status);
-  r.out = Slurp(out_path);
-  r.err = Slurp(err_path);
-  unlink(out_path.c_str());
-  unlink(err_path.c_str());
-  rmdir(dir);
-  return r;
-}
+using varnel::test::RunResult;
+using varnel::test::RunVarnel;
 
 TEST(VarnelParam, TextToBytes) {
   struct Case {
@@ -71,8 +25,8 @@ TEST(VarnelParam, TextToBytes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
-    const Result r = RunVarnel(c.args);
-    EXPECT_EQ(r.code, 0) << r.err;
+    const RunResult r = RunVarnel(c.args);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, "");
   }
@@ -91,8 +45,8 @@ TEST(VarnelParam, BytesToText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
-    const Result r = RunVarnel({"param", "--bytes", c.bytes});
-    EXPECT_EQ(r.code, 0) << r.err;
+    const RunResult r = RunVarnel({"param", "--bytes", c.bytes});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
 }
@@ -108,8 +62,8 @@ TEST(VarnelParam, RejectedTextsFailWithTheMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const Result r = RunVarnel({"param", c.text});
-    EXPECT_EQ(r.code, 1);
+    const RunResult r = RunVarnel({"param", c.text});
+    EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
   }
@@ -128,8 +82,8 @@ TEST(VarnelParam, BadArgumentsPrintUsageAndExitTwo) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());
-    const Result r = RunVarnel(args);
-    EXPECT_EQ(r.code, 2);
+    const RunResult r = RunVarnel(args);
+    EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("varnel param: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("usage: varnel param"), std::string::npos) << r.err;
@@ -137,8 +91,8 @@ TEST(VarnelParam, BadArgumentsPrintUsageAndExitTwo) {
 }
 
 TEST(VarnelParam, ListedInTheHelp) {
-  const Result r = RunVarnel({"--help"});
-  EXPECT_EQ(r.code, 0);
+  const RunResult r = RunVarnel({"--help"});
+  EXPECT_EQ(r.exit_code, 0);
   EXPECT_NE(r.out.find("varnel param"), std::string::npos);
 }
 

@@ -1,15 +1,11 @@
 // The data file commands of the varnel command line, run as a process.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/io/text_codec.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/processes.h"
 
 namespace varnel {
 namespace {
@@ -20,50 +16,21 @@ using test::WriteBytes;
 
 const std::string kSample = std::string(VARNEL_TEST_DATA_DIR) + "/sample.dat";
 
-struct Result {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built varnel with the arguments as given (no shell in between).
-Result RunVarnel(const std::vector<std::string>& args) {
-  TempDir dir;
-  const std::string out_path = dir.File("out");
-  const std::string err_path = dir.File("err");
-  const std::string exe = std::string(VARNEL_BINARY_DIR) + "/cli/varnel";
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(exe.c_str()));
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int o = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(127);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
-  }
-  Result r;
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.code = WEXITSTATUS(status);
-  r.out = ReadBytes(out_path);
-  r.err = ReadBytes(err_path);
-  return r;
-}
+using test::RunResult;
+using test::RunVarnel;
 
 TEST(VarnelPrint, SampleMatchesTheStoredText) {
-  const Result r = RunVarnel({"print", kSample});
-  EXPECT_EQ(r.code, 0) << r.err;
+  const RunResult r = RunVarnel({"print", kSample});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, ReadBytes(std::string(VARNEL_TEST_DATA_DIR) + "/sample_print.txt"));
   EXPECT_EQ(r.err, "");
 }
 
 TEST(VarnelCopy, SavesTheSameProgrammeAsSaveAsDoes) {
   TempDir dir;
-  const Result copy = RunVarnel({"copy", kSample, dir.File("a.dat")});
-  ASSERT_EQ(copy.code, 0) << copy.err;
-  const Result print = RunVarnel({"print", dir.File("a.dat")});
+  const RunResult copy = RunVarnel({"copy", kSample, dir.File("a.dat")});
+  ASSERT_EQ(copy.exit_code, 0) << copy.err;
+  const RunResult print = RunVarnel({"print", dir.File("a.dat")});
   EXPECT_EQ(print.out, ReadBytes(std::string(VARNEL_TEST_DATA_DIR) + "/sample_print.txt"));
   // A new file holds only what the program knows; the sample's own extra
   // section stays behind, as with Save As.
@@ -73,7 +40,7 @@ TEST(VarnelCopy, SavesTheSameProgrammeAsSaveAsDoes) {
 
   // Saving over an existing file keeps that file's unknown sections ahead.
   WriteBytes(dir.File("b.dat"), "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\r\n");
-  ASSERT_EQ(RunVarnel({"copy", dir.File("a.dat"), dir.File("b.dat")}).code, 0);
+  ASSERT_EQ(RunVarnel({"copy", dir.File("a.dat"), dir.File("b.dat")}).exit_code, 0);
   EXPECT_EQ(ReadBytes(dir.File("b.dat")),
             "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\r\n" + bytes);
 }
@@ -89,18 +56,18 @@ TEST(VarnelTableFor, NamesTheTableOfADate) {
   };
   for (const auto& [date, expected] : cases) {
     SCOPED_TRACE(date);
-    const Result r = RunVarnel({"table-for", kSample, date});
-    EXPECT_EQ(r.code, 0) << r.err;
+    const RunResult r = RunVarnel({"table-for", kSample, date});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, expected);
   }
 }
 
 TEST(VarnelSun, WritesTheCsvExportInCp932) {
   TempDir dir;
-  const Result shown = RunVarnel({"sun", "13", "2024"});
-  ASSERT_EQ(shown.code, 0) << shown.err;
-  const Result saved = RunVarnel({"sun", "-o", dir.File("tokyo.csv"), "13", "2024"});
-  ASSERT_EQ(saved.code, 0) << saved.err;
+  const RunResult shown = RunVarnel({"sun", "13", "2024"});
+  ASSERT_EQ(shown.exit_code, 0) << shown.err;
+  const RunResult saved = RunVarnel({"sun", "-o", dir.File("tokyo.csv"), "13", "2024"});
+  ASSERT_EQ(saved.exit_code, 0) << saved.err;
   EXPECT_EQ(saved.out, "");
   const std::string bytes = ReadBytes(dir.File("tokyo.csv"));
   // The same lines, each ended by CR LF, in CP932.
@@ -111,11 +78,11 @@ TEST(VarnelSun, WritesTheCsvExportInCp932) {
 
   // A failed export keeps the previous file and says why.
   WriteBytes(dir.File("keep.csv"), "old");
-  const Result failed = RunVarnel({"sun", "13", "2024", "-o", dir.File("none/x.csv")});
-  EXPECT_EQ(failed.code, 1);
+  const RunResult failed = RunVarnel({"sun", "13", "2024", "-o", dir.File("none/x.csv")});
+  EXPECT_EQ(failed.exit_code, 1);
   EXPECT_NE(failed.err.find(dir.File("none/x.csv")), std::string::npos) << failed.err;
-  EXPECT_EQ(RunVarnel({"sun", "13", "2024", "-o"}).code, 2);
-  EXPECT_EQ(RunVarnel({"sun", "13", "-o", dir.File("a.csv")}).code, 2);
+  EXPECT_EQ(RunVarnel({"sun", "13", "2024", "-o"}).exit_code, 2);
+  EXPECT_EQ(RunVarnel({"sun", "13", "-o", dir.File("a.csv")}).exit_code, 2);
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"keep.csv", "tokyo.csv"}));
 }
 
@@ -139,8 +106,8 @@ TEST(VarnelDataCommands, ErrorsGoToStderr) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
-    const Result r = RunVarnel(c.args);
-    EXPECT_EQ(r.code, c.code);
+    const RunResult r = RunVarnel(c.args);
+    EXPECT_EQ(r.exit_code, c.code);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.in_err), std::string::npos) << r.err;
   }

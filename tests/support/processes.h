@@ -66,14 +66,16 @@ inline pid_t Spawn(const std::vector<std::string>& argv, const fs::path& config_
 inline std::string VarnelPath() { return std::string(VARNEL_BINARY_DIR) + "/cli/varnel"; }
 inline std::string SimPath() { return std::string(VARNEL_BINARY_DIR) + "/sim/varnek-sim"; }
 
-// Runs varnel to its end.
-inline RunResult RunVarnel(const std::vector<std::string>& args, const fs::path& config_dir) {
+// Runs varnel to its end, with no shell in between; without a config
+// folder it gets an empty one of its own.
+inline RunResult RunVarnel(const std::vector<std::string>& args, const fs::path& config_dir = {}) {
   TempDir io;
+  const fs::path config = config_dir.empty() ? fs::path(io.File("config")) : config_dir;
   std::vector<std::string> argv = {VarnelPath()};
   argv.insert(argv.end(), args.begin(), args.end());
   const auto t0 = std::chrono::steady_clock::now();
   RunResult r;
-  const pid_t pid = Spawn(argv, config_dir, io.File("out"), io.File("err"));
+  const pid_t pid = Spawn(argv, config, io.File("out"), io.File("err"));
   if (pid < 0) return r;
   int status = 0;
   ::waitpid(pid, &status, 0);

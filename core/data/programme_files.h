@@ -1,11 +1,12 @@
 #pragma once
-// Data and settings files for the device commands.
+// Reading and writing a programme and its general settings with the
+// failure as a message for the operator (the command line, the simulator).
 
 #include <string>
 
 #include "core/data/device_data.h"
 
-namespace varnel::cli {
+namespace varnel {
 
 // Each returns false with a message in `error` when the file cannot be used.
 bool ReadProgramme(const std::string& path, DeviceData& data, std::string& error);
@@ -13,4 +14,4 @@ bool ReadSettings(const std::string& path, DeviceData& data, std::string& error)
 bool WriteProgramme(const std::string& path, DeviceData& data, std::string& error);
 bool WriteSettings(const std::string& path, const DeviceData& data, std::string& error);
 
-}  // namespace varnel::cli
+}  // namespace varnel

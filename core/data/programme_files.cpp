@@ -1,10 +1,10 @@
-#include "cli/data_io.h"
+#include "core/data/programme_files.h"
 
 #include "core/data/data_file.h"
 #include "core/data/settings_file.h"
 #include "core/io/file_error.h"
 
-namespace varnel::cli {
+namespace varnel {
 
 bool ReadProgramme(const std::string& path, DeviceData& data, std::string& error) {
   try {
@@ -38,4 +38,4 @@ bool WriteSettings(const std::string& path, const DeviceData& data, std::string&
   return WriteSettingsFile(path, data.Hdr, &error);
 }
 
-}  // namespace varnel::cli
+}  // namespace varnel
