@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -105,6 +106,12 @@ class Device {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!path.empty()) port = platform::TermiosPort::Open(path, 13, 0);
+    // Keep the machine's other load out of the measure where the system
+    // allows it: both ends wake on time under real-time scheduling.
+    sched_param sp{};
+    sp.sched_priority = 1;
+    realtime = pid_ > 0 && sched_setscheduler(pid_, SCHED_FIFO, &sp) == 0 &&
+               sched_setscheduler(0, SCHED_FIFO, &sp) == 0;
   }
   ~Device() {
     port.reset();
@@ -117,6 +124,7 @@ class Device {
   }
   std::string path;
   std::unique_ptr<platform::TermiosPort> port;
+  bool realtime = false;
 
  private:
   pid_t pid_ = -1;
@@ -193,7 +201,9 @@ void Report(benchmark::State& state, double seconds, const CountingPort& port) {
   state.counters["bytes"] = static_cast<double>(port.bytes);
   state.counters["wire_s"] = wire;
   state.counters["elapsed_per_wire"] = ratio;
-  state.SetLabel(ratio <= 1.05 ? "elapsed/wire within 1.05" : "elapsed/wire above the goal of 1.05");
+  std::string label = ratio <= 1.05 ? "elapsed/wire within 1.05" : "elapsed/wire above the goal of 1.05";
+  if (!TheDevice().realtime) label += " (ordinary scheduling: the machine's load counts in)";
+  state.SetLabel(label);
 }
 
 void RunSend(benchmark::State& state, void (*fill)(DeviceData&)) {

@@ -1,6 +1,7 @@
 // varnek-sim: a simulated VARNEK on a pseudo-terminal. It answers every
 // line of the device protocol from a programme kept in memory.
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -189,24 +190,33 @@ class Simulator {
 
  private:
   void Answer(const std::string& line) {
-    // The line took its time on the wire before the device has it whole.
-    if (byte_time_.count() > 0) std::this_thread::sleep_until(line_start_ + byte_time_ * (line.size() + 1));
+    // Every byte keeps its due time on the wire, counted from the first byte
+    // of the line: a late wake-up here is caught up, not carried forward.
+    auto due = line_start_ + byte_time_ * (line.size() + 1);
     const sim::Answer a = model_.Handle(line);
     if (o_.verbose) {
       std::cerr << "> " << Visible(line + "\r") << "\n< " << (a.bytes.empty() ? "(silence)" : Visible(a.bytes))
                 << std::endl;
     }
     if (a.bytes.empty()) return;
-    if (a.delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delay_ms));
+    due += std::chrono::milliseconds(a.delay_ms);
     if (byte_time_.count() == 0 && a.byte_gap_ms == 0) {
+      std::this_thread::sleep_until(due);
       pty_.Write(a.bytes);
       return;
     }
-    auto next = SteadyClock::now();
-    for (char c : a.bytes) {
-      next += byte_time_ + std::chrono::milliseconds(a.byte_gap_ms);
-      std::this_thread::sleep_until(next);
-      if (!pty_.Write(std::string(1, c))) return;
+    for (size_t i = 0; i < a.bytes.size();) {
+      due += byte_time_ + std::chrono::milliseconds(a.byte_gap_ms);
+      std::this_thread::sleep_until(due);
+      // Everything due by now goes out at once.
+      size_t n = 1;
+      const auto now = SteadyClock::now();
+      while (i + n < a.bytes.size() && due + byte_time_ <= now && a.byte_gap_ms == 0) {
+        due += byte_time_;
+        ++n;
+      }
+      if (!pty_.Write(a.bytes.substr(i, n))) return;
+      i += n;
     }
   }
 
@@ -269,6 +279,9 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+
+  // Wake up on time when pacing: the default timer slack is 50 us.
+  if (o.pace > 0) prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
 
   std::cout << pty->Path() << std::endl;
 

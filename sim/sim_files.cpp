@@ -1,24 +1,41 @@
 #include "sim/sim_files.h"
 
+#include "core/data/data_file.h"
+#include "core/data/settings_file.h"
+#include "core/io/file_error.h"
+
 namespace varnel::sim {
 
-// The data and settings file formats come with the file readers and
-// writers; until they are in this build the options report that.
-bool LoadProgramme(const std::string&, DeviceData&, std::string& error) {
-  error = "data files are not supported by this build";
+bool LoadProgramme(const std::string& path, DeviceData& data, std::string& error) {
+  try {
+    if (ReadDataFile(path, data)) return true;
+    error = "no such file";
+  } catch (const FileError& e) {
+    error = e.what();
+  } catch (const DateConvertError& e) {
+    error = e.what();
+  }
   return false;
 }
-bool LoadSettings(const std::string&, DeviceData&, std::string& error) {
-  error = "settings files are not supported by this build";
+
+bool LoadSettings(const std::string& path, DeviceData& data, std::string& error) {
+  if (ReadSettingsFile(path, data.Hdr)) return true;
+  error = "not a settings file";
   return false;
 }
-bool SaveProgramme(const std::string&, const DeviceData&, std::string& error) {
-  error = "data files are not supported by this build";
-  return false;
+
+bool SaveProgramme(const std::string& path, DeviceData& data, std::string& error) {
+  try {
+    WriteDataFile(path, data);
+    return true;
+  } catch (const FileError& e) {
+    error = e.what();
+    return false;
+  }
 }
-bool SaveSettings(const std::string&, const DeviceData&, std::string& error) {
-  error = "settings files are not supported by this build";
-  return false;
+
+bool SaveSettings(const std::string& path, const DeviceData& data, std::string& error) {
+  return WriteSettingsFile(path, data.Hdr, &error);
 }
 
 }  // namespace varnel::sim

@@ -9,6 +9,7 @@
 
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/inplace_panels.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
@@ -58,8 +59,8 @@ MainWindow::MainWindow(MainWindowDeps deps)
   panels_->SetText(1, Q("初期化中..."));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
-  port_.UsbPort = deps_.ini->ReadInt("Option", "UsbPort", 0);
-  if (port_.UsbPort > 0) port_.PortOpen = deps_.ports->OpenPort(port_.UsbPort);
+  link_.UsbPort = deps_.ini->ReadInt("Option", "UsbPort", 0);
+  if (link_.UsbPort > 0) link_.PortOpen = deps_.ports->OpenPort(link_.UsbPort);
 
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
   BuildActions();
@@ -69,8 +70,9 @@ MainWindow::MainWindow(MainWindowDeps deps)
   progress_->set_text_panel(1);
 
   options_ = new OptionsDialog(
-      *deps_.ports, port_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
+      *deps_.ports, link_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
   about_ = new AboutBox(this);
+  inplace_ = new InplacePanels(this);
 
   link_timer_.setInterval(50);
   connect(&link_timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -195,6 +197,7 @@ void MainWindow::PageChanging(int new_index) {
   shown_page_ = new_index;
   if (left == Page::Table) table_page_->Refresh(true);
   if (left == Page::Pattern) pattern_page_->Refresh(true);
+  inplace_->HideAll();
   panels_->SetText(1, {});
   panels_->SetText(2, {});
   UpdateActions();
@@ -208,7 +211,7 @@ void MainWindow::UpdateActions() {
   action("SaveCfgAction")->setVisible(CfgCommandsVisible(page));
   action("LoadCfgAction")->setVisible(CfgCommandsVisible(page));
   action("SaveCfgAction")->setEnabled(SaveCfgEnabled(setup_page_->selections()));
-  action("PutHdrInfoAction")->setEnabled(PutHdrInfoEnabled(false, data_->Hdr, setup_page_->selections()));
+  action("PutHdrInfoAction")->setEnabled(PutHdrInfoEnabled(link_.Connected, data_->Hdr, setup_page_->selections()));
   action("HelpAction")->setEnabled(!deps_.help_dir.empty());
   edit_menu_->setEnabled(EditMenuEnabled(page));
   // A menu without any command to offer is not shown.

@@ -11,6 +11,7 @@
 
 #include "core/common/clock.h"
 #include "core/data/device_data.h"
+#include "core/link/link_state.h"
 #include "core/session/file_session.h"
 #include "core/session/page_rules.h"
 #include "core/session/settings_store.h"
@@ -27,6 +28,7 @@ class NumberGridPage;
 class SetupPage;
 class OptionsDialog;
 class AboutBox;
+class InplacePanels;
 
 // What the window is given from outside: its settings, the clock, the data
 // file store, the port access and where help pages and dialogs start.
@@ -70,10 +72,11 @@ class MainWindow : public QMainWindow {
   SetupPage* setup_page() const { return setup_page_; }
   OptionsDialog* options_dialog() const { return options_; }
   AboutBox* about_box() const { return about_; }
+  // The drop-down panels the grid editors open over a cell.
+  InplacePanels* inplace_panels() const { return inplace_; }
   StatusPanels* status_panels() const { return panels_.get(); }
   QAction* action(const char* name) const;
-  const PortChoice& port_choice() const { return port_; }
-  int firmware_version = 0;
+  LinkState& link() { return link_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -103,7 +106,7 @@ class MainWindow : public QMainWindow {
   MainWindowDeps deps_;
   std::unique_ptr<DeviceData> data_;
   WindowState state_;
-  PortChoice port_;
+  LinkState link_;
   QtPrompter qt_prompter_;
   QtFileDialogs qt_dialogs_;
   Prompter& prompter_;
@@ -120,6 +123,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;
   AboutBox* about_ = nullptr;
+  InplacePanels* inplace_ = nullptr;
   QMenu* edit_menu_ = nullptr;
   std::vector<QMenu*> menus_;
   QTimer link_timer_;

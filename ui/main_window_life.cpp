@@ -11,6 +11,7 @@
 #include "core/data/settings_file.h"
 #include "core/session/layout.h"
 #include "ui/dialogs/about_box.h"
+#include "ui/inplace_panels.h"
 #include "ui/main_window.h"
 #include "ui/pages/grid_view.h"
 #include "ui/pages/number_grid_page.h"
@@ -62,6 +63,7 @@ void MainWindow::FirstShow() {
   LoadWidths(*deps_.ini, "EditTableGrid", table_page_->grid(), kTableWidths);
   LoadWidths(*deps_.ini, "EditPatternGrid", pattern_page_->grid(), kPatternWidths);
 
+  inplace_->HideAll();
   ApplyMarkEvent(state_, MarkEvent::Show);
   UpdateTitle();
   UpdateActions();
@@ -81,7 +83,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (!session_.CloseQuery(false, {})) {
+  if (!session_.CloseQuery(link_.Connected, {})) {
     event->ignore();
     return;
   }
@@ -94,8 +96,8 @@ void MainWindow::CloseSteps() {
   link_timer_.stop();
   panels_->SetText(1, Q("終了処理中..."));
   statusBar()->repaint();
-  if (port_.PortOpen) deps_.ports->ClosePort(port_.UsbPort);
-  port_.PortOpen = false;
+  if (link_.PortOpen) deps_.ports->ClosePort(link_.UsbPort);
+  link_.PortOpen = false;
 
   const WinState state = isMinimized()   ? WinState::Minimised
                          : isMaximized() ? WinState::Maximised
@@ -105,7 +107,7 @@ void MainWindow::CloseSteps() {
   SaveColWidths(*deps_.ini, "EditTableGrid", ColumnWidths(table_page_->grid()));
   SaveColWidths(*deps_.ini, "EditPatternGrid", ColumnWidths(pattern_page_->grid()));
   SaveColWidths(*deps_.ini, "SchedGrid", ColumnWidths(schedule_page_->grid()));
-  deps_.ini->WriteInt("Option", "UsbPort", port_.UsbPort);
+  deps_.ini->WriteInt("Option", "UsbPort", link_.UsbPort);
   deps_.ini->WriteBool("Option", "ShowLogSheet", LogSheetVisible());
   try {
     deps_.ini->Flush();
@@ -148,7 +150,7 @@ void MainWindow::SaveAsActionExecute() {
 void MainWindow::SaveCfgActionExecute() {
   const auto path = dialogs_.SavePath(SettingsFileDialog(state_, deps_.home_dir));
   if (!path) return;
-  const HdrSelections& sel = setup_page_->selections();
+  const HdrPageState& sel = setup_page_->selections();
   HdrInfo hdr;
   hdr.Ser1Baud = static_cast<uint8_t>(sel.index[kSer1Baud]);
   hdr.Ser1Prty = static_cast<uint8_t>(sel.index[kSer1Prty]);
@@ -178,7 +180,7 @@ void MainWindow::ShowHelp(int context) {
 }
 
 void MainWindow::ShowAbout() {
-  about_->Prepare(firmware_version, Q(deps_.ini->ReadString("Option", "MakerNotice", kDefaultNotice)));
+  about_->Prepare(link_.FirmwareVersion, Q(deps_.ini->ReadString("Option", "MakerNotice", kDefaultNotice)));
   about_->exec();
 }
 

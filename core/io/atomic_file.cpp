@@ -95,6 +95,10 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     return;
   }
   const std::string target = ResolveTarget(path);
+  // Renaming would replace a write-protected file as well; it stays protected.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    throw FileError(path, "保存できません (" + ErrnoText(errno) + ")");
+  }
   std::string tmp;
   const int fd = CreateTemporary(target, tmp);
   if (fd < 0) throw FileError(path, "保存できません (" + ErrnoText(errno) + ")");

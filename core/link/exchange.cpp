@@ -1,11 +1,27 @@
 #include "core/link/exchange.h"
 
+#include <algorithm>
+
+#include "core/io/text_codec.h"
+
 namespace varnel {
+namespace {
+
+// Lines travel in the PC's 8-bit code page (CP932); protocol lines are ASCII
+// and go as they are. A character CP932 lacks leaves the text as typed.
+std::string DeviceBytes(const std::string& text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return text;
+  }
+  return EncodeCp932(text).value_or(text);
+}
+
+}  // namespace
 
 bool DeviceLink::SendCommand(const std::string& text) {
   if (text.empty()) return false;
   ++state_.LinkBusy;
-  Port().Write(text);
+  Port().Write(DeviceBytes(text));
   const bool ok = WaitAck();
   --state_.LinkBusy;
   if (log_) log_->LogCommand(text, ok);
@@ -36,7 +52,7 @@ bool DeviceLink::WaitAck() {
 std::string DeviceLink::RequestLine(const std::string& text) {
   SerialPort& port = Port();
   port.PurgeInput();
-  port.Write(text);
+  port.Write(DeviceBytes(text));
   if (log_) log_->LogRequest(text);
   std::string reply;
   int empty_looks = 0;

@@ -1,7 +1,8 @@
 #include "core/link/free_send.h"
 
-#include <algorithm>
 #include <cctype>
+
+#include "core/session/layout.h"
 
 namespace varnel {
 

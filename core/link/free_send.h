@@ -15,7 +15,7 @@ namespace varnel {
 std::string FreeSendLine(const std::string& typed);
 
 // Sends the typed text ("?" lines as a request, the rest as a command) and
-// records the sent line in the history. Returns the line sent (empty when
+// records the sent line at the top of the history (AddToHistory). Returns the line sent (empty when
 // nothing was sent).
 std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std::string>& history);
 

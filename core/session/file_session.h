@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/data/device_data.h"
+#include "core/link/transfer_host.h"
 #include "core/session/prompter.h"
 #include "core/session/window_state.h"
 
@@ -38,8 +39,6 @@ class DataFileStore {
   virtual bool Read(const std::string& path, DeviceData& data) = 0;
   virtual void Write(const std::string& path, DeviceData& data) = 0;
 };
-
-enum class SaveAnswer { Ok, Yes, No, Cancel };
 
 inline constexpr const char* kAskSaveText = "データが変更されています。保存しますか？";
 inline constexpr const char* kAskSendText = "データが変更されています。転送しますか？";

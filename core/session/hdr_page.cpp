@@ -31,14 +31,14 @@ const char* HdrListItems(HdrList list) {
   }
 }
 
-bool HdrSelections::AllSelected() const {
+bool HdrPageState::AllSelected() const {
   for (int i : index) {
     if (i < 0) return false;
   }
   return true;
 }
 
-void HdrOptComboChange(HdrSelections& sel, HdrList list, int index, HdrInfo& hdr) {
+void HdrOptComboChange(HdrPageState& sel, HdrList list, int index, HdrInfo& hdr) {
   sel.index[list] = index;
   hdr.HdrInfoChanged = true;
   sel.port2_locked = sel.index[kSer2Baud] == kMidiBaudIndex;
@@ -48,10 +48,10 @@ void HdrOptComboChange(HdrSelections& sel, HdrList list, int index, HdrInfo& hdr
   }
 }
 
-HdrSelections ShowHdrInfo(const HdrInfo& hdr, int area_count) {
+HdrPageState ShowHdrInfo(const HdrInfo& hdr, int area_count) {
   const int values[kHdrListCount] = {hdr.Ser1Baud, hdr.Ser1Prty, hdr.Ser1Stop, hdr.Ser2Baud,
                                      hdr.Ser2Prty, hdr.Ser2Stop, hdr.Area};
-  HdrSelections sel;
+  HdrPageState sel;
   for (int i = 0; i < kHdrListCount; ++i) {
     const int count = i == kArea ? area_count : ItemCount(HdrListItems(static_cast<HdrList>(i)));
     sel.index[i] = values[i] < count ? values[i] : -1;
@@ -60,7 +60,7 @@ HdrSelections ShowHdrInfo(const HdrInfo& hdr, int area_count) {
   return sel;
 }
 
-std::string CfgLineFromSelections(const HdrSelections& sel) {
+std::string CfgLineFromSelections(const HdrPageState& sel) {
   std::string line;
   for (int i : sel.index) {
     char field[8];
@@ -70,7 +70,7 @@ std::string CfgLineFromSelections(const HdrSelections& sel) {
   return line;
 }
 
-bool PutHdrInfoEnabled(bool connected, const HdrInfo& hdr, const HdrSelections& sel) {
+bool PutHdrInfoEnabled(bool connected, const HdrInfo& hdr, const HdrPageState& sel) {
   return connected && hdr.HdrInfoChanged && sel.AllSelected();
 }
 

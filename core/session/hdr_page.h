@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data/device_data.h"
+#include "core/link/transfer_host.h"
 
 namespace varnel {
 
@@ -18,23 +19,23 @@ inline constexpr int kMidiBaudIndex = 5;  // 31250(MIDI) on port 2
 // Item texts of the six serial lists, "|"-separated as the page fills them.
 const char* HdrListItems(HdrList list);
 
-struct HdrSelections {
-  std::array<int, kHdrListCount> index{-1, -1, -1, -1, -1, -1, -1};  // -1: none
+struct HdrPageState {
+  HdrSelections index{-1, -1, -1, -1, -1, -1, -1};  // -1: none
   bool port2_locked = false;  // parity and stop bits of port 2 greyed (MIDI)
 
   bool AllSelected() const;
 };
 
 // An operator's change of one list (a change by the program is not one).
-void HdrOptComboChange(HdrSelections& sel, HdrList list, int index, HdrInfo& hdr);
+void HdrOptComboChange(HdrPageState& sel, HdrList list, int index, HdrInfo& hdr);
 
 // The selections that show the stored settings; an index beyond its list
 // leaves that list without a selection.
-HdrSelections ShowHdrInfo(const HdrInfo& hdr, int area_count);
+HdrPageState ShowHdrInfo(const HdrInfo& hdr, int area_count);
 
 // The one line of a settings file built from the page (selections must all be set).
-std::string CfgLineFromSelections(const HdrSelections& sel);
+std::string CfgLineFromSelections(const HdrPageState& sel);
 
-bool PutHdrInfoEnabled(bool connected, const HdrInfo& hdr, const HdrSelections& sel);
+bool PutHdrInfoEnabled(bool connected, const HdrInfo& hdr, const HdrPageState& sel);
 
 }  // namespace varnel

@@ -14,7 +14,7 @@ enum class Page { Schedule = 0, Table = 1, Pattern = 2, Setup = 3, Log = 4 };
 inline bool EditMenuEnabled(Page page) { return page != Page::Setup; }
 // Saving and loading the general settings are offered on their page only.
 inline bool CfgCommandsVisible(Page page) { return page == Page::Setup; }
-inline bool SaveCfgEnabled(const HdrSelections& sel) { return sel.AllSelected(); }
+inline bool SaveCfgEnabled(const HdrPageState& sel) { return sel.AllSelected(); }
 
 // "VARNEL V1.23", or "VARNEL V_.__" before the firmware version was read.
 std::string FirmwareVersionLabel(int firmware_version);

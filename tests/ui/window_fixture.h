@@ -39,9 +39,9 @@ class ScriptedDialogs : public FileDialogs {
 
 class FakePorts : public PortAccess {
  public:
-  std::vector<PortEntry> present{{3, "3: USB Serial Port"}, {7, "7: VARNEK"}};
+  std::vector<std::string> present{"3: USB Serial Port", "7: VARNEK"};
   std::vector<std::string> calls;
-  std::vector<PortEntry> EnumPorts() override { return present; }
+  std::vector<std::string> EnumPorts() override { return present; }
   bool OpenPort(int n) override {
     calls.push_back("open " + std::to_string(n));
     return true;

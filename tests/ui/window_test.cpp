@@ -29,8 +29,8 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
   MainWindow& w = Start();
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  < 無題 >"));
   EXPECT_FALSE(w.LogSheetVisible());
-  EXPECT_EQ(w.port_choice().UsbPort, 0);
-  EXPECT_FALSE(w.port_choice().PortOpen);
+  EXPECT_EQ(w.link().UsbPort, 0);
+  EXPECT_FALSE(w.link().PortOpen);
   EXPECT_TRUE(ports.calls.empty());
   EXPECT_EQ(w.size(), QSize(800, 600));
 
@@ -154,12 +154,12 @@ TEST_F(WindowTest, OptionsDialogListsPortsAndSwitchesAtOnce) {
 
   list->setCurrentIndex(2);
   emit list->activated(2);
-  EXPECT_EQ(w.port_choice().UsbPort, 7);
-  EXPECT_TRUE(w.port_choice().PortOpen);
+  EXPECT_EQ(w.link().UsbPort, 7);
+  EXPECT_TRUE(w.link().PortOpen);
   list->setCurrentIndex(0);
   emit list->activated(0);
-  EXPECT_EQ(w.port_choice().UsbPort, 0);
-  EXPECT_FALSE(w.port_choice().PortOpen);
+  EXPECT_EQ(w.link().UsbPort, 0);
+  EXPECT_FALSE(w.link().PortOpen);
   EXPECT_EQ(ports.calls, (std::vector<std::string>{"open 9", "close 9", "open 7", "close 7"}));
 
   // The log choice takes effect on OK only.

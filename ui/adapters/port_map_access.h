@@ -7,7 +7,7 @@ namespace varnel::ui {
 
 class PortMapAccess : public PortAccess {
  public:
-  std::vector<PortEntry> EnumPorts() override;
+  std::vector<std::string> EnumPorts() override;
   bool OpenPort(int number) override;
   void ClosePort(int number) override;
 };

@@ -5,13 +5,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/serial/com_ports.h"
 #include "ui/qt_text.h"
 
 namespace varnel::ui {
 
-OptionsDialog::OptionsDialog(PortAccess& ports, PortChoice& choice, std::function<bool()> log_shown,
+OptionsDialog::OptionsDialog(PortAccess& ports, LinkState& link, std::function<bool()> log_shown,
                              std::function<void(bool)> show_log, QWidget* parent)
-    : QDialog(parent), ports_(ports), choice_(choice), log_shown_(std::move(log_shown)), show_log_(std::move(show_log)) {
+    : QDialog(parent), ports_(ports), link_(link), log_shown_(std::move(log_shown)), show_log_(std::move(show_log)) {
   setObjectName("OptionDlg");
   setWindowTitle(Q("オプション設定"));
   setFixedSize(394, 214);
@@ -53,25 +54,25 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 
 void OptionsDialog::FillPorts() {
   port_list_->clear();
-  port_list_->addItem(Q("none"), 0);
-  for (const auto& port : ports_.EnumPorts()) port_list_->addItem(Q(port.label), port.number);
+  port_list_->addItem(Q("none"));
+  std::vector<std::string> items{"none"};
+  for (const auto& entry : ports_.EnumPorts()) items.push_back(entry);
+  for (size_t i = 1; i < items.size(); ++i) port_list_->addItem(Q(items[i]));
   // A stored port that is no longer present leaves the list without a selection.
-  port_list_->setCurrentIndex(port_list_->findData(choice_.UsbPort));
+  port_list_->setCurrentIndex(platform::SelectComPortItem(items, link_.UsbPort));
 }
 
 // The choice takes effect at once: the old port is closed and the new one opened.
 void OptionsDialog::PortChosen(int index) {
-  if (choice_.PortOpen) ports_.ClosePort(choice_.UsbPort);
-  choice_.PortOpen = false;
-  const QString text = port_list_->itemText(index);
-  bool ok = false;
-  const int number = text.section(':', 0, 0).trimmed().toInt(&ok);
-  if (!ok || number < 1) {
-    choice_.UsbPort = 0;
+  if (link_.PortOpen) ports_.ClosePort(link_.UsbPort);
+  link_.PortOpen = false;
+  const int number = platform::ComPortEntryNumber(S(port_list_->itemText(index)));
+  if (number < 1) {
+    link_.UsbPort = 0;
     return;
   }
-  choice_.UsbPort = number;
-  choice_.PortOpen = ports_.OpenPort(number);
+  link_.UsbPort = number;
+  link_.PortOpen = ports_.OpenPort(number);
 }
 
 }  // namespace varnel::ui

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "core/link/link_state.h"
 #include "ui/dialogs/port_access.h"
 
 namespace varnel::ui {
@@ -15,7 +16,7 @@ namespace varnel::ui {
 class OptionsDialog : public QDialog {
   Q_OBJECT
  public:
-  OptionsDialog(PortAccess& ports, PortChoice& choice, std::function<bool()> log_shown,
+  OptionsDialog(PortAccess& ports, LinkState& link, std::function<bool()> log_shown,
                 std::function<void(bool)> show_log, QWidget* parent);
 
   QComboBox* port_list() const { return port_list_; }
@@ -30,7 +31,7 @@ class OptionsDialog : public QDialog {
   void PortChosen(int index);
 
   PortAccess& ports_;
-  PortChoice& choice_;
+  LinkState& link_;
   std::function<bool()> log_shown_;
   std::function<void(bool)> show_log_;
   QComboBox* port_list_;

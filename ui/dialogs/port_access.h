@@ -7,23 +7,14 @@
 
 namespace varnel::ui {
 
-struct PortEntry {
-  int number = 0;     // COM number
-  std::string label;  // "3: USB Serial" and the like
-};
-
 class PortAccess {
  public:
   virtual ~PortAccess() = default;
-  virtual std::vector<PortEntry> EnumPorts() = 0;
+  // Entries such as "3: USB Serial Port", sorted by number.
+  virtual std::vector<std::string> EnumPorts() = 0;
+  // Opens the device link's port at 19200 baud, 8 data bits, no parity, 1 stop bit.
   virtual bool OpenPort(int number) = 0;
   virtual void ClosePort(int number) = 0;
-};
-
-// The port the program uses: UsbPort (0 = none) and whether it is open.
-struct PortChoice {
-  int UsbPort = 0;
-  bool PortOpen = false;
 };
 
 }  // namespace varnel::ui

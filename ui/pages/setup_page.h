@@ -19,7 +19,7 @@ class SetupPage : public QWidget {
 
   // Fills the lists from the settings; no operator change.
   void ShowHdrInfo();
-  const HdrSelections& selections() const { return sel_; }
+  const HdrPageState& selections() const { return sel_; }
   QComboBox* list(HdrList which) const { return lists_[which]; }
   QPushButton* apply_button() const { return apply_; }
 
@@ -29,7 +29,7 @@ class SetupPage : public QWidget {
  private:
   void ShowSelections();
   HdrInfo& hdr_;
-  HdrSelections sel_;
+  HdrPageState sel_;
   std::array<QComboBox*, kHdrListCount> lists_{};
   QPushButton* apply_;
 };

@@ -66,6 +66,17 @@ TEST(WriteFileAtomic, CreatesReplacesAndKeepsPermissions) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.dat"});
 }
 
+TEST(WriteFileAtomic, WriteProtectedFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions deny nothing to root";
+  TempDir dir;
+  const std::string path = dir.File("ro.dat");
+  WriteBytes(path, "protected");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_THROW(WriteFileAtomic(path, "new"), FileError);
+  EXPECT_EQ(ReadBytes(path), "protected");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"ro.dat"});
+}
+
 TEST(WriteFileAtomic, WritesThroughASymbolicLink) {
   TempDir dir;
   WriteBytes(dir.File("real.dat"), "old");

@@ -1,5 +1,7 @@
 #include "core/link/free_send.h"
 
+#include "core/session/layout.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/memory_port.h"
@@ -48,6 +50,11 @@ TEST(FreeSend, RequestsAndCommandsGoTheirWays) {
   EXPECT_EQ(history, (std::vector<std::string>{"X!QY\r", "?V\r"}));
   EXPECT_EQ(FreeSend(link, "\n", history), "");
   EXPECT_EQ(port.written.size(), 2u);
+  // Text beyond ASCII travels in the PC's code page; the log keeps it as typed.
+  log.Clear();
+  EXPECT_EQ(FreeSend(link, "!zあ", history), "!Zあ\r");
+  EXPECT_EQ(port.written.back(), "!Z\x82\xA0\r");
+  EXPECT_EQ(log.Lines().front(), "!Zあ\r");
 }
 
 TEST(LinkStateTexts, StatusBar) {

@@ -11,7 +11,7 @@ constexpr int kAreas = 49;
 
 TEST(HdrPage, MidiOnPort2FixesAndGreysParityAndStopBits) {
   HdrInfo hdr;
-  HdrSelections sel = ShowHdrInfo(hdr, kAreas);
+  HdrPageState sel = ShowHdrInfo(hdr, kAreas);
   HdrOptComboChange(sel, kSer2Prty, 2, hdr);
   HdrOptComboChange(sel, kSer2Stop, 1, hdr);
   HdrOptComboChange(sel, kSer2Baud, kMidiBaudIndex, hdr);
@@ -31,7 +31,7 @@ TEST(HdrPage, ShowHdrInfoSelectsStoredIndexes) {
   hdr.Ser2Prty = 2;  // as received: left selected, though greyed
   hdr.Ser1Prty = 7;  // beyond its list
   hdr.Area = 48;
-  const HdrSelections sel = ShowHdrInfo(hdr, kAreas);
+  const HdrPageState sel = ShowHdrInfo(hdr, kAreas);
   EXPECT_EQ(sel.index[kSer1Baud], 3);
   EXPECT_EQ(sel.index[kSer1Prty], -1);
   EXPECT_EQ(sel.index[kSer2Prty], 2);
@@ -47,12 +47,12 @@ TEST(HdrPage, CfgLineOfTheInitialSettings) {
 
 TEST(HdrPage, ApplyNeedsConnectionChangeAndAllSelections) {
   HdrInfo hdr;
-  HdrSelections none;
-  const HdrSelections all = ShowHdrInfo(hdr, kAreas);
+  HdrPageState none;
+  const HdrPageState all = ShowHdrInfo(hdr, kAreas);
   struct Case {
     bool connected;
     bool changed;
-    const HdrSelections* sel;
+    const HdrPageState* sel;
     bool enabled;
   } cases[] = {
       {true, true, &all, true},   {false, true, &all, false}, {true, false, &all, false},

@@ -1,0 +1,44 @@
+// The real parts behind the window: the settings file in the config folder
+// and the help pages beside the program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ui/adapters/app_services.h"
+
+namespace varnel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AppServices, SettingsSurviveAStartAndCreateTheirFolder) {
+  const fs::path dir = fs::temp_directory_path() / ("vu-services-" + std::to_string(::getpid())) / "config";
+  fs::remove_all(dir.parent_path());
+  {
+    AppServices first(dir.string(), "/nonexistent");
+    first.settings().WriteInt("Option", "UsbPort", 3);
+    first.settings().WriteString("TxStrHistory", "Item1", "!Q");
+    first.settings().Flush();
+  }
+  EXPECT_TRUE(fs::exists(dir / "varnel-utility.ini"));
+  AppServices second(dir.string(), "/nonexistent");
+  EXPECT_EQ(second.settings().ReadInt("option", "usbport", 0), 3);
+  EXPECT_EQ(second.settings().ReadString("TxStrHistory", "Item1", ""), "!Q");
+  fs::remove_all(dir.parent_path());
+}
+
+TEST(AppServices, HelpPagesBesideTheProgramOrInstalled) {
+  EXPECT_FALSE(AppServices::FindHelpDir(VARNEL_BINARY_DIR "/app").empty());
+  EXPECT_TRUE(AppServices::FindHelpDir("/nonexistent").empty());
+  const fs::path root = fs::temp_directory_path() / ("vu-prefix-" + std::to_string(::getpid()));
+  fs::create_directories(root / "bin");
+  fs::create_directories(root / "share/varnel-utility/help");
+  std::ofstream(root / "share/varnel-utility/help/index.html") << "<html></html>";
+  EXPECT_EQ(AppServices::FindHelpDir((root / "bin").string()), (root / "share/varnel-utility/help").string());
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace varnel::ui

@@ -1,0 +1,114 @@
+#include "ui/inplace_panels.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "ui/qt_text.h"
+
+namespace varnel::ui {
+
+namespace {
+
+// A combo box that tells when its pop-up list closes.
+class PanelList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  std::function<void()> on_close;
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    if (on_close) on_close();
+  }
+};
+
+struct PanelSpec {
+  const char* panel;
+  const char* list;
+  int width;
+  const char* items;
+};
+
+const PanelSpec kPanels[] = {
+    {"InpTablePanel", "SelTableComboBox", 180, ""},
+    {"InpTypePanel", "SelTypeComboBox", 120, "未設定|時刻|日出 +|日出 -|日入 +|日入 -"},
+    {"InpPatternPanel", "SelPatternComboBox", 180, ""},
+    {"InpDistPanel", "SelDistComboBox", 120, "接点出力|シリアル1送出|シリアル2送出"},
+};
+
+}  // namespace
+
+InplacePanels::InplacePanels(QWidget* owner) : QObject(owner) {
+  for (int i = 0; i < 4; ++i) {
+    auto* frame = new QFrame(owner);
+    frame->setObjectName(kPanels[i].panel);
+    frame->setFrameShape(QFrame::NoFrame);
+    auto* combo = new PanelList(frame);
+    combo->setObjectName(kPanels[i].list);
+    combo->setMaxVisibleItems(10);
+    if (*kPanels[i].items) combo->addItems(Q(kPanels[i].items).split('|'));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(combo);
+    frame->resize(kPanels[i].width, combo->sizeHint().height());
+    frame->hide();
+    combo->installEventFilter(this);
+    combo->view()->installEventFilter(this);
+    combo->on_close = [this, i, combo] { ListClosed(i, combo->currentIndex()); };
+    panels_[i] = frame;
+    lists_[i] = combo;
+  }
+}
+
+void InplacePanels::Show(InplacePanel p, QTableView* grid) {
+  QFrame* frame = panel(p);
+  const QModelIndex cell = grid->currentIndex();
+  col_ = cell.column();
+  row_ = cell.row() + 1;  // grid rows count the heading row
+  frame->setParent(grid->viewport());
+  const QRect rect = grid->visualRect(cell);
+  frame->move(rect.topLeft());
+  // A panel holding a single list is as wide as the cell.
+  frame->resize(rect.width(), frame->height());
+  cancelled_ = false;
+  frame->show();
+  frame->raise();
+  list(p)->setFocus();
+  list(p)->showPopup();
+}
+
+void InplacePanels::HideAll() {
+  col_ = -1;
+  row_ = -1;
+  for (QFrame* frame : panels_) {
+    if (!frame->isVisible()) continue;
+    frame->hide();
+    QWidget* parent = frame->parentWidget();
+    if (parent && parent->isVisible()) parent->setFocus();
+  }
+}
+
+// Closing a list hides the panels first, then reports the choice.
+void InplacePanels::ListClosed(int which, int index) {
+  if (closing_) return;
+  closing_ = true;
+  HideAll();
+  if (!cancelled_ && index >= 0) emit Chosen(static_cast<InplacePanel>(which), lists_[which]->itemText(index));
+  closing_ = false;
+}
+
+bool InplacePanels::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    cancelled_ = true;
+    HideAll();
+    return false;
+  }
+  if (event->type() == QEvent::FocusOut) {
+    for (QComboBox* combo : lists_) {
+      if (watched == combo && !combo->view()->isVisible()) HideAll();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace varnel::ui
