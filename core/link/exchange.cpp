@@ -65,6 +65,7 @@ std::string DeviceLink::RequestLine(const std::string& text) {
       }
       if (b == '\r' || b == '\n') break;
       reply += static_cast<char>(b);
+      if (reply.size() >= kMaxReplyChars) break;
       continue;
     }
     if (empty_looks >= kReplyLooks) break;

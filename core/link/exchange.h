@@ -20,6 +20,9 @@ inline constexpr int kAckLooks = 100;
 inline constexpr int kAckLookMs = 20;
 inline constexpr int kReplyLooks = 20;
 inline constexpr int kReplyLookMs = 10;
+// No reply line is longer than a record (48 characters); a device that keeps
+// sending without ending its line is not listened to beyond this.
+inline constexpr size_t kMaxReplyChars = 1024;
 
 inline constexpr const char* kNoAnswerText = "応答がありません";
 

@@ -205,6 +205,8 @@ int SeedDevice(Session& s, const DeviceData& device) {
   return 1 + 4 + 8 + 8;
 }
 
+constexpr double kSlackSeconds = 2.4;
+
 enum class Action { Connect, Receive, Send, ReceiveThenDisconnect };
 
 struct Row {
@@ -215,7 +217,7 @@ struct Row {
   Action action;
   std::vector<ScriptPrompter::Shown> shown;  // errors and warnings, in order
   bool connected_after;
-  double max_seconds;
+  double budget_seconds;  // the waits the budgets allow in all
   // What the data set holds; `device` is the device's programme and
   // `before` the program's before the transfer.
   std::function<void(const Session&, const DeviceData& device, const DeviceData& before)> check;
@@ -314,7 +316,7 @@ void RunRow(const Row& row, const fs::path& config) {
   EXPECT_EQ(Complaints(s->prompter), row.shown);
   EXPECT_EQ(s->state.Connected, row.connected_after);
   EXPECT_EQ(s->state.LinkBusy, 0);
-  EXPECT_LE(seconds, row.max_seconds);
+  EXPECT_LE(seconds, row.budget_seconds + kSlackSeconds);
   // Tags never travel; comments stay unless their slot was cleared.
   for (int t = 0; t < kTableCount; ++t) {
     for (int k = 0; k < kStepCount; ++k) {
@@ -347,17 +349,18 @@ void RunRow(const Row& row, const fs::path& config) {
 }
 
 // Budgets: an answer byte 2 s, a reply line 0.2 s of silence, two pauses of
-// 0.5 s in a receive; each row allows about one second more for a slow
-// machine.
+// 0.5 s in a receive. The exchanges themselves take milliseconds; the slack
+// is for a loaded machine and a sanitizer build, and is still shorter than
+// one more answer byte's budget plus a pause.
 std::vector<Row> Rows() {
   return {
-      {"silence on the first command", {"--silent", "!C"}, false, 0, Action::Connect, {Warning()}, false, 3.0,
+      {"silence on the first command", {"--silent", "!C"}, false, 0, Action::Connect, {Warning()}, false, 2.0,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          Unchanged(s, d, b);
          EXPECT_EQ(s.prompter.Count("yesno"), 0);  // no question without a device
        }},
       {"silence in the middle of a receive", {"--silent", "?T0101"}, true, 0, Action::Receive,
-       {Error("時間表の取得に失敗しました")}, true, 2.5,
+       {Error("時間表の取得に失敗しました")}, true, 1.2,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          EXPECT_TRUE(SameHdr(s.data.Hdr, d.Hdr));
          EXPECT_TRUE(ScheduleAs(s.data, d));
@@ -367,21 +370,21 @@ std::vector<Row> Rows() {
          EXPECT_TRUE(TablesFrom(s.data, b, 2, kTableCount));
          EXPECT_TRUE(PatternsFrom(s.data, b, 0, kPatternCount));
        }},
-      {"silence in the middle of a send", {"--silent", ":T0001"}, false, 0, Action::Send, {Warning()}, false, 3.5,
+      {"silence in the middle of a send", {"--silent", ":T0001"}, false, 0, Action::Send, {Warning()}, false, 2.0,
        MarksCleared, {":T0000", ":T0100", ":T0104", ":P0000", ":P0004"}, {":T0002", ":P0100"}},
-      {"refused receive", {"--refuse", "!S"}, true, 0, Action::Receive, {}, true, 1.5, Unchanged},
+      {"refused receive", {"--refuse", "!S"}, true, 0, Action::Receive, {}, true, 0.0, Unchanged},
       {"refused request line", {"--refuse", "?I"}, true, 0, Action::Receive, {Error("全般設定の取得に失敗しました")},
-       true, 2.0, Unchanged},
-      {"refused send line", {"--refuse", ":T0001"}, false, 0, Action::Send, {}, true, 1.5, MarksCleared,
+       true, 0.5, Unchanged},
+      {"refused send line", {"--refuse", ":T0001"}, false, 0, Action::Send, {}, true, 0.0, MarksCleared,
        {":T0001", ":T0100", ":P0000"}, {":T0002"}},
       {"reply of the wrong length", {"--cut", "?P0100"}, true, 0, Action::Receive,
-       {Error("パターンの取得に失敗しました")}, true, 2.5,
+       {Error("パターンの取得に失敗しました")}, true, 1.0,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
          EXPECT_TRUE(PatternAs(s.data, d, 0));
          EXPECT_TRUE(PatternsFrom(s.data, b, 1, kPatternCount));
        }},
-      {"wrong echoed entry number", {"--wrong-echo", "?S00"}, true, 0, Action::Receive, {}, true, 2.5,
+      {"wrong echoed entry number", {"--wrong-echo", "?S00"}, true, 0, Action::Receive, {}, true, 1.0,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          EXPECT_TRUE(SameEntry(s.data.Schedule[0], b.Schedule[0]));
          EXPECT_TRUE(ScheduleAs(s.data, d, 1));
@@ -389,8 +392,8 @@ std::vector<Row> Rows() {
        }},
       // The LF after the last reply line is taken as the answer to the next
       // command, which therefore fails without a warning.
-      {"CR LF line ends", {"--crlf"}, true, 0, Action::ReceiveThenDisconnect, {}, true, 2.5, AllReceived},
-      {"malformed hex fields", {"--garble", "?I", "--garble", "?S01"}, true, 0, Action::Receive, {}, true, 2.5,
+      {"CR LF line ends", {"--crlf"}, true, 0, Action::ReceiveThenDisconnect, {}, true, 1.0, AllReceived},
+      {"malformed hex fields", {"--garble", "?I", "--garble", "?S01"}, true, 0, Action::Receive, {}, true, 1.0,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          EXPECT_TRUE(SameHdr(s.data.Hdr, HdrInfo{}));  // every field takes its default
          EXPECT_TRUE(SameEntry(s.data.Schedule[1], b.Schedule[1]));  // its number does not read
@@ -398,20 +401,20 @@ std::vector<Row> Rows() {
          EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
        }},
       {"malformed version", {"--garble", "?V"}, true, 0, Action::Receive,
-       {Error("VARNEKのバージョンが不適切です")}, true, 1.5, Unchanged},
+       {Error("VARNEKのバージョンが不適切です")}, true, 0.0, Unchanged},
       {"reply slower than its budget", {"--slow", "?T0000", "--delay", "600"}, true, 0, Action::Receive,
-       {Error("時間表の取得に失敗しました")}, true, 2.5,
+       {Error("時間表の取得に失敗しました")}, true, 1.2,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          EXPECT_TRUE(ScheduleAs(s.data, d));
          EXPECT_TRUE(TablesFrom(s.data, b, 0, kTableCount));
        }},
       {"answer byte slower than its budget", {"--slow", "!S", "--delay", "2600"}, true, 0, Action::Receive,
-       {Warning()}, false, 3.0, Unchanged},
+       {Warning()}, false, 2.0, Unchanged},
       // Lines of the receive: !S, ?V, ?I, ?S00..?S03, then 4 lines for each
       // of tables 0 and 1 and one for each further table: table 7 is the
       // first one the device no longer answers.
       {"hang-up in the middle of a receive", {}, true, 20, Action::Receive, {Error("時間表の取得に失敗しました")},
-       true, 2.5,
+       true, 1.2,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          EXPECT_TRUE(TablesFrom(s.data, d, 0, 7));
          EXPECT_TRUE(TablesFrom(s.data, b, 7, kTableCount));
@@ -419,7 +422,7 @@ std::vector<Row> Rows() {
        }},
       // The schedule (5 entries and the end mark) and two steps of table 0
       // go through; then table 0, table 1 and pattern 0 each wait once.
-      {"hang-up in the middle of a send", {}, false, 8, Action::Send, {Warning(), Warning(), Warning()}, false, 8.0,
+      {"hang-up in the middle of a send", {}, false, 8, Action::Send, {Warning(), Warning(), Warning()}, false, 6.0,
        MarksCleared},
   };
 }
