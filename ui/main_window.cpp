@@ -87,12 +87,12 @@ MainWindow::~MainWindow() = default;
 QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(name); }
 
 void MainWindow::BuildActions() {
-  for (const auto& spec : kActions) {
-    auto* a = new QAction(Q(spec.caption), this);
-    a->setObjectName(spec.name);
-    if (*spec.hint) {
-      a->setToolTip(Q(spec.hint));
-      a->setStatusTip(Q(spec.hint));
+  for (const auto& def : kActions) {
+    auto* a = new QAction(Q(def.caption), this);
+    a->setObjectName(def.name);
+    if (*def.hint) {
+      a->setToolTip(Q(def.hint));
+      a->setStatusTip(Q(def.hint));
     }
   }
   connect(action("OpenAction"), &QAction::triggered, this, &MainWindow::OpenActionExecute);
