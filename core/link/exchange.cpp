@@ -55,7 +55,10 @@ std::string DeviceLink::RequestLine(const std::string& text) {
   port.Write(DeviceBytes(text));
   if (log_) log_->LogRequest(text);
   std::string reply;
-  int empty_looks = 0;
+  // Every wait on an empty queue counts with the time it took, also one that
+  // a byte ended early: bytes that trickle in just under a look apart use
+  // the budget up as surely as silence does.
+  long long waited_ms = 0;
   for (;;) {
     if (port.InputCount() > 0) {
       const int b = port.ReadByte();
@@ -68,8 +71,10 @@ std::string DeviceLink::RequestLine(const std::string& text) {
       if (reply.size() >= kMaxReplyChars) break;
       continue;
     }
-    if (empty_looks >= kReplyLooks) break;
-    if (!port.WaitInput(kReplyLookMs)) ++empty_looks;
+    if (waited_ms >= kReplyBudgetMs) break;
+    const long long before = port.NowMs();
+    port.WaitInput(static_cast<int>(std::min<long long>(kReplyLookMs, kReplyBudgetMs - waited_ms)));
+    waited_ms += std::max<long long>(1, port.NowMs() - before);
   }
   if (log_) log_->LogReply(reply);
   return reply;

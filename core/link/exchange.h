@@ -14,12 +14,14 @@ namespace varnel {
 inline constexpr char kAck = '\x06';
 inline constexpr char kNak = '\x15';
 
-// Waiting budgets: an answer byte may take 100 silent looks of 20 ms, a reply
-// line 20 silent looks of 10 ms in all (the budget is not refilled).
+// Waiting budgets: an answer byte may take 100 silent looks of 20 ms; a reply
+// line may keep the program waiting on an empty queue 200 ms in all, in looks
+// of at most 10 ms (the budget is not refilled when characters arrive).
 inline constexpr int kAckLooks = 100;
 inline constexpr int kAckLookMs = 20;
 inline constexpr int kReplyLooks = 20;
 inline constexpr int kReplyLookMs = 10;
+inline constexpr int kReplyBudgetMs = kReplyLooks * kReplyLookMs;
 // No reply line is longer than a record (48 characters); a device that keeps
 // sending without ending its line is not listened to beyond this.
 inline constexpr size_t kMaxReplyChars = 1024;

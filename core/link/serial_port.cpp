@@ -5,6 +5,11 @@
 
 namespace varnel {
 
+long long SerialPort::NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 bool ClosedPort::WaitInput(int timeout_ms) {
   Pause(timeout_ms);
   return false;

@@ -25,6 +25,9 @@ class SerialPort {
   virtual bool WaitInput(int timeout_ms) = 0;
   // A fixed pause that input does not shorten.
   virtual void Pause(int ms) = 0;
+  // Milliseconds on the clock the waits run on; only differences count. The
+  // real ports run on the steady clock.
+  virtual long long NowMs();
 };
 
 // Stands for a port that is not open: every write fails, nothing ever

@@ -71,6 +71,7 @@ class MemoryPort final : public SerialPort {
     return false;
   }
   void Pause(int ms) override { now_ms += ms; }
+  long long NowMs() override { return now_ms; }
 
   // What has arrived and not been taken.
   std::string Queued() {

@@ -105,9 +105,10 @@ TEST_F(ExchangeTest, RequestReplies) {
   const Case cases[] = {
       {"line ended by CR", ":V064\r", 0, 0, ":V064"},
       {"line ended by LF", ":V064\n", 0, 0, ":V064"},
-      {"slow but within the silence budget", ":V064\r", 190, 5, ":V064"},
+      {"slow but within the waiting budget", ":V064\r", 150, 5, ":V064"},
+      {"a whole record a millisecond apart", std::string(48, 'R') + "\r", 20, 1, std::string(48, 'R')},
       {"first byte after 200 ms of silence", ":V064\r", 250, 0, ""},
-      {"bytes too far apart are cut", ":S0001250101251231", 0, 30, ":S00012501"},
+      {"bytes too far apart are cut", ":S0001250101251231", 0, 30, ":S00012"},
       {"no terminator keeps what came", ":V06", 0, 0, ":V06"},
       {"nothing", "", 0, 0, ""},
   };
@@ -129,6 +130,16 @@ TEST_F(ExchangeTest, SilenceBudgetIsNotRefilled) {
   const std::string reply = link.RequestLine("?S00\r");
   EXPECT_FALSE(reply.empty());
   EXPECT_LT(reply.size(), 24u);
+}
+
+TEST_F(ExchangeTest, BytesJustUnderALookApartUseUpTheBudget) {
+  // Each gap is shorter than one 10 ms look, yet the waits add up: the
+  // request must not keep the program much beyond 200 ms.
+  Answer(std::string(48, 'R') + "\r", 0, 9);
+  const std::string reply = link.RequestLine("?P0000\r");
+  EXPECT_LT(reply.size(), 48u);
+  EXPECT_GE(reply.size(), 20u);
+  EXPECT_LE(port.now_ms, kReplyBudgetMs + 10);
 }
 
 TEST_F(ExchangeTest, RequestEmptiesInputFirst) {
