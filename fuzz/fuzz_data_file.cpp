@@ -12,7 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-  auto data = std::make_unique<varnel::DeviceData>();
+  // The data set is large; it is kept between runs and cleared by copy.
+  static const auto empty = std::make_unique<varnel::DeviceData>();
+  static const auto data = std::make_unique<varnel::DeviceData>();
+  *data = *empty;
   try {
     varnel::ReadDataBytes(input, "fuzz.dat", *data);
   } catch (const varnel::DateConvertError&) {

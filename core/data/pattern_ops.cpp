@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/data/slot_sort.h"
+
 namespace varnel {
 namespace {
 
@@ -60,11 +62,7 @@ int CountRecords(const DeviceData& data, int pattern) {
 void SortRecords(DeviceData& data, int pattern) {
   if (!ValidPattern(pattern)) return;
   auto& recs = data.Patterns[pattern].Records;
-  for (int i = 0; i < kLastSlot; ++i) {
-    for (int j = i + 1; j < kRecordCount; ++j) {
-      if (SortsAfter(recs[i], recs[j])) std::swap(recs[i], recs[j]);
-    }
-  }
+  ExchangeSortSlots(recs, [](const auto& a, const auto& b) { return SortsAfter(a, b); });
 }
 
 void DeleteRecords(DeviceData& data, int pattern, int slot, int count) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/data/slot_sort.h"
+
 namespace varnel {
 namespace {
 
@@ -72,11 +74,7 @@ int CountSteps(const DeviceData& data, int table) {
 void SortSteps(DeviceData& data, int table) {
   if (!ValidTable(table)) return;
   auto& steps = data.Tables[table].Steps;
-  for (int i = 0; i < kLastSlot; ++i) {
-    for (int j = i + 1; j < kStepCount; ++j) {
-      if (SortsAfter(steps[i], steps[j])) std::swap(steps[i], steps[j]);
-    }
-  }
+  ExchangeSortSlots(steps, [](const auto& a, const auto& b) { return SortsAfter(a, b); });
 }
 
 void DeleteSteps(DeviceData& data, int table, int slot, int count) {
