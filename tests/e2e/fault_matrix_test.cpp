@@ -384,6 +384,15 @@ std::vector<Row> Rows() {
          EXPECT_TRUE(PatternAs(s.data, d, 0));
          EXPECT_TRUE(PatternsFrom(s.data, b, 1, kPatternCount));
        }},
+      // 9 ms between bytes is under one look each time, yet 48 of them
+      // keep the program waiting more than the reply's 200 ms.
+      {"reply trickling in just under a look apart", {"--slow", "?P0100", "--byte-gap", "9"}, true, 0,
+       Action::Receive, {Error("パターンの取得に失敗しました")}, true, 1.2,
+       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
+         EXPECT_TRUE(PatternAs(s.data, d, 0));
+         EXPECT_TRUE(PatternsFrom(s.data, b, 1, kPatternCount));
+       }},
       {"wrong echoed entry number", {"--wrong-echo", "?S00"}, true, 0, Action::Receive, {}, true, 1.0,
        [](const Session& s, const DeviceData& d, const DeviceData& b) {
          EXPECT_TRUE(SameEntry(s.data.Schedule[0], b.Schedule[0]));
