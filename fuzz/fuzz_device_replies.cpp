@@ -136,9 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   test::MemoryPort port;
   long last_write = 0;
+  bool last_was_request = false;
   port.on_write = [&](const std::string& written, test::MemoryPort& p) {
     Check(p.now_ms - last_write <= kLongestExchangeMs);
+    // A request keeps the program at most its reply budget, whatever the
+    // device sends; a receive's pause may follow it.
+    if (last_was_request) Check(p.now_ms - last_write <= kReplyBudgetMs + kReceivePauseMs + 10);
     last_write = p.now_ms;
+    last_was_request = !written.empty() && written[0] == '?';
     std::string honest;
     for (const auto& a : device.Feed(written)) honest += a.bytes;
     const int mode = in.remaining_bytes() ? in.ConsumeIntegral<uint8_t>() : 0;
