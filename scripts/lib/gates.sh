@@ -40,18 +40,21 @@ sanitizer_env() {
 }
 
 # sanitizer_probes BUILD REPORTS: runs each deliberate fault of tests/probes
-# alone through sanitizer_ctest, which must fail for every one. Prints
-# "C of N caught" and fails unless all were caught.
+# alone through sanitizer_ctest, which must fail for every one, and for a
+# sanitizer's report (not, say, a probe that was never built). Prints
+# "C of N caught" and fails unless all were caught. Logs: REPORTS-PROBE.log.
 sanitizer_probes() {
   local build=$1 reports=$2
-  local probes total=0 caught=0 p
+  local probes total=0 caught=0 p log
   probes=$(ctest --test-dir "$build" -N -L probe | sed -nE 's/^ *Test +#[0-9]+: (probe_[a-z_]+)$/\1/p')
   for p in $probes; do
     total=$((total + 1))
-    if ! sanitizer_ctest "$build" "$reports" "$reports-$p.log" -L probe -R "^$p\$" 2>/dev/null; then
+    log=$reports-$p.log
+    if ! sanitizer_ctest "$build" "$reports" "$log" --output-on-failure -L probe -R "^$p\$" 2>>"$log.reports" &&
+      grep -qE 'Sanitizer|runtime error' "$log" "$log.reports"; then
       caught=$((caught + 1))
     else
-      echo "not caught: $p" >&2
+      echo "not caught: $p (see $log)" >&2
     fi
   done
   rm -rf "$reports"

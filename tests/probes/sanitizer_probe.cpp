@@ -16,7 +16,12 @@ volatile int g_big = INT_MAX;
 int HeapOverflow() {
   int* numbers = new int[8];
   std::memset(numbers, 0, 8 * sizeof(int));
-  const int value = numbers[g_index];  // one past the end
+  int value = 0;
+  // One past the end, read by a memcpy the compiler cannot inline, so that
+  // AddressSanitizer reports it, not the undefined behaviour sanitizer's
+  // object-size check.
+  void* (*volatile copy)(void*, const void*, size_t) = std::memcpy;
+  copy(&value, numbers + g_index, sizeof value);
   delete[] numbers;
   return value;
 }
