@@ -33,6 +33,56 @@ size_t ByteOffset(std::string_view text, size_t n) {
 
 }  // namespace
 
+Utf8Char Utf8CharAt(std::string_view text, size_t i) {
+  if (i >= text.size()) return {};
+  const auto c = static_cast<unsigned char>(text[i]);
+  size_t len = 0;
+  char32_t code = 0;
+  char32_t least = 0;
+  if (c < 0x80) {
+    return {c, 1};
+  } else if ((c & 0xE0) == 0xC0) {
+    len = 2;
+    code = c & 0x1F;
+    least = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3;
+    code = c & 0x0F;
+    least = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4;
+    code = c & 0x07;
+    least = 0x10000;
+  } else {
+    return {};
+  }
+  if (i + len > text.size()) return {};
+  for (size_t k = 1; k < len; ++k) {
+    const auto cc = static_cast<unsigned char>(text[i + k]);
+    if ((cc & 0xC0) != 0x80) return {};
+    code = (code << 6) | (cc & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  return {code, len};
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const Utf8Char ch = Utf8CharAt(text, i);
+    if (ch.length == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(text.substr(i, ch.length));
+      i += ch.length;
+    }
+  }
+  return out;
+}
+
 size_t CharCount(std::string_view utf8) {
   size_t count = 0;
   for (size_t i = 0; i < utf8.size(); i += CharLen(utf8, i)) ++count;

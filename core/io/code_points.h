@@ -16,4 +16,16 @@ std::string CharSubstr(std::string_view utf8, size_t pos, size_t count);
 // The first max_chars characters of the text.
 std::string_view CharPrefix(std::string_view utf8, size_t max_chars);
 
+// The character at text[i] when a valid UTF-8 sequence starts there; length
+// 0 for a byte that starts none (a stray or cut-short byte, an overlong
+// form, a surrogate, a code point beyond U+10FFFF).
+struct Utf8Char {
+  char32_t code = 0;
+  size_t length = 0;
+};
+Utf8Char Utf8CharAt(std::string_view text, size_t i);
+
+// The text with each byte that starts no valid sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace varnel

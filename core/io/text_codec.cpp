@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "core/io/code_points.h"
+
 namespace varnel {
 namespace {
 
@@ -70,7 +72,9 @@ DecodedText DecodeFileBytes(std::string_view bytes) {
   DecodedText result;
   if (bytes.starts_with(kUtf8Bom)) {
     result.encoding = TextEncoding::kUtf8Bom;
-    result.text = Decode("UTF-8", bytes.substr(kUtf8Bom.size()), 1);
+    // Checked here rather than by iconv, which lets sequences beyond
+    // U+10FFFF through: they would not survive the next save.
+    result.text = ValidUtf8(bytes.substr(kUtf8Bom.size()));
   } else if (bytes.starts_with(kUtf16LeBom)) {
     result.encoding = TextEncoding::kUtf16LeBom;
     result.text = Decode("UTF-16LE", bytes.substr(kUtf16LeBom.size()), 2);

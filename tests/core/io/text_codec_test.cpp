@@ -23,6 +23,14 @@ TEST(TextCodec, DecodesByByteOrderMark) {
       {"empty", "", "", TextEncoding::kCp932},
       {"bad cp932 byte", "a\x80z", "a\xEF\xBF\xBDz", TextEncoding::kCp932},
       {"cut cp932 pair", "a\x93", "a\xEF\xBF\xBD", TextEncoding::kCp932},
+      // Each byte that starts no valid sequence becomes one U+FFFD.
+      {"utf8 bom, stray bytes", "\xEF\xBB\xBF" "a\x80\xC3z", "a\xEF\xBF\xBD\xEF\xBF\xBDz", TextEncoding::kUtf8Bom},
+      {"utf8 bom, beyond U+10FFFF", "\xEF\xBB\xBF\xF5\xAC\x8B\x9A", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD",
+       TextEncoding::kUtf8Bom},
+      {"utf8 bom, overlong slash", "\xEF\xBB\xBF\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD", TextEncoding::kUtf8Bom},
+      {"utf8 bom, surrogate", "\xEF\xBB\xBF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD",
+       TextEncoding::kUtf8Bom},
+      {"utf8 bom, four-byte character", "\xEF\xBB\xBF\xF0\x9F\x8C\xA7", "🌧", TextEncoding::kUtf8Bom},
       {"odd utf16 length", std::string("\xFF\xFE\x41\x00\x42", 5), "A\xEF\xBF\xBD",
        TextEncoding::kUtf16LeBom},
   };
@@ -31,6 +39,19 @@ TEST(TextCodec, DecodesByByteOrderMark) {
     const DecodedText d = DecodeFileBytes(c.bytes);
     EXPECT_EQ(d.text, c.text);
     EXPECT_EQ(d.encoding, c.encoding);
+  }
+}
+
+TEST(TextCodec, WhatADamagedFileDecodesToIsSavedAndReadBackAlike) {
+  const std::string damaged[] = {
+      "\xEF\xBB\xBF" "Rem1=)\xF2\xF5\xAC\x8B\x9A\x10",  // CP932 bytes after a UTF-8 byte order mark
+      std::string("\xFF\xFE\x00\xD8\x41\x00", 6),        // a lone surrogate in UTF-16
+      "Rem1=\x82\xA0\xFF\x80",                           // stray CP932 bytes
+  };
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(bytes);
+    const std::string text = DecodeFileBytes(bytes).text;
+    EXPECT_EQ(DecodeFileBytes(EncodeFileText(text)).text, text);
   }
 }
 
