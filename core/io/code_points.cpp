@@ -69,17 +69,13 @@ Utf8Char Utf8CharAt(std::string_view text, size_t i) {
 std::string ValidUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const Utf8Char ch = Utf8CharAt(text, i);
+  ForEachUtf8Char(text, [&](const Utf8Char& ch, size_t i) {
     if (ch.length == 0) {
       out += "\xEF\xBF\xBD";
-      ++i;
     } else {
       out.append(text.substr(i, ch.length));
-      i += ch.length;
     }
-  }
+  });
   return out;
 }
 

@@ -25,6 +25,17 @@ struct Utf8Char {
 };
 Utf8Char Utf8CharAt(std::string_view text, size_t i);
 
+// Calls visit(ch, i) for the character at each position i in turn; a byte
+// that starts no valid sequence is visited alone, with length 0.
+template <typename Visit>
+void ForEachUtf8Char(std::string_view text, Visit visit) {
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char ch = Utf8CharAt(text, i);
+    visit(ch, i);
+    i += ch.length ? ch.length : 1;
+  }
+}
+
 // The text with each byte that starts no valid sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 
