@@ -22,7 +22,10 @@ std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std
   } else {
     link.SendCommand(line);
   }
-  AddToHistory(history, line);
+  // The history keeps the text without its CR: the send line shows it as
+  // typed, and the settings file, which turns a CR into a blank, holds it
+  // unchanged from one run to the next.
+  AddToHistory(history, line.substr(0, line.size() - 1));
   return line;
 }
 

@@ -15,8 +15,8 @@ namespace varnel {
 std::string FreeSendLine(const std::string& typed);
 
 // Sends the typed text ("?" lines as a request, the rest as a command) and
-// records the sent line at the top of the history (AddToHistory). Returns the line sent (empty when
-// nothing was sent).
+// records the sent line without its CR at the top of the history
+// (AddToHistory). Returns the line sent (empty when nothing was sent).
 std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std::string>& history);
 
 // The link state as the status bar shows it: "USB3:OK 接続", "USB_:__ 切断".

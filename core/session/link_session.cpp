@@ -4,7 +4,6 @@
 
 #include "core/link/free_send.h"
 #include "core/text/byte_count.h"
-#include "core/text/history.h"
 
 namespace varnel {
 
@@ -18,18 +17,8 @@ LinkSession::LinkSession(DeviceData& data, WindowState& window, LinkState& link,
       link_(link, prompter, &log_),
       transfers_(data, link_, *this, clock) {}
 
-// The history keeps the text without its CR: the send line shows it as typed
-// and the settings file holds it unchanged from one run to the next.
 std::string LinkSession::FreeSend(const std::string& typed) {
-  const std::string line = FreeSendLine(typed);
-  if (line.empty()) return {};
-  if (line[0] == '?') {
-    link_.RequestLine(line);
-  } else {
-    link_.SendCommand(line);
-  }
-  AddToHistory(history_, line.substr(0, line.size() - 1));
-  return line;
+  return varnel::FreeSend(link_, typed, history_);
 }
 
 bool LinkSession::CloseQuery() {

@@ -47,7 +47,7 @@ TEST(FreeSend, RequestsAndCommandsGoTheirWays) {
   EXPECT_EQ(FreeSend(link, "x!qy", history), "X!QY\r");
   EXPECT_TRUE(log.Lines().empty());  // a line with !Q is never logged
   EXPECT_EQ(port.written, (std::vector<std::string>{"?V\r", "X!QY\r"}));
-  EXPECT_EQ(history, (std::vector<std::string>{"X!QY\r", "?V\r"}));
+  EXPECT_EQ(history, (std::vector<std::string>{"X!QY", "?V"}));
   EXPECT_EQ(FreeSend(link, "\n", history), "");
   EXPECT_EQ(port.written.size(), 2u);
   // Text beyond ASCII travels in the PC's code page; the log keeps it as typed.
