@@ -11,8 +11,10 @@
 
 #include "core/data/data_file.h"
 #include "core/data/ini_store.h"
+#include "core/data/schedule_ops.h"
 #include "core/io/text_codec.h"
 #include "core/io/text_file.h"
+#include "tests/support/temp_dir.h"
 
 namespace varnel {
 namespace {
@@ -22,8 +24,7 @@ std::unique_ptr<DeviceData> FullDataSet() {
   for (int i = 0; i < kSchItemCount; ++i) {
     SchItem& e = d->Schedule[i];
     e.Kind = i % 2 ? kSchDated : kSchEveryYear;
-    e.StartDate = EncodeDate(i % 2 ? 2024 : 2000, 1 + i % 12, 1);
-    e.EndDate = EncodeDate(i % 2 ? 2025 : 2000, 12, 31);
+    SetSchDates(e, {i % 2 ? 2024 : 2000, 1 + i % 12, 1}, {i % 2 ? 2025 : 2000, 12, 31});
     e.WeekdayMask = static_cast<uint32_t>(i % 128);
     e.HolidayMask = static_cast<uint32_t>(i % 8);
     e.TableNo = i % 32;
@@ -49,24 +50,8 @@ std::unique_ptr<DeviceData> FullDataSet() {
   return d;
 }
 
-class BenchDir {
- public:
-  BenchDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "varnel-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
 void BM_WriteDataFile(benchmark::State& state) {
-  BenchDir dir;
+  varnel::test::TempDir dir;
   auto data = FullDataSet();
   const std::string path = dir.File("full.dat");
   for (auto _ : state) WriteDataFile(path, *data);
@@ -75,7 +60,7 @@ void BM_WriteDataFile(benchmark::State& state) {
 BENCHMARK(BM_WriteDataFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDataFile(benchmark::State& state) {
-  BenchDir dir;
+  varnel::test::TempDir dir;
   auto data = FullDataSet();
   const std::string path = dir.File("full.dat");
   WriteDataFile(path, *data);
@@ -86,7 +71,7 @@ BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
 
 // The parts of a save, to see where its time goes.
 void BM_EncodeCp932(benchmark::State& state) {
-  BenchDir dir;
+  varnel::test::TempDir dir;
   auto data = FullDataSet();
   const std::string path = dir.File("full.dat");
   WriteDataFile(path, *data);
@@ -96,7 +81,7 @@ void BM_EncodeCp932(benchmark::State& state) {
 BENCHMARK(BM_EncodeCp932)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeCp932(benchmark::State& state) {
-  BenchDir dir;
+  varnel::test::TempDir dir;
   auto data = FullDataSet();
   const std::string path = dir.File("full.dat");
   WriteDataFile(path, *data);

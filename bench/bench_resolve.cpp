@@ -10,12 +10,18 @@
 #include "core/common/calendar_rules.h"
 #include "core/calendar/schedule_resolution.h"
 #include "core/data/device_data.h"
+#include "core/data/schedule_ops.h"
 
 namespace {
 
 using namespace varnel;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+SchDay DayOf(DateValue date) {
+  const DateParts p = DecodeDate(date);
+  return {p.Year, p.Month, p.Day};
+}
 
 // 200 used entries: dated ranges, every-year ranges (some across the new year)
 // and holiday-flagged entries, in turn.
@@ -28,26 +34,22 @@ std::array<SchItem, kSchItemCount> FullSchedule() {
     switch (i % 4) {
       case 0:  // dated, a month and a half
         it.Kind = kSchDated;
-        it.StartDate = MakeDate(2024, m, 1, +1);
-        it.EndDate = it.StartDate + 45;
+        SetSchDates(it, {2024, m, 1}, DayOf(EncodeDate(2024, m, 1) + 45));
         it.WeekdayMask = 0x3e;  // Monday to Friday
         break;
       case 1:  // every year, one month
         it.Kind = kSchEveryYear;
-        it.StartDate = MakeDate(2000, m, 1, +1);
-        it.EndDate = MakeDate(2000, m, 28, -1);
+        SetSchDates(it, {2000, m, 1}, {2000, m, 28});
         it.WeekdayMask = 0x41;  // weekends
         break;
       case 2:  // every year, holidays and the days around them
         it.Kind = kSchEveryYear;
-        it.StartDate = MakeDate(2000, 1, 1, +1);
-        it.EndDate = MakeDate(2000, 12, 31, -1);
+        SetSchDates(it, {2000, 1, 1}, {2000, 12, 31});
         it.HolidayMask = kHolidayBit | kDayBeforeHolidayBit | kDayAfterHolidayBit;
         break;
       default:  // every year across the new year
         it.Kind = kSchEveryYear;
-        it.StartDate = MakeDate(2000, 12, 1 + i % 20, +1);
-        it.EndDate = MakeDate(2000, 1, 10, -1);
+        SetSchDates(it, {2000, 12, 1 + i % 20}, {2000, 1, 10});
         it.WeekdayMask = 1u << (i % 7);
         it.HolidayMask = kHolidayBit;
         break;

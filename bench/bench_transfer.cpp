@@ -21,6 +21,7 @@
 
 #include "core/common/clock.h"
 #include "core/link/transfers.h"
+#include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
 
 extern char** environ;
@@ -105,7 +106,7 @@ class Device {
       if (path.empty() || in.eof()) path.clear();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (!path.empty()) port = platform::TermiosPort::Open(path, 13, 0);
+    if (!path.empty()) port = platform::TermiosPort::Open(path, platform::kLinkSpeedCode, platform::kLinkFormatByte);
     // Keep the machine's other load out of the measure where the system
     // allows it: both ends wake on time under real-time scheduling.
     sched_param sp{};

@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "core/common/calendar_rules.h"
 #include "core/calendar/holiday_calendar.h"
+#include "core/data/names.h"
 
 namespace varnel::cli {
 namespace {

@@ -73,8 +73,7 @@ std::optional<std::string> CliPrompter::InputBox(const std::string&, const std::
 
 HdrSelections CliHost::SelectedHdrInfo() {
   // Without lists, the general settings held in the data set are the choice.
-  const HdrInfo& h = data_.Hdr;
-  return {h.Ser1Baud, h.Ser1Prty, h.Ser1Stop, h.Ser2Baud, h.Ser2Prty, h.Ser2Stop, h.Area};
+  return HdrToSelections(data_.Hdr);
 }
 
 void CliHost::ProgressStart(const std::string& text) {
@@ -106,10 +105,10 @@ CliLink::CliLink(const PortChoice& choice, std::ostream& err)
   // The device link always runs at 19200 baud, 8 data bits, no parity, one
   // stop bit.
   if (choice.port > 0) {
-    if (platform::OpenComPort(choice.port, 13, 0)) port_ = platform::ComPort(choice.port);
+    if (platform::OpenComPort(choice.port, platform::kLinkSpeedCode, platform::kLinkFormatByte)) port_ = platform::ComPort(choice.port);
     state.UsbPort = choice.port;
   } else {
-    own_ = platform::TermiosPort::Open(choice.device, 13, 0);
+    own_ = platform::TermiosPort::Open(choice.device, platform::kLinkSpeedCode, platform::kLinkFormatByte);
     port_ = own_.get();
   }
   state.PortOpen = port_ != nullptr;

@@ -13,6 +13,7 @@
 #include "core/common/clock.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
+#include "core/data/schedule_ops.h"
 #include "sim/model/varnek_model.h"
 #include "tests/sim/transfer_host_fake.h"
 #include "tests/support/memory_port.h"
@@ -31,15 +32,9 @@ void Fill(DeviceData& d) {
   for (int i = 0; i < 4; ++i) {
     SchItem& it = d.Schedule[i];
     it.Kind = i == 3 ? kSchEveryYear : kSchDated;
-    it.StartYear = i == 3 ? 0 : 25;
-    it.StartMonth = static_cast<uint16_t>(i + 1);
-    it.EndYear = i == 3 ? 0 : 26;
-    it.EndMonth = 12;
-    it.EndDay = 31;
+    SetSchDates(it, {i == 3 ? 2000 : 2025, i + 1, 1}, {i == 3 ? 2000 : 2026, 12, 31});
     it.WeekdayMask = 0x3E;
     it.TableNo = i;
-    it.StartDate = EncodeDate(2000 + it.StartYear, it.StartMonth, it.StartDay);
-    it.EndDate = EncodeDate(2000 + it.EndYear, it.EndMonth, it.EndDay);
   }
   for (int t = 0; t < kTableCount; ++t) {
     for (int s = 0; s < kStepCount; ++s) {

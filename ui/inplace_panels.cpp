@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/data/names.h"
 #include "ui/qt_text.h"
 
 namespace varnel::ui {
@@ -22,18 +23,18 @@ class PanelList : public QComboBox {
   }
 };
 
-struct PanelSpec {
+struct PanelDef {
   const char* panel;
   const char* list;
   int width;
-  const char* items;
+  std::string items;  // "|"-separated, as the list is filled
 };
 
-const PanelSpec kPanels[] = {
-    {"InpTablePanel", "SelTableComboBox", 180, ""},
-    {"InpTypePanel", "SelTypeComboBox", 120, "未設定|時刻|日出 +|日出 -|日入 +|日入 -"},
-    {"InpPatternPanel", "SelPatternComboBox", 180, ""},
-    {"InpDistPanel", "SelDistComboBox", 120, "接点出力|シリアル1送出|シリアル2送出"},
+const PanelDef kPanels[] = {
+    {"InpTablePanel", "SelTableComboBox", 180, {}},
+    {"InpTypePanel", "SelTypeComboBox", 120, ListText(kStepKindNames)},
+    {"InpPatternPanel", "SelPatternComboBox", 180, {}},
+    {"InpDistPanel", "SelDistComboBox", 120, ListText(kTargetNames)},
 };
 
 }  // namespace
@@ -46,7 +47,7 @@ InplacePanels::InplacePanels(QWidget* owner) : QObject(owner) {
     auto* combo = new PanelList(frame);
     combo->setObjectName(kPanels[i].list);
     combo->setMaxVisibleItems(10);
-    if (*kPanels[i].items) combo->addItems(Q(kPanels[i].items).split('|'));
+    if (!kPanels[i].items.empty()) combo->addItems(Q(kPanels[i].items).split('|'));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(combo);

@@ -21,13 +21,13 @@ namespace varnel::ui {
 
 namespace {
 
-struct ActionSpec {
+struct ActionDef {
   const char* name;
   const char* caption;
   const char* hint;
 };
 
-const ActionSpec kActions[] = {
+const ActionDef kActions[] = {
     {"OpenAction", "開く(&O)", "データファイルを開く"},
     {"SaveAction", "保存(&S)", "データをファイルに保存"},
     {"SaveAsAction", "名前を付けて保存(&A)", "データに名前を付けて保存"},

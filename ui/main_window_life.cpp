@@ -157,15 +157,8 @@ void MainWindow::SaveAsActionExecute() {
 void MainWindow::SaveCfgActionExecute() {
   const auto path = dialogs_.SavePath(SettingsFileDialog(state_, deps_.home_dir));
   if (!path) return;
-  const HdrPageState& sel = setup_page_->selections();
   HdrInfo hdr;
-  hdr.Ser1Baud = static_cast<uint8_t>(sel.index[kSer1Baud]);
-  hdr.Ser1Prty = static_cast<uint8_t>(sel.index[kSer1Prty]);
-  hdr.Ser1Stop = static_cast<uint8_t>(sel.index[kSer1Stop]);
-  hdr.Ser2Baud = static_cast<uint8_t>(sel.index[kSer2Baud]);
-  hdr.Ser2Prty = static_cast<uint8_t>(sel.index[kSer2Prty]);
-  hdr.Ser2Stop = static_cast<uint8_t>(sel.index[kSer2Stop]);
-  hdr.Area = static_cast<uint8_t>(sel.index[kArea]);
+  HdrFromSelections(setup_page_->selections().index, hdr);
   if (!WriteSettingsFile(*path, hdr)) prompter_.ShowError("保存に失敗しました");
 }
 

@@ -8,9 +8,6 @@
 
 namespace varnel {
 
-// One-character weekday names, index 0 = Sunday .. 6 = Saturday.
-inline constexpr std::array<const char*, 7> WeekdayChars = {"日", "月", "火", "水", "木", "金", "土"};
-
 // Day number within the year: January 1 is 1, December 31 is 365 or 366.
 int DayOfYear(int year, int month, int day);
 int DaysInYear(int year);

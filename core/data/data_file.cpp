@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/common/calendar_rules.h"
 #include "core/data/date_text.h"
 #include "core/data/ini_store.h"
+#include "core/data/names.h"
+#include "core/data/slot_list.h"
 #include "core/data/pattern_ops.h"
+#include "core/data/schedule_ops.h"
 #include "core/data/table_ops.h"
 #include "core/io/code_points.h"
 #include "core/io/text_codec.h"
@@ -60,11 +62,7 @@ int32_t FieldTime(const std::string& f) {
          ParseIniInt(CharSubstr(f, 6, 2), 0);
 }
 
-struct DateFields {
-  int year, month, day;
-};
-
-DateFields ParseSchDate(const std::string& field, bool every_year) {
+SchDay ParseSchDate(const std::string& field, bool every_year) {
   return {every_year ? 2000 : ParseIniInt(CharSubstr(field, 0, 4), 2000),
           ParseIniInt(CharSubstr(field, 5, 2), 1), ParseIniInt(CharSubstr(field, 8, 2), 1)};
 }
@@ -80,21 +78,12 @@ void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data
     SchItem& e = data.Schedule[i];
     e.Kind = CharSubstr(f[0], 0, 4) == "XXXX" ? kSchEveryYear : kSchDated;
     const bool every_year = e.Kind == kSchEveryYear;
-    const DateFields start = ParseSchDate(f[0], every_year);
-    const DateFields end = ParseSchDate(f[1], every_year);
     try {
-      e.StartDate = MakeDate(start.year, start.month, start.day, +1);
-      e.EndDate = MakeDate(end.year, end.month, end.day, -1);
+      SetSchDates(e, ParseSchDate(f[0], every_year), ParseSchDate(f[1], every_year));
     } catch (const DateConvertError&) {
       throw DateConvertError("ファイル「" + path + "」: [" + kSchedule + "] " + key + ": " +
                              kBadDateText + " (" + value + ")");
     }
-    e.StartYear = static_cast<uint16_t>(start.year % 100);
-    e.StartMonth = static_cast<uint16_t>(start.month);
-    e.StartDay = static_cast<uint16_t>(start.day);
-    e.EndYear = static_cast<uint16_t>(end.year % 100);
-    e.EndMonth = static_cast<uint16_t>(end.month);
-    e.EndDay = static_cast<uint16_t>(end.day);
     e.WeekdayMask = static_cast<uint32_t>(ParseIniInt(f[2], 0));
     e.HolidayMask = static_cast<uint32_t>(ParseIniInt(f[3], 0));
     e.TableNo = ParseIniInt(f[4], -1);
@@ -141,12 +130,6 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p) {
 
 }  // namespace
 
-std::string SchDateText(DateValue date, int32_t kind) {
-  const DateParts d = DecodeDate(date);
-  if (kind == kSchEveryYear) return Format("XXXX/%02d/%02d", d.Month, d.Day);
-  return Format("%04d/%02d/%02d", d.Year, d.Month, d.Day);
-}
-
 bool ReadDataFile(const std::string& path, DeviceData& data) {
   const auto bytes = ReadFileBytes(path);
   if (!bytes) return false;
@@ -176,11 +159,8 @@ void WriteDataFile(const std::string& path, DeviceData& data) {
   ini.WriteString(kGeneral, "Version", VersionDigits());
 
   ini.EraseSection(kSchedule);
-  int n = 0;
-  while (n < kSchItemCount && data.Schedule[n].Kind != kSchEmpty) {
-    ini.WriteString(kSchedule, Numbered("Data", n), SchValue(data.Schedule[n]));
-    ++n;
-  }
+  const int n = UsedLength(data.Schedule);
+  for (int i = 0; i < n; ++i) ini.WriteString(kSchedule, Numbered("Data", i), SchValue(data.Schedule[i]));
   ini.WriteInteger(kSchedule, "Size", n);
 
   for (int t = 0; t < kTableCount; ++t) {
@@ -188,13 +168,12 @@ void WriteDataFile(const std::string& path, DeviceData& data) {
     const std::string section = Numbered("TimeTable", t);
     ini.EraseSection(section);
     const auto& steps = data.Tables[t].Steps;
-    int k = 0;
-    while (k < kStepCount && steps[k].Kind != kStepUnset) {
+    const int n = UsedLength(steps);
+    for (int k = 0; k < n; ++k) {
       ini.WriteString(section, Numbered("Step", k), StepValue(steps[k]));
       ini.WriteString(section, Numbered("Rem", k), steps[k].Comment);
-      ++k;
     }
-    ini.WriteInteger(section, "Size", k);
+    ini.WriteInteger(section, "Size", n);
   }
 
   for (int p = 0; p < kPatternCount; ++p) {
@@ -202,13 +181,12 @@ void WriteDataFile(const std::string& path, DeviceData& data) {
     const std::string section = Numbered("Pattern", p);
     ini.EraseSection(section);
     const auto& records = data.Patterns[p].Records;
-    int k = 0;
-    while (k < kRecordCount && records[k].Target != kTargetEmpty) {
+    const int n = UsedLength(records);
+    for (int k = 0; k < n; ++k) {
       ini.WriteString(section, Numbered("Record", k), RecordValue(records[k]));
       ini.WriteString(section, Numbered("Rem", k), records[k].Comment);
-      ++k;
     }
-    ini.WriteInteger(section, "Size", k);
+    ini.WriteInteger(section, "Size", n);
   }
 
   ini.Save();

@@ -29,8 +29,4 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
 // naming the file and the reason) the previous file stays as it was.
 void WriteDataFile(const std::string& path, DeviceData& data);
 
-// A schedule date as the file and the schedule grid show it: "yyyy/mm/dd",
-// or "XXXX/mm/dd" for an every-year entry (kind 2).
-std::string SchDateText(DateValue date, int32_t kind);
-
 }  // namespace varnel

@@ -1,130 +1,50 @@
 #include "core/data/pattern_ops.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "core/data/slot_sort.h"
+#include "core/data/slot_list.h"
 
 namespace varnel {
 namespace {
 
-constexpr int kLastSlot = kRecordCount - 1;
-constexpr int64_t kLastSecond = 5999;
+struct PatternTraits {
+  using Slot = PtnRec;
+  static constexpr int kLists = kPatternCount;
+  static constexpr int kSlots = kRecordCount;
+  // A pattern runs at most 99 minutes 59 seconds.
+  static constexpr int64_t kLastSecond = 5999;
 
-bool ValidPattern(int pattern) {
-  return pattern >= 0 && pattern < kPatternCount;
-}
+  static auto& Slots(DeviceData& d, int p) { return d.Patterns[p].Records; }
+  static const auto& Slots(const DeviceData& d, int p) { return d.Patterns[p].Records; }
+  static auto& Clipboard(DeviceData& d) { return d.RecordClipboard; }
+  static const auto& Clipboard(const DeviceData& d) { return d.RecordClipboard; }
+  // Every used record's time counts from the start of the pattern.
+  static bool Timed(const PtnRec& r) { return SlotUsed(r); }
+  // Used records by time, then the empty slots.
+  static int SortKey(const PtnRec& r) { return SlotUsed(r) ? r.Time : 99999; }
+  static void Unmark(PtnRec& r) { r.Target = kTargetEmpty; }
+};
 
-bool ValidSlot(int slot) {
-  return slot >= 0 && slot < kRecordCount;
-}
-
-bool SortsAfter(const PtnRec& a, const PtnRec& b) {
-  const int ka = a.Target == kTargetEmpty ? 99999 : a.Time;
-  const int kb = b.Target == kTargetEmpty ? 99999 : b.Time;
-  return ka > kb || (ka == kb && a.Tag > b.Tag);
-}
-
-// Moves the contents of slot `from` to slot `to`; the tag stays with the slot.
-void MoveContents(PtnRec& to, const PtnRec& from) {
-  to.Time = from.Time;
-  to.Target = from.Target;
-  to.Params = from.Params;
-  to.Comment = from.Comment;
-}
+using Patterns = SlotList<PatternTraits>;
 
 }  // namespace
 
-void ClearRecord(DeviceData& data, int pattern, int slot) {
-  if (ValidPattern(pattern) && ValidSlot(slot)) ClearRecord(data.Patterns[pattern].Records[slot]);
-}
-
-void ClearRecords(DeviceData& data, int pattern) {
-  if (!ValidPattern(pattern)) return;
-  for (auto& r : data.Patterns[pattern].Records) ClearRecord(r);
-}
-
-void CopyPattern(DeviceData& data, int dest, int source) {
-  if (!ValidPattern(dest) || dest == source) return;
-  if (source != kNoSource && !ValidPattern(source)) return;
-  ClearRecords(data, dest);
-  if (source == kNoSource) return;
-  data.Patterns[dest].Records = data.Patterns[source].Records;
-}
-
-int CountRecords(const DeviceData& data, int pattern) {
-  if (!ValidPattern(pattern)) return 0;
-  const auto& recs = data.Patterns[pattern].Records;
-  return static_cast<int>(
-      std::count_if(recs.begin(), recs.end(), [](const PtnRec& r) { return r.Target != kTargetEmpty; }));
-}
-
-void SortRecords(DeviceData& data, int pattern) {
-  if (!ValidPattern(pattern)) return;
-  auto& recs = data.Patterns[pattern].Records;
-  ExchangeSortSlots(recs, [](const auto& a, const auto& b) { return SortsAfter(a, b); });
-}
-
+void ClearRecord(DeviceData& data, int pattern, int slot) { Patterns::ClearOne(data, pattern, slot); }
+void ClearRecords(DeviceData& data, int pattern) { Patterns::ClearAll(data, pattern); }
+void CopyPattern(DeviceData& data, int dest, int source) { Patterns::Copy(data, dest, source, kNoSource); }
+int CountRecords(const DeviceData& data, int pattern) { return Patterns::Count(data, pattern); }
+void SortRecords(DeviceData& data, int pattern) { Patterns::Sort(data, pattern); }
 void DeleteRecords(DeviceData& data, int pattern, int slot, int count) {
-  if (!ValidPattern(pattern) || !ValidSlot(slot) || count <= 0) return;
-  auto& recs = data.Patterns[pattern].Records;
-  // Past kRecordCount - slot rounds nothing changes any more.
-  const int rounds = std::min(count, kRecordCount - slot);
-  for (int r = 0; r < rounds; ++r) {
-    for (int j = slot; j < kLastSlot; ++j) recs[j] = recs[j + 1];
-    ClearRecord(recs[kLastSlot]);
-  }
+  Patterns::Delete(data, pattern, slot, count);
 }
-
 void ShiftRecordTimes(DeviceData& data, int pattern, int slot, int32_t offset) {
-  if (!ValidPattern(pattern) || !ValidSlot(slot)) return;
-  auto& recs = data.Patterns[pattern].Records;
-  for (int j = slot; j < kRecordCount; ++j) {
-    PtnRec& r = recs[j];
-    if (r.Target == kTargetEmpty) break;
-    const int64_t t = int64_t{r.Time} + offset;
-    r.Time = static_cast<int32_t>(t >= 6000 ? kLastSecond : t <= 0 ? 0 : t);
-  }
+  Patterns::Shift(data, pattern, slot, offset);
 }
-
 void CopyRecordsToClipboard(DeviceData& data, int pattern, int first, int last) {
-  if (!ValidPattern(pattern) || first < 0 || first > last || last > kLastSlot) return;
-  for (auto& c : data.RecordClipboard) c.Target = kTargetEmpty;
-  const auto& recs = data.Patterns[pattern].Records;
-  std::copy(recs.begin() + first, recs.begin() + last + 1, data.RecordClipboard.begin());
+  Patterns::CopyToClipboard(data, pattern, first, last);
 }
-
-bool RecordClipboardEmpty(const DeviceData& data) {
-  return data.RecordClipboard[0].Target == kTargetEmpty;
-}
-
-int32_t RecordClipboardLastTime(const DeviceData& data) {
-  for (int k = kLastSlot; k >= 0; --k) {
-    if (data.RecordClipboard[k].Target != kTargetEmpty) return data.RecordClipboard[k].Time;
-  }
-  return 0;
-}
-
+bool RecordClipboardEmpty(const DeviceData& data) { return Patterns::ClipboardEmpty(data); }
+int32_t RecordClipboardLastTime(const DeviceData& data) { return Patterns::ClipboardLastTime(data); }
 void PasteRecords(DeviceData& data, int pattern, int slot, int32_t first_time) {
-  if (!ValidPattern(pattern) || !ValidSlot(slot) || RecordClipboardEmpty(data)) return;
-  const auto& clip = data.RecordClipboard;
-  const int64_t delta = int64_t{first_time} - clip[0].Time;
-  auto& recs = data.Patterns[pattern].Records;
-  int s = slot;
-  for (const auto& c : clip) {
-    if (c.Target == kTargetEmpty) break;
-    const int64_t t = c.Time + delta;
-    if (t < 0 || t > kLastSecond) break;
-    for (int j = kLastSlot - 1; j >= s; --j) MoveContents(recs[j + 1], recs[j]);
-    PtnRec& dst = recs[s];
-    dst.Time = static_cast<int32_t>(t);
-    dst.Target = c.Target;
-    dst.Params = c.Params;
-    // The pasted record brings its own comment; the tag stays with the slot.
-    dst.Comment = c.Comment;
-    if (s == kLastSlot) break;
-    ++s;
-  }
+  Patterns::Paste(data, pattern, slot, first_time);
 }
 
 }  // namespace varnel

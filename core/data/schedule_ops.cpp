@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/common/calendar_rules.h"
+
 namespace varnel {
 namespace {
 
@@ -27,6 +29,19 @@ bool SortsAfter(const SchItem& a, const SchItem& b) {
 }
 
 }  // namespace
+
+void SetSchDates(SchItem& item, SchDay start, SchDay end) {
+  const DateValue start_date = MakeDate(start.year, start.month, start.day, +1);
+  const DateValue end_date = MakeDate(end.year, end.month, end.day, -1);
+  item.StartDate = start_date;
+  item.EndDate = end_date;
+  item.StartYear = static_cast<uint16_t>(start.year % 100);
+  item.StartMonth = static_cast<uint16_t>(start.month);
+  item.StartDay = static_cast<uint16_t>(start.day);
+  item.EndYear = static_cast<uint16_t>(end.year % 100);
+  item.EndMonth = static_cast<uint16_t>(end.month);
+  item.EndDay = static_cast<uint16_t>(end.day);
+}
 
 void ClearSchItem(DeviceData& data, int pos) {
   if (ValidPos(pos)) ClearSchItem(data.Schedule[pos]);

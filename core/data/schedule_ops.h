@@ -6,6 +6,21 @@
 
 namespace varnel {
 
+// A calendar day as typed or stored: year (four digits), month, day.
+struct SchDay {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+};
+
+// The one way to write a schedule entry's dates, which it holds twice: the
+// year, month and day fields the device stores (the year as year % 100) and
+// the date values the program works with. An every-year entry's days lie in
+// 2000. February 29 of a common year stands for March 1 as a start and
+// February 28 as an end in the date values; the fields keep what was given.
+// Raises DateConvertError for any other impossible day, changing nothing.
+void SetSchDates(SchItem& item, SchDay start, SchDay end);
+
 // Clears entry `pos`; nothing when pos is not 0..199.
 void ClearSchItem(DeviceData& data, int pos);
 // Entries whose Kind is not 0, over all 200.

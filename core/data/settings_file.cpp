@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/data/hdr_selections.h"
 #include "core/io/code_points.h"
 #include "core/text/text_list_file.h"
 
@@ -21,10 +22,8 @@ int HexDigit(const std::string& c) {
 }  // namespace
 
 std::string SettingsLine(const HdrInfo& hdr) {
-  const uint8_t values[] = {hdr.Ser1Baud, hdr.Ser1Prty, hdr.Ser1Stop, hdr.Ser2Baud,
-                            hdr.Ser2Prty, hdr.Ser2Stop, hdr.Area};
   std::string line;
-  for (const uint8_t v : values) {
+  for (const int v : HdrToSelections(hdr)) {
     char buf[4];
     std::snprintf(buf, sizeof(buf), "%02X", static_cast<unsigned>(v));
     line += buf;
@@ -41,17 +40,14 @@ bool ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
   if (!LoadListFromFile(path, lines)) return false;
   if (lines.size() != 1 || CharCount(lines[0]) != 14) return false;
 
-  const HdrInfo initial;
-  uint8_t* const fields[] = {&hdr.Ser1Baud, &hdr.Ser1Prty, &hdr.Ser1Stop, &hdr.Ser2Baud,
-                             &hdr.Ser2Prty, &hdr.Ser2Stop, &hdr.Area};
-  const uint8_t defaults[] = {initial.Ser1Baud, initial.Ser1Prty, initial.Ser1Stop,
-                              initial.Ser2Baud, initial.Ser2Prty, initial.Ser2Stop,
-                              initial.Area};
-  for (int i = 0; i < 7; ++i) {
+  // A field that is no hexadecimal number takes the value of a fresh data set.
+  HdrSelections sel = HdrToSelections(HdrInfo{});
+  for (int i = 0; i < kHdrListCount; ++i) {
     const int hi = HexDigit(CharSubstr(lines[0], static_cast<size_t>(2 * i), 1));
     const int lo = HexDigit(CharSubstr(lines[0], static_cast<size_t>(2 * i + 1), 1));
-    *fields[i] = (hi < 0 || lo < 0) ? defaults[i] : static_cast<uint8_t>(hi * 16 + lo);
+    if (hi >= 0 && lo >= 0) sel[i] = hi * 16 + lo;
   }
+  HdrFromSelections(sel, hdr);
   hdr.HdrInfoChanged = true;
   return true;
 }

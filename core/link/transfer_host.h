@@ -8,14 +8,11 @@
 #include <string>
 
 #include "core/data/device_data.h"
+#include "core/data/hdr_selections.h"
 
 namespace varnel {
 
 enum class SaveAnswer { Ok, Yes, No, Cancel };
-
-// The seven general settings lists in the order of HdrInfo; -1 = none
-// selected.
-using HdrSelections = std::array<int, 7>;
 
 class TransferHost {
  public:

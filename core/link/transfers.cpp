@@ -1,6 +1,7 @@
 #include "core/link/transfers.h"
 
 #include "core/data/date_text.h"
+#include "core/data/slot_list.h"
 #include "core/link/line_layouts.h"
 
 namespace varnel {
@@ -109,7 +110,7 @@ void Transfers::ReceiveBody() {
     if (SchReplyEntry(reply) != i) continue;  // an answer for another entry is not used
     if (HexField(reply, 5, 2, 0) == kSchEmpty) {
       data_.Schedule[i].Kind = kSchEmpty;
-      for (int j = i + 1; j < kSchItemCount; ++j) ClearSchItem(data_.Schedule[j]);
+      ClearSlotsAfter(data_.Schedule, i);
       break;
     }
     ParseSchReply(reply, data_.Schedule[i]);
@@ -126,8 +127,8 @@ void Transfers::ReceiveBody() {
       const std::string reply = link_.RequestLine(StepRequest(t, s));
       if (reply.size() != kStepLineLength) throw TransferAbort{kTblFailedText};
       ParseStepReply(reply, steps[s]);
-      if (steps[s].Kind == kStepUnset) {
-        for (int k = s + 1; k < kStepCount; ++k) ClearStep(steps[k]);
+      if (!SlotUsed(steps[s])) {
+        ClearSlotsAfter(steps, s);
         break;
       }
     }
@@ -143,8 +144,8 @@ void Transfers::ReceiveBody() {
       const std::string reply = link_.RequestLine(RecRequest(p, r));
       if (reply.size() != kRecLineLength) throw TransferAbort{kPtnFailedText};
       ParseRecReply(reply, recs[r]);
-      if (recs[r].Target == kTargetEmpty) {
-        for (int k = r + 1; k < kRecordCount; ++k) ClearRecord(recs[k]);
+      if (!SlotUsed(recs[r])) {
+        ClearSlotsAfter(recs, r);
         break;
       }
     }
@@ -162,10 +163,7 @@ bool Transfers::SendHdrInfo() {
   if (!data_.Hdr.HdrInfoChanged) return true;
   host_.BusyCursor(true);
   host_.ProgressStart(kHdrPutProgress);
-  const HdrSelections sel = host_.SelectedHdrInfo();
-  uint8_t* fields[] = {&data_.Hdr.Ser1Baud, &data_.Hdr.Ser1Prty, &data_.Hdr.Ser1Stop, &data_.Hdr.Ser2Baud,
-                       &data_.Hdr.Ser2Prty, &data_.Hdr.Ser2Stop, &data_.Hdr.Area};
-  for (size_t i = 0; i < sel.size(); ++i) *fields[i] = sel[i] < 0 ? 255 : static_cast<uint8_t>(sel[i]);
+  HdrFromSelections(host_.SelectedHdrInfo(), data_.Hdr);
   const bool ok = link_.SendCommand(HdrLine(data_.Hdr));
   host_.ProgressFinish();
   host_.BusyCursor(false);
@@ -189,7 +187,7 @@ bool Transfers::SendAll() {
       all_ok = false;
       break;
     }
-    if (it.Kind == kSchEmpty) break;  // the first empty entry ends the schedule
+    if (!SlotUsed(it)) break;  // the first empty entry ends the schedule
     host_.ProgressSet(static_cast<double>(i) / kSchItemCount);
   }
 
@@ -203,7 +201,7 @@ bool Transfers::SendAll() {
           all_ok = false;
           break;
         }
-        if (table.Steps[s].Kind == kStepUnset) break;
+        if (!SlotUsed(table.Steps[s])) break;
       }
       table.SendPending = false;
     }
@@ -220,7 +218,7 @@ bool Transfers::SendAll() {
           all_ok = false;
           break;
         }
-        if (pattern.Records[r].Target == kTargetEmpty) break;
+        if (!SlotUsed(pattern.Records[r])) break;
       }
       pattern.SendPending = false;
     }

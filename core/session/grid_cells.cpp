@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/common/calendar_rules.h"
+#include "core/data/names.h"
 #include "core/data/pattern_ops.h"
 #include "core/data/schedule_ops.h"
 #include "core/data/table_ops.h"
@@ -14,8 +15,12 @@ namespace varnel {
 
 namespace {
 
-const char* const kSchedHeadings[kSchedColumns] = {"#",  "開始", "終了", "日", "月", "火", "水", "木",
-                                                   "金", "土",   "祝",   "前", "後", "表", ""};
+// The day columns are headed by the weekday and holiday marks themselves.
+const char* const kSchedHeadings[kSchedColumns] = {
+    "#", "開始", "終了",
+    WeekdayChars[0], WeekdayChars[1], WeekdayChars[2], WeekdayChars[3],
+    WeekdayChars[4], WeekdayChars[5], WeekdayChars[6],
+    HolidayMarkChars[0], HolidayMarkChars[1], HolidayMarkChars[2], "表", ""};
 const char* const kTableHeadings[kTableColumns] = {"#", "種別", "タイム", "パターン", "コメント"};
 const char* const kPatternHeadings[kPatternColumns] = {"#", "タイム", "対象", "パラメータ", "コメント"};
 
@@ -23,23 +28,6 @@ std::string RowNumber(int row) {
   char text[16];
   std::snprintf(text, sizeof text, "%3u", static_cast<unsigned>(row));
   return text;
-}
-
-const char* StepKindText(uint8_t kind) {
-  switch (kind) {
-    case kStepClock:
-      return "時刻";
-    case kStepSunrisePlus:
-      return "日出 +";
-    case kStepSunriseMinus:
-      return "日出 -";
-    case kStepSunsetPlus:
-      return "日没 +";
-    case kStepSunsetMinus:
-      return "日没 -";
-    default:
-      return "";
-  }
 }
 
 CellBg StepKindBackground(uint8_t kind) {
@@ -77,24 +65,13 @@ int PatternRowCount(const DeviceData& data, int pattern) {
   return CountRecords(data, pattern) + 2;
 }
 
-std::string SchedDateText(const SchItem& item, DateValue date) {
-  const DateParts parts = DecodeDate(date);
-  char text[32];
-  if (item.Kind == kSchEveryYear) {
-    std::snprintf(text, sizeof text, "XXXX/%02d/%02d", parts.Month, parts.Day);
-  } else {
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d", parts.Year, parts.Month, parts.Day);
-  }
-  return text;
-}
-
 CellLook SchedCell(const DeviceData& data, int row, int col) {
   if (row < 1 || row > kSchItemCount) return {"", CellBg::White};
   const SchItem& item = data.Schedule[row - 1];
   if (item.Kind == kSchEmpty) return {"", CellBg::Dark};
   if (col == 0) return {RowNumber(row), CellBg::Light};
-  if (col == 1) return {SchedDateText(item, item.StartDate), CellBg::White};
-  if (col == 2) return {SchedDateText(item, item.EndDate), CellBg::White};
+  if (col == 1) return {SchDateText(item.StartDate, item.Kind), CellBg::White};
+  if (col == 2) return {SchDateText(item.EndDate, item.Kind), CellBg::White};
   if (col >= 3 && col <= 12) {
     const bool set = col <= 9 ? (item.WeekdayMask >> (col - 3)) & 1 : (item.HolidayMask >> (col - 10)) & 1;
     return set ? CellLook{"●", CellBg::White} : CellLook{"", CellBg::Mid};
@@ -114,7 +91,7 @@ CellLook TableCell(const DeviceData& data, int table, int row, int col) {
   const TblStep& step = data.Tables[table].Steps[row - 1];
   const bool used = step.Kind != kStepUnset;
   if (col == 0) return {RowNumber(row), used ? CellBg::Light : CellBg::Dark};
-  if (col == 1) return {StepKindText(step.Kind), StepKindBackground(step.Kind)};
+  if (col == 1) return {StepKindCellText(step.Kind), StepKindBackground(step.Kind)};
   if (!used) return {"", CellBg::White};
   switch (col) {
     case 2:
@@ -126,33 +103,6 @@ CellLook TableCell(const DeviceData& data, int table, int row, int col) {
     default:
       return {"", CellBg::White};
   }
-}
-
-std::string TargetName(int target) {
-  switch (target) {
-    case kTargetContact:
-      return "接点出力";
-    case kTargetSer1:
-      return "シリアル1送出";
-    case kTargetSer2:
-      return "シリアル2送出";
-    default:
-      return "";
-  }
-}
-
-std::string ContactParamText(const PtnRec& rec) {
-  std::string text;
-  for (uint8_t b : rec.Params) {
-    switch (b) {
-      case 0: text += '_'; break;
-      case 1: text += 'O'; break;
-      case 2: text += 'X'; break;
-      case 4: text += 'P'; break;
-      default: break;
-    }
-  }
-  return text;
 }
 
 CellLook PatternCell(const DeviceData& data, int pattern, int row, int col) {
@@ -172,7 +122,7 @@ CellLook PatternCell(const DeviceData& data, int pattern, int row, int col) {
       if (rec.Target == kTargetSer1 || rec.Target == kTargetSer2) {
         return {ParamBytesToText(rec.Params), CellBg::White};
       }
-      return {rec.Target == kTargetContact ? ContactParamText(rec) : "", CellBg::White};
+      return {rec.Target == kTargetContact ? ContactParamText(rec.Params) : "", CellBg::White};
     case 4:
       return {rec.Comment, CellBg::White};
     default:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/device_data.h"
+#include "core/data/names.h"  // the words the cells show
 
 namespace varnel {
 
@@ -45,12 +46,6 @@ int PatternRowCount(const DeviceData& data, int pattern);
 CellLook SchedCell(const DeviceData& data, int row, int col);
 CellLook TableCell(const DeviceData& data, int table, int row, int col);
 CellLook PatternCell(const DeviceData& data, int pattern, int row, int col);
-
-// "2024/04/01", or "XXXX/05/01" for an every-year entry.
-std::string SchedDateText(const SchItem& item, DateValue date);
-std::string ContactParamText(const PtnRec& rec);
-// The display name of a record target; empty for codes without one.
-std::string TargetName(int target);
 
 // Day of the year (0-based) on which month m (1..12) of the year begins;
 // one pixel of the year bar stands for one day.

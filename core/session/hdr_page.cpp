@@ -1,6 +1,6 @@
 #include "core/session/hdr_page.h"
 
-#include <cstdio>
+#include "core/data/settings_file.h"
 
 namespace varnel {
 
@@ -49,8 +49,7 @@ void HdrOptComboChange(HdrPageState& sel, HdrList list, int index, HdrInfo& hdr)
 }
 
 HdrPageState ShowHdrInfo(const HdrInfo& hdr, int area_count) {
-  const int values[kHdrListCount] = {hdr.Ser1Baud, hdr.Ser1Prty, hdr.Ser1Stop, hdr.Ser2Baud,
-                                     hdr.Ser2Prty, hdr.Ser2Stop, hdr.Area};
+  const HdrSelections values = HdrToSelections(hdr);
   HdrPageState sel;
   for (int i = 0; i < kHdrListCount; ++i) {
     const int count = i == kArea ? area_count : ItemCount(HdrListItems(static_cast<HdrList>(i)));
@@ -61,13 +60,9 @@ HdrPageState ShowHdrInfo(const HdrInfo& hdr, int area_count) {
 }
 
 std::string CfgLineFromSelections(const HdrPageState& sel) {
-  std::string line;
-  for (int i : sel.index) {
-    char field[8];
-    std::snprintf(field, sizeof field, "%02X", static_cast<unsigned>(i) & 0xFF);
-    line += field;
-  }
-  return line;
+  HdrInfo hdr;
+  HdrFromSelections(sel.index, hdr);
+  return SettingsLine(hdr);
 }
 
 bool PutHdrInfoEnabled(bool connected, const HdrInfo& hdr, const HdrPageState& sel) {

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "core/data/device_data.h"
+#include "core/data/hdr_selections.h"  // HdrList, HdrSelections
 #include "core/link/transfer_host.h"
 
 namespace varnel {
-
-enum HdrList { kSer1Baud, kSer1Prty, kSer1Stop, kSer2Baud, kSer2Prty, kSer2Stop, kArea, kHdrListCount };
 
 inline constexpr int kMidiBaudIndex = 5;  // 31250(MIDI) on port 2
 

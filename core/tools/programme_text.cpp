@@ -1,6 +1,6 @@
 #include "core/tools/programme_text.h"
 
-#include "core/data/data_file.h"
+#include "core/data/names.h"
 #include "core/params/param_codec.h"
 #include "core/params/time_text.h"
 #include "core/text/text_utils.h"
@@ -8,16 +8,11 @@
 namespace varnel {
 namespace {
 
-// The names of the record targets, as the pattern page lists them.
-const std::vector<std::string> kTargetNames = {"1=接点出力", "16=シリアル1送出", "17=シリアル2送出"};
-
+// The target's name; "-" for no target, the number for a code without a name.
 std::string TargetText(uint8_t target) {
   if (target == 0) return "-";
-  const std::string code = std::to_string(target);
-  for (const auto& entry : kTargetNames) {
-    if (SplitHead(entry, "=") == code) return SplitTail(entry, "=");
-  }
-  return code;
+  const std::string name = TargetName(target);
+  return name.empty() ? std::to_string(target) : name;
 }
 
 std::string NumberOrDash(int32_t zero_based) {
@@ -33,11 +28,9 @@ std::string OneField(const std::string& text) {
 }
 
 std::string Marks(const SchItem& e) {
-  static const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
-  static const char* const kHolidays[] = {"祝", "前", "後"};
   std::string out;
-  for (int i = 0; i < 7; ++i) out += (e.WeekdayMask >> i & 1u) ? kWeekdays[i] : "-";
-  for (int i = 0; i < 3; ++i) out += (e.HolidayMask >> i & 1u) ? kHolidays[i] : "-";
+  for (int i = 0; i < 7; ++i) out += (e.WeekdayMask >> i & 1u) ? WeekdayChars[i] : "-";
+  for (int i = 0; i < 3; ++i) out += (e.HolidayMask >> i & 1u) ? HolidayMarkChars[i] : "-";
   return out;
 }
 
@@ -48,31 +41,6 @@ std::string ParamText(const PtnRec& r) {
 }
 
 }  // namespace
-
-std::string StepKindText(uint8_t kind) {
-  switch (kind) {
-    case kStepClock: return "時刻";
-    case kStepSunrisePlus: return "日出 +";
-    case kStepSunriseMinus: return "日出 -";
-    case kStepSunsetPlus: return "日入 +";
-    case kStepSunsetMinus: return "日入 -";
-    default: return std::to_string(kind);
-  }
-}
-
-std::string ContactParamText(const std::array<uint8_t, kParamCount>& params) {
-  std::string out;
-  for (const uint8_t p : params) {
-    switch (p) {
-      case 0: out += '_'; break;
-      case 1: out += 'O'; break;
-      case 2: out += 'X'; break;
-      case 4: out += 'P'; break;
-      default: break;
-    }
-  }
-  return out;
-}
 
 std::string ProgrammeText(const DeviceData& data) {
   std::string out = "[スケジュール]\n";

@@ -15,17 +15,10 @@
 #include <string>
 
 #include "core/data/device_data.h"
+#include "core/data/names.h"  // StepKindText, ContactParamText
 
 namespace varnel {
 
 std::string ProgrammeText(const DeviceData& data);
-
-// The kind text of a used step: "時刻", "日出 +", "日出 -", "日入 +",
-// "日入 -", or the number for any other kind.
-std::string StepKindText(uint8_t kind);
-
-// The 16 contact settings as characters: "_" no change, "O" on, "X" off,
-// "P" pulse; any other value shows no character.
-std::string ContactParamText(const std::array<uint8_t, kParamCount>& params);
 
 }  // namespace varnel

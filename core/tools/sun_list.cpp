@@ -5,6 +5,7 @@
 #include "core/common/calendar_rules.h"
 #include "core/calendar/holiday_calendar.h"
 #include "core/calendar/sun_tables.h"
+#include "core/data/names.h"
 
 namespace varnel {
 namespace {

@@ -40,6 +40,12 @@ int ComPortEntryNumber(const std::string& entry);
 // none matches or n is negative.
 int SelectComPortItem(const std::vector<std::string>& items, int n);
 
+// How the device's line is opened, by the window and the command line
+// alike: 19200 baud as a speed code (SpeedFromCode), and the format byte for
+// 8 data bits, no parity, one stop bit.
+inline constexpr int kLinkSpeedCode = 13;
+inline constexpr unsigned kLinkFormatByte = 0;
+
 // The port table. Numbers outside 1..16 are refused.
 bool OpenComPort(int n, int speed_code, unsigned format_byte);
 void CloseComPort(int n);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/data/slot_list.h"
 #include "core/link/line_layouts.h"
 
 namespace varnel::sim {
@@ -127,9 +128,7 @@ bool VarnekModel::Store(const std::string& line) {
       if (line.size() != kSchLineLength || i < 0 || i >= kSchItemCount) return false;
       ParseSchReply(line, data_.Schedule[i]);
       // An empty entry ends the schedule.
-      if (data_.Schedule[i].Kind == kSchEmpty) {
-        for (int j = static_cast<int>(i) + 1; j < kSchItemCount; ++j) ClearSchItem(data_.Schedule[j]);
-      }
+      if (!SlotUsed(data_.Schedule[i])) ClearSlotsAfter(data_.Schedule, static_cast<int>(i));
       return true;
     }
     case 'T': {
@@ -138,9 +137,7 @@ bool VarnekModel::Store(const std::string& line) {
       if (line.size() != kStepLineLength || t < 0 || t >= kTableCount || s < 0 || s >= kStepCount) return false;
       auto& steps = data_.Tables[t].Steps;
       ParseStepReply(line, steps[s]);
-      if (steps[s].Kind == kStepUnset) {
-        for (int k = static_cast<int>(s) + 1; k < kStepCount; ++k) ClearStep(steps[k]);
-      }
+      if (!SlotUsed(steps[s])) ClearSlotsAfter(steps, static_cast<int>(s));
       return true;
     }
     case 'P': {
@@ -149,9 +146,7 @@ bool VarnekModel::Store(const std::string& line) {
       if (line.size() != kRecLineLength || p < 0 || p >= kPatternCount || r < 0 || r >= kRecordCount) return false;
       auto& recs = data_.Patterns[p].Records;
       ParseRecReply(line, recs[r]);
-      if (recs[r].Target == kTargetEmpty) {
-        for (int k = static_cast<int>(r) + 1; k < kRecordCount; ++k) ClearRecord(recs[k]);
-      }
+      if (!SlotUsed(recs[r])) ClearSlotsAfter(recs, static_cast<int>(r));
       return true;
     }
     case 'A':

@@ -17,6 +17,7 @@
 #include "core/common/clock.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
+#include "core/data/schedule_ops.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
 #include "tests/sim/transfer_host_fake.h"
@@ -27,8 +28,6 @@ namespace varnel::test {
 namespace {
 
 constexpr const char* kNoAnswer = "応答がありません";
-// Link speed code of 19200 baud, 8N1.
-constexpr int kLinkSpeed = 13;
 
 // What the device holds: three schedule entries, two tables of three steps
 // and two patterns of three records.
@@ -36,16 +35,9 @@ void FillDevice(DeviceData& d) {
   for (int i = 0; i < 3; ++i) {
     SchItem& e = d.Schedule[i];
     e.Kind = kSchDated;
-    e.StartYear = 26;
-    e.StartMonth = static_cast<uint16_t>(i + 1);
-    e.StartDay = 1;
-    e.EndYear = 26;
-    e.EndMonth = 12;
-    e.EndDay = 31;
+    SetSchDates(e, {2026, i + 1, 1}, {2026, 12, 31});
     e.WeekdayMask = 0x3E;
     e.TableNo = i;
-    e.StartDate = EncodeDate(2026, e.StartMonth, 1);
-    e.EndDate = EncodeDate(2026, 12, 31);
   }
   for (int t = 0; t < 2; ++t) {
     for (int s = 0; s < 3; ++s) {
@@ -74,12 +66,9 @@ void FillProgram(DeviceData& d) {
   for (int i = 0; i < 5; ++i) {
     SchItem& e = d.Schedule[i];
     e.Kind = kSchEveryYear;
-    e.StartMonth = e.EndMonth = static_cast<uint16_t>(i + 5);
-    e.EndDay = 20;
+    SetSchDates(e, {2000, i + 5, 1}, {2000, i + 5, 20});
     e.WeekdayMask = 0x7F;
     e.TableNo = 9;
-    e.StartDate = EncodeDate(2000, e.StartMonth, 1);
-    e.EndDate = EncodeDate(2000, e.EndMonth, 20);
   }
   for (int t = 0; t < kTableCount; ++t) {
     for (int s = 0; s < kStepCount; ++s) {
@@ -168,7 +157,7 @@ bool PatternsFrom(const DeviceData& got, const DeviceData& want, int from, int t
 // One link to one simulated device.
 struct Session {
   explicit Session(const std::string& path) : link(state, prompter, &log), tr(data, link, host, clock) {
-    port = platform::TermiosPort::Open(path, kLinkSpeed, 0);
+    port = platform::TermiosPort::Open(path, platform::kLinkSpeedCode, platform::kLinkFormatByte);
     link.SetPort(port.get());
     state.PortOpen = port != nullptr;
     log.SetShown(true);
@@ -468,7 +457,7 @@ TEST_F(FaultMatrixHangUp, DeviceComesBackOnTheSamePort) {
   {
     SimProcess first({"--com", std::to_string(kCom), "--hangup-after", "1"}, config.path());
     ASSERT_FALSE(first.Path().empty());
-    ASSERT_TRUE(platform::OpenComPort(kCom, kLinkSpeed, 0));
+    ASSERT_TRUE(platform::OpenComPort(kCom, platform::kLinkSpeedCode, platform::kLinkFormatByte));
     s->Reopen(platform::ComPort(kCom));
     s->prompter.yes = false;
     EXPECT_TRUE(s->tr.Connect());  // "!C" answered, then the device is gone
@@ -481,7 +470,7 @@ TEST_F(FaultMatrixHangUp, DeviceComesBackOnTheSamePort) {
 
   SimProcess second({"--com", std::to_string(kCom)}, config.path());
   ASSERT_FALSE(second.Path().empty());
-  ASSERT_TRUE(platform::OpenComPort(kCom, kLinkSpeed, 0));
+  ASSERT_TRUE(platform::OpenComPort(kCom, platform::kLinkSpeedCode, platform::kLinkFormatByte));
   s->Reopen(platform::ComPort(kCom));
   s->prompter = ScriptPrompter{};
   s->prompter.yes = true;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/serial/pty_device.h"
+#include "tests/support/temp_dir.h"
 
 namespace varnel::platform {
 namespace {
@@ -17,9 +18,6 @@ namespace fs = std::filesystem;
 class ComPortsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/varnel-ports-XXXXXX";
-    ASSERT_TRUE(mkdtemp(tmpl));
-    root = tmpl;
     roots.map_dir = root / "config/ports";
     roots.dev_dir = root / "dev";
     roots.sys_tty_dir = root / "sys";
@@ -31,7 +29,6 @@ class ComPortsTest : public ::testing::Test {
   void TearDown() override {
     for (int n = 1; n <= kMaxComPort; ++n) CloseComPort(n);
     unsetenv("VARNEL_CONFIG_DIR");
-    fs::remove_all(root);
   }
   void Link(const std::string& name, const fs::path& target) { fs::create_symlink(target, fs::path(roots.map_dir) / name); }
   fs::path Device(const std::string& name) {
@@ -46,7 +43,8 @@ class ComPortsTest : public ::testing::Test {
     return l;
   }
 
-  fs::path root;
+  test::TempDir temp;
+  fs::path root{temp.path()};
   PortRoots roots;
 };
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/temp_dir.h"
+
 namespace varnel::platform {
 namespace {
 
@@ -23,8 +25,8 @@ bool AcquireInChild(const std::string& name) {
 }
 
 TEST(SingleInstanceLock, SecondProcessIsRefusedUntilTheFirstLetsGo) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vu-lock-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const test::TempDir temp;
+  const std::filesystem::path dir = temp.path();
   setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
   {
     SingleInstanceLock first("varnel-test");
@@ -35,7 +37,6 @@ TEST(SingleInstanceLock, SecondProcessIsRefusedUntilTheFirstLetsGo) {
   }
   EXPECT_TRUE(AcquireInChild("varnel-test"));
   unsetenv("XDG_RUNTIME_DIR");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A small programme that uses every kind of field.
 
 #include "core/data/device_data.h"
+#include "core/data/schedule_ops.h"
 
 namespace varnel::test {
 
@@ -14,17 +15,10 @@ inline void FillSample(DeviceData& d) {
   for (int i = 0; i < 5; ++i) {
     SchItem& it = d.Schedule[i];
     it.Kind = i == 4 ? kSchEveryYear : kSchDated;
-    it.StartYear = i == 4 ? 0 : 25;
-    it.StartMonth = static_cast<uint16_t>(1 + i);
-    it.StartDay = 1;
-    it.EndYear = i == 4 ? 0 : 26;
-    it.EndMonth = 12;
-    it.EndDay = 31;
+    SetSchDates(it, {i == 4 ? 2000 : 2025, 1 + i, 1}, {i == 4 ? 2000 : 2026, 12, 31});
     it.WeekdayMask = 0x7F >> i;
     it.HolidayMask = static_cast<uint32_t>(i % 8);
     it.TableNo = i == 3 ? -1 : i;
-    it.StartDate = EncodeDate(2000 + it.StartYear, it.StartMonth, it.StartDay);
-    it.EndDate = EncodeDate(2000 + it.EndYear, it.EndMonth, it.EndDay);
   }
   for (int t = 0; t < 3; ++t) {
     for (int s = 0; s <= t * 2; ++s) {

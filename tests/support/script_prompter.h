@@ -1,5 +1,11 @@
 #pragma once
 // A prompter with scripted answers that records what it was asked to show.
+//
+// A question takes the next answer from `answers` while it holds any (for
+// AskYesNo, Yes is yes and anything else no); once `answers` is empty it gets
+// the standing answer, `yes` or `yes_no_cancel`. Tests in which every
+// question is planned call CancelUnplanned, so that a question nobody planned
+// is answered No or Cancel and stops what asked it.
 
 #include <deque>
 #include <optional>
@@ -19,30 +25,61 @@ class ScriptPrompter final : public Prompter {
     bool operator==(const Shown&) const = default;
   };
   std::vector<Shown> shown;
+  std::deque<Answer> answers;
   bool yes = true;
   Answer yes_no_cancel = Answer::Yes;
   std::optional<std::string> input;
+  int beeps = 0;  // warning sounds played
+
+  void CancelUnplanned() {
+    yes = false;
+    yes_no_cancel = Answer::Cancel;
+  }
 
   void ShowError(const std::string& t, const std::string& c) override { shown.push_back({"error", t, c}); }
   void ShowWarning(const std::string& t, const std::string& c) override { shown.push_back({"warning", t, c}); }
   bool AskYesNo(const std::string& t, const std::string& c) override {
     shown.push_back({"yesno", t, c});
-    return yes;
+    if (answers.empty()) return yes;
+    return Next() == Answer::Yes;
   }
   Answer AskYesNoCancel(const std::string& t, const std::string& c) override {
     shown.push_back({"yesnocancel", t, c});
-    return yes_no_cancel;
+    return answers.empty() ? yes_no_cancel : Next();
   }
   std::optional<std::string> InputBox(const std::string& c, const std::string& p, const std::string&) override {
     shown.push_back({"input", p, c});
     return input;
   }
-  void Beep() override {}
+  void Beep() override { ++beeps; }
 
   int Count(const std::string& kind) const {
     int n = 0;
     for (const auto& s : shown) n += s.kind == kind;
     return n;
+  }
+  // The yes/no and yes/no/cancel questions as "caption:text", in order.
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> out;
+    for (const auto& s : shown) {
+      if (s.kind == "yesno" || s.kind == "yesnocancel") out.push_back(s.caption + ":" + s.text);
+    }
+    return out;
+  }
+  // The texts of the errors and warnings shown, in order.
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> out;
+    for (const auto& s : shown) {
+      if (s.kind == "error" || s.kind == "warning") out.push_back(s.text);
+    }
+    return out;
+  }
+
+ private:
+  Answer Next() {
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
   }
 };
 

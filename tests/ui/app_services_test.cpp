@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
 #include "ui/adapters/app_services.h"
 
 namespace varnel::ui {
@@ -14,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AppServices, SettingsSurviveAStartAndCreateTheirFolder) {
-  const fs::path dir = fs::temp_directory_path() / ("vu-services-" + std::to_string(::getpid())) / "config";
-  fs::remove_all(dir.parent_path());
+  const test::TempDir temp;
+  const fs::path dir = fs::path(temp.path()) / "config";
   {
     AppServices first(dir.string(), "/nonexistent");
     first.settings().WriteInt("Option", "UsbPort", 3);
@@ -26,18 +27,17 @@ TEST(AppServices, SettingsSurviveAStartAndCreateTheirFolder) {
   AppServices second(dir.string(), "/nonexistent");
   EXPECT_EQ(second.settings().ReadInt("option", "usbport", 0), 3);
   EXPECT_EQ(second.settings().ReadString("TxStrHistory", "Item1", ""), "!Q");
-  fs::remove_all(dir.parent_path());
 }
 
 TEST(AppServices, HelpPagesBesideTheProgramOrInstalled) {
   EXPECT_FALSE(AppServices::FindHelpDir(VARNEL_BINARY_DIR "/app").empty());
   EXPECT_TRUE(AppServices::FindHelpDir("/nonexistent").empty());
-  const fs::path root = fs::temp_directory_path() / ("vu-prefix-" + std::to_string(::getpid()));
+  const test::TempDir temp;
+  const fs::path root = temp.path();
   fs::create_directories(root / "bin");
   fs::create_directories(root / "share/varnel-utility/help");
   std::ofstream(root / "share/varnel-utility/help/index.html") << "<html></html>";
   EXPECT_EQ(AppServices::FindHelpDir((root / "bin").string()), (root / "share/varnel-utility/help").string());
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QTest>
 #include <QStandardItemModel>
 
 namespace varnel::ui {
@@ -53,8 +53,7 @@ TEST_F(InplacePanelsTest, EscCancelsTheList) {
   panels.Show(InplacePanel::Dist, &grid);
   QComboBox* list = panels.list(InplacePanel::Dist);
   list->setCurrentIndex(1);
-  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(list, &esc);
+  QTest::keyClick(list, Qt::Key_Escape);
   list->hidePopup();
   EXPECT_TRUE(panels.cancelled());
   EXPECT_FALSE(panels.panel(InplacePanel::Dist)->isVisible());

@@ -3,13 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <set>
@@ -34,18 +32,8 @@ namespace {
 
 using varnel::test::SimProcess;
 
-// Keeps the event loop running until `done` or `ms` have passed.
-template <typename Done>
-bool WaitUntil(Done done, int ms = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
+// How long a wait for the device or the window may take on a loaded machine.
+constexpr int kWaitMs = 10000;
 
 std::vector<std::string> Items(const QListWidget* list) {
   std::vector<std::string> items;
@@ -97,7 +85,7 @@ class LinkWindowTest : public WindowTest {
   MainWindow& StartConnected(bool receive) {
     prompter.answers = {receive ? Answer::Yes : Answer::No};
     MainWindow& w = Start();
-    EXPECT_TRUE(WaitUntil([&] { return w.link().Connected && !w.link_actions()->Running(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.link().Connected && !w.link_actions()->Running(); }, kWaitMs));
     return w;
   }
 
@@ -173,8 +161,8 @@ TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   MainWindow& w = StartConnected(true);
   sampler.stop();
 
-  EXPECT_EQ(prompter.asked, (std::vector<std::string>{"確認:データを受信しますか？"}));
-  EXPECT_TRUE(prompter.errors.empty());
+  EXPECT_EQ(prompter.Asked(), (std::vector<std::string>{"確認:データを受信しますか？"}));
+  EXPECT_TRUE(prompter.Errors().empty());
   EXPECT_TRUE(texts.count(Q("スケジュール取得中...")));
   EXPECT_TRUE(texts.count(Q("パターン取得中...")));
   EXPECT_GT(visible_samples, 3);
@@ -182,7 +170,7 @@ TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   EXPECT_FALSE(w.status_progress()->progress_bar()->isVisible());
   EXPECT_EQ(Panel(1), "");
 
-  EXPECT_TRUE(WaitUntil([&] { return Panel(0) == Q("USB1:OK 接続"); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Panel(0) == Q("USB1:OK 接続"); }, kWaitMs));
   EXPECT_EQ(w.windowTitle(), Q("Varnel Utility  < 無題 >"));
   EXPECT_EQ(w.link().FirmwareVersion, 100);
   EXPECT_EQ(w.schedule_page()->grid()->model()->rowCount(), CountSchItems(w.data()) + 1);  // and the empty row
@@ -209,7 +197,7 @@ TEST_F(LinkWindowTest, SendAfterAnEditLeavesTheDeviceHoldingIt) {
 
   EXPECT_FALSE(w.state().DeviceModified);
   EXPECT_TRUE(w.state().FileModified);
-  EXPECT_TRUE(prompter.errors.empty());
+  EXPECT_TRUE(prompter.Errors().empty());
   prompter.answers = {Answer::No};  // do not save
   ASSERT_TRUE(Close());
   EXPECT_FALSE(w.link().Connected);  // disconnected on the way out
@@ -223,9 +211,7 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
   StartSim();
   MainWindow& w = StartConnected(false);
   // Let the status poll run for a while.
-  QElapsedTimer t;
-  t.start();
-  WaitUntil([&] { return t.elapsed() > 400; });
+  QTest::qWait(400);
   ASSERT_TRUE(w.link().Connected);
 
   const QListWidget* list = w.log_page()->list();
@@ -238,8 +224,7 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
   w.ShowPage(Page::Log);
   QLineEdit* edit = w.log_page()->send_line()->lineEdit();
   edit->setText("?v");
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(edit, &enter);
+  QTest::keyClick(edit, Qt::Key_Return);
   std::vector<std::string> expected = connect_lines;
   expected.insert(expected.end(), {"?V\r", "\u3000← :V064"});
   EXPECT_EQ(Items(list), expected);
@@ -249,7 +234,7 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
 
   // A free send containing !q is sent but not logged.
   edit->setText("!q");
-  QApplication::sendEvent(edit, &enter);
+  QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(Items(list), expected);
 
   // Closed with "×": nothing more is logged.
@@ -270,16 +255,14 @@ TEST_F(LinkWindowTest, SilentDeviceEndsTheLinkWithOneWarning) {
   // The first poll may start as soon as the connect has ended.
   prompter.answers = {Answer::No};
   MainWindow& w = Start();
-  ASSERT_TRUE(WaitUntil([&] { return !prompter.errors.empty() && !w.link_actions()->Running(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.Errors().empty() && !w.link_actions()->Running(); }, kWaitMs));
   EXPECT_EQ(w.link().FirmwareVersion, 100);  // the connect went through
   EXPECT_FALSE(w.link().Connected);
-  EXPECT_EQ(prompter.errors, (std::vector<std::string>{kNoAnswerText}));
-  EXPECT_TRUE(WaitUntil([&] { return Panel(0) == Q("USB1:OK 切断"); }));
+  EXPECT_EQ(prompter.Errors(), (std::vector<std::string>{kNoAnswerText}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Panel(0) == Q("USB1:OK 切断"); }, kWaitMs));
   // No further polls: the warning stays the only one.
-  QElapsedTimer t;
-  t.start();
-  WaitUntil([&] { return t.elapsed() > 300; });
-  EXPECT_EQ(prompter.errors.size(), 1u);
+  QTest::qWait(300);
+  EXPECT_EQ(prompter.Errors().size(), 1u);
 }
 
 // The enabling rules on a port that is open but not connected (fake ports).
@@ -325,9 +308,9 @@ TEST_F(WindowTest, LinkActionsFollowTheLinkState) {
 
 TEST_F(WindowTest, NoPortShowsTheEmptyLinkState) {
   MainWindow& w = Start();
-  EXPECT_TRUE(WaitUntil([&] { return w.status_panels()->panel(0)->text() == Q("USB_:__ 切断"); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.status_panels()->panel(0)->text() == Q("USB_:__ 切断"); }, kWaitMs));
   EXPECT_FALSE(w.action("ConnectAction")->isEnabled());
-  EXPECT_TRUE(prompter.asked.empty());  // no connect without a port
+  EXPECT_TRUE(prompter.Asked().empty());  // no connect without a port
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(WindowTest, OpeningADataFileFillsTheGridsAndMarksItUnsent) {
   const std::string sample = VARNEL_TEST_DATA_DIR "/ui_window_sample.dat";
   dialogs.answers = {sample};
   w.action("OpenAction")->trigger();
-  EXPECT_TRUE(prompter.errors.empty()) << (prompter.errors.empty() ? "" : prompter.errors[0]);
+  EXPECT_TRUE(prompter.Errors().empty()) << (prompter.Errors().empty() ? "" : prompter.Errors()[0]);
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  <ui_window_sample.dat> - 変更有:R"));
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_EQ(dialogs.requests[0].start_dir, dir.string());  // untitled: the home folder

@@ -7,11 +7,13 @@
 #include <QThread>
 #include <filesystem>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 TEST(ProgramStart, SecondInstanceEndsAtOnceWithStatus255) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vu-instance-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const varnel::test::TempDir temp;
+  const std::filesystem::path dir = temp.path();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.string()));
   env.insert("VARNEL_CONFIG_DIR", QString::fromStdString((dir / "config").string()));
@@ -43,7 +45,6 @@ TEST(ProgramStart, SecondInstanceEndsAtOnceWithStatus255) {
 
   first.kill();
   first.waitForFinished(5000);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

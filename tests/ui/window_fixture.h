@@ -14,7 +14,8 @@
 
 #include "core/common/clock.h"
 #include "core/session/settings_store.h"
-#include "tests/core/session/scripted_prompter.h"
+#include "tests/support/script_prompter.h"
+#include "tests/support/temp_dir.h"
 #include "ui/adapters/app_services.h"
 #include "ui/main_window.h"
 
@@ -51,17 +52,8 @@ class FakePorts : public PortAccess {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("vu-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  ~WindowTest() override {
-    window.reset();
-    std::filesystem::remove_all(dir);
-  }
+  WindowTest() { prompter.CancelUnplanned(); }
+  ~WindowTest() override { window.reset(); }
 
   MainWindow& Start() {
     services = std::make_unique<AppServices>(dir.string(), VARNEL_BINARY_DIR "/app");
@@ -85,12 +77,13 @@ class WindowTest : public ::testing::Test {
     return closed;
   }
 
-  std::filesystem::path dir;
+  varnel::test::TempDir temp;
+  std::filesystem::path dir{temp.path()};
   FixedClock clock{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
   MemorySettingsStore ini;
   FakePorts ports;
   PortAccess* real_ports = nullptr;  // in place of the fake ports when set
-  varnel::testing::ScriptedPrompter prompter;
+  varnel::test::ScriptPrompter prompter;
   ScriptedDialogs dialogs;
   std::vector<QUrl> opened;
   std::unique_ptr<AppServices> services;

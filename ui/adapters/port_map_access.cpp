@@ -4,20 +4,13 @@
 
 namespace varnel::ui {
 
-namespace {
-
-constexpr int kSpeed19200 = 13;
-constexpr unsigned kFormat8N1 = 0;
-
-}  // namespace
-
 std::vector<std::string> PortMapAccess::EnumPorts() {
   std::vector<std::string> list;
   platform::EnumComPorts(&list, true);
   return list;
 }
 
-bool PortMapAccess::OpenPort(int number) { return platform::OpenComPort(number, kSpeed19200, kFormat8N1); }
+bool PortMapAccess::OpenPort(int number) { return platform::OpenComPort(number, platform::kLinkSpeedCode, platform::kLinkFormatByte); }
 
 void PortMapAccess::ClosePort(int number) { platform::CloseComPort(number); }
 

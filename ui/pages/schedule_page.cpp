@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "core/data/names.h"
 #include "core/session/grid_cells.h"
 #include "core/session/schedule_view.h"
 #include "ui/fonts.h"
@@ -78,12 +79,11 @@ void SchedulePage::Refresh() {
 }
 
 void SchedulePage::ShowClock(DateValue now) {
-  static const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
   const DateParts d = DecodeDate(now);
   const TimeParts t = DecodeTime(now);
   char text[64];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d(%s) %02d:%02d:%02d", d.Year % 100, d.Month, d.Day,
-                kWeekdays[DayOfWeek(now)], t.Hour, t.Minute, t.Second);
+                WeekdayChars[DayOfWeek(now)], t.Hour, t.Minute, t.Second);
   time_label_->setText(Q(text));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/common/calendar_rules.h"
+#include "core/data/schedule_ops.h"
 
 namespace varnel {
 namespace {
@@ -16,12 +17,7 @@ constexpr uint32_t kSaturday = 1u << 6;
 SchItem EveryYear(int sm, int sd, int em, int ed, uint32_t weekdays, uint32_t holidays, int table) {
   SchItem it;
   it.Kind = kSchEveryYear;
-  it.StartMonth = static_cast<uint16_t>(sm);
-  it.StartDay = static_cast<uint16_t>(sd);
-  it.EndMonth = static_cast<uint16_t>(em);
-  it.EndDay = static_cast<uint16_t>(ed);
-  it.StartDate = EncodeDate(2000, sm, sd);
-  it.EndDate = EncodeDate(2000, em, ed);
+  SetSchDates(it, {2000, sm, sd}, {2000, em, ed});
   it.WeekdayMask = weekdays;
   it.HolidayMask = holidays;
   it.TableNo = table;
@@ -32,10 +28,7 @@ SchItem Dated(int sy, int sm, int sd, int ey, int em, int ed, uint32_t weekdays,
               int table) {
   SchItem it = EveryYear(sm, sd, em, ed, weekdays, holidays, table);
   it.Kind = kSchDated;
-  it.StartYear = static_cast<uint16_t>(sy % 100);
-  it.EndYear = static_cast<uint16_t>(ey % 100);
-  it.StartDate = MakeDate(sy, sm, sd, +1);
-  it.EndDate = MakeDate(ey, em, ed, -1);
+  SetSchDates(it, {sy, sm, sd}, {ey, em, ed});
   return it;
 }
 

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,13 +33,11 @@ std::string Quoted(const fs::path& p) {
 
 TEST(SunTableGenerator, CommittedTableIsWhatTheGeneratorWrites) {
   ASSERT_TRUE(fs::exists(kGenerator)) << "build the target varnel-sun-tables";
-  std::string templ = (fs::temp_directory_path() / "varnel-sun-XXXXXX").string();
-  if (::mkdtemp(templ.data()) == nullptr) FAIL() << "no temporary folder";
-  const fs::path dir = templ;
+  const varnel::test::TempDir temp;
+  const fs::path dir = temp.path();
   const fs::path out = dir / "sun_table_data.cpp";
   ASSERT_EQ(std::system((Quoted(kGenerator) + " " + Quoted(out)).c_str()), 0);
   const std::string generated = ReadAll(out);
-  fs::remove_all(dir);
   ASSERT_FALSE(generated.empty());
   EXPECT_TRUE(generated == ReadAll(kCommitted))
       << "core/calendar/sun_table_data.cpp differs from the generator's output; regenerate it";

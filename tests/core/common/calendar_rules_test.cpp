@@ -46,11 +46,5 @@ TEST(CalendarRules, MakeDateRejectsOtherImpossibleDates) {
   EXPECT_THROW(MakeDate(2023, 1, 0, 1), DateConvertError);
 }
 
-TEST(CalendarRules, WeekdayCharsStartOnSunday) {
-  EXPECT_STREQ(WeekdayChars[0], "日");
-  EXPECT_STREQ(WeekdayChars[6], "土");
-  EXPECT_STREQ(WeekdayChars[DayOfWeek(EncodeDate(2019, 5, 6))], "月");
-}
-
 }  // namespace
 }  // namespace varnel

@@ -9,6 +9,7 @@
 #include "core/data/ini_store.h"
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
+#include "core/data/schedule_ops.h"
 #include "tests/support/temp_dir.h"
 
 namespace varnel {
@@ -29,14 +30,7 @@ SchItem Entry(int32_t kind, int y1, int m1, int d1, int y2, int m2, int d2, uint
               uint32_t holidays, int32_t table) {
   SchItem e;
   e.Kind = kind;
-  e.StartDate = EncodeDate(y1, m1, d1);
-  e.EndDate = EncodeDate(y2, m2, d2);
-  e.StartYear = static_cast<uint16_t>(y1 % 100);
-  e.StartMonth = static_cast<uint16_t>(m1);
-  e.StartDay = static_cast<uint16_t>(d1);
-  e.EndYear = static_cast<uint16_t>(y2 % 100);
-  e.EndMonth = static_cast<uint16_t>(m2);
-  e.EndDay = static_cast<uint16_t>(d2);
+  SetSchDates(e, {y1, m1, d1}, {y2, m2, d2});
   e.WeekdayMask = weekdays;
   e.HolidayMask = holidays;
   e.TableNo = table;

@@ -166,5 +166,42 @@ TEST_F(ScheduleOpsTest, SortLeavesEntriesBehindTheUsedCountAlone) {
   EXPECT_EQ(data->Schedule[5].TableNo, 5);
 }
 
+TEST(SetSchDates, WritesBothCopiesOfTheDates) {
+  struct Case {
+    SchDay start, end;
+    uint16_t start_year, end_year;
+    DateValue start_date, end_date;
+  } cases[] = {
+      {{2024, 4, 1}, {2025, 9, 30}, 24, 25, EncodeDate(2024, 4, 1), EncodeDate(2025, 9, 30)},
+      {{2000, 12, 1}, {2000, 1, 10}, 0, 0, EncodeDate(2000, 12, 1), EncodeDate(2000, 1, 10)},
+      // February 29 of a common year: the fields keep it, the dates move in.
+      {{2023, 2, 29}, {2023, 2, 29}, 23, 23, EncodeDate(2023, 3, 1), EncodeDate(2023, 2, 28)},
+  };
+  for (const auto& c : cases) {
+    SchItem e;
+    SetSchDates(e, c.start, c.end);
+    EXPECT_EQ(e.StartDate, c.start_date);
+    EXPECT_EQ(e.EndDate, c.end_date);
+    EXPECT_EQ(e.StartYear, c.start_year);
+    EXPECT_EQ(e.EndYear, c.end_year);
+    EXPECT_EQ(e.StartMonth, c.start.month);
+    EXPECT_EQ(e.StartDay, c.start.day);
+    EXPECT_EQ(e.EndMonth, c.end.month);
+    EXPECT_EQ(e.EndDay, c.end.day);
+  }
+}
+
+TEST(SetSchDates, AnImpossibleDayChangesNothing) {
+  SchItem e;
+  SetSchDates(e, {2024, 4, 1}, {2024, 9, 30});
+  const SchItem before = e;
+  EXPECT_THROW(SetSchDates(e, {2024, 5, 1}, {2024, 4, 31}), DateConvertError);
+  EXPECT_THROW(SetSchDates(e, {2024, 13, 1}, {2024, 12, 31}), DateConvertError);
+  EXPECT_EQ(e.StartDate, before.StartDate);
+  EXPECT_EQ(e.EndDate, before.EndDate);
+  EXPECT_EQ(e.StartMonth, before.StartMonth);
+  EXPECT_EQ(e.EndDay, before.EndDay);
+}
+
 }  // namespace
 }  // namespace varnel

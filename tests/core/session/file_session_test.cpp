@@ -6,12 +6,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "tests/core/session/scripted_prompter.h"
+#include "tests/support/script_prompter.h"
 
 namespace varnel {
 namespace {
 
-using testing::ScriptedPrompter;
+using test::ScriptPrompter;
 
 class FakeDialogs : public FileDialogs {
  public:
@@ -55,7 +55,7 @@ class FakeStore : public DataFileStore {
 
 class FileSessionTest : public ::testing::Test {
  protected:
-  FileSessionTest() : session(*data, state, prompter, dialogs, store, "/home/op") {}
+  FileSessionTest() : session(*data, state, prompter, dialogs, store, "/home/op") { prompter.CancelUnplanned(); }
 
   void AddFile(const std::string& path, int table_no) {
     auto file = std::make_unique<DeviceData>();
@@ -66,7 +66,7 @@ class FileSessionTest : public ::testing::Test {
 
   std::unique_ptr<DeviceData> data = std::make_unique<DeviceData>();
   WindowState state;
-  ScriptedPrompter prompter;
+  ScriptPrompter prompter;
   FakeDialogs dialogs;
   FakeStore store;
   FileSession session;
@@ -74,7 +74,7 @@ class FileSessionTest : public ::testing::Test {
 
 TEST_F(FileSessionTest, AskSaveChangesWithoutChangesAsksNothing) {
   EXPECT_EQ(session.AskSaveChanges(), SaveAnswer::Ok);
-  EXPECT_TRUE(prompter.asked.empty());
+  EXPECT_TRUE(prompter.Asked().empty());
 }
 
 TEST_F(FileSessionTest, AskSaveChangesAnswers) {
@@ -104,10 +104,10 @@ TEST_F(FileSessionTest, AskSaveChangesAnswers) {
     state.FileModified = true;
     dialogs.save_answer = c.save_dialog;
     prompter.answers = {c.answer};
-    prompter.asked.clear();
+    prompter.shown.clear();
     EXPECT_EQ(session.AskSaveChanges(), c.result);
-    ASSERT_EQ(prompter.asked.size(), 1u);
-    EXPECT_EQ(prompter.asked[0], "確認:データが変更されています。保存しますか？");
+    ASSERT_EQ(prompter.Asked().size(), 1u);
+    EXPECT_EQ(prompter.Asked()[0], "確認:データが変更されています。保存しますか？");
     EXPECT_EQ(state.FileModified, c.still_modified);
     if (c.written) {
       EXPECT_EQ(store.files.count(c.written), 1u);
@@ -159,7 +159,7 @@ TEST_F(FileSessionTest, OpenThatStopsEarlyChangesNothing) {
     state.DataFileName = "/data/old.dat";
     state.FileModified = c.modified;
     prompter.answers = c.answers;
-    prompter.errors.clear();
+    prompter.shown.clear();
     dialogs.open_answer = c.path;
     EXPECT_FALSE(s.Open());
     EXPECT_EQ(state.DataFileName, "/data/old.dat");
@@ -167,7 +167,7 @@ TEST_F(FileSessionTest, OpenThatStopsEarlyChangesNothing) {
     EXPECT_FALSE(state.DeviceModified);
     EXPECT_EQ(data->Schedule[0].Kind, kSchEmpty);
     EXPECT_FALSE(data->Tables[0].SendPending);
-    EXPECT_EQ(prompter.errors.size(), c.errors);
+    EXPECT_EQ(prompter.Errors().size(), c.errors);
   }
 }
 
@@ -189,8 +189,8 @@ TEST_F(FileSessionTest, SaveAsThatFailsKeepsTheOldNameAndTheMark) {
   EXPECT_FALSE(session.SaveAs());
   EXPECT_EQ(state.DataFileName, "/d/a.dat");
   EXPECT_TRUE(state.FileModified);
-  ASSERT_EQ(prompter.errors.size(), 1u);
-  EXPECT_NE(prompter.errors[0].find("/readonly/b.dat"), std::string::npos);
+  ASSERT_EQ(prompter.Errors().size(), 1u);
+  EXPECT_NE(prompter.Errors()[0].find("/readonly/b.dat"), std::string::npos);
 }
 
 TEST_F(FileSessionTest, DialogsStartInTheDataFilesFolder) {
@@ -230,11 +230,11 @@ TEST_F(FileSessionTest, CloseQuery) {
     state.FileModified = c.file_modified;
     state.DeviceModified = true;
     prompter.answers = c.answers;
-    prompter.asked.clear();
+    prompter.shown.clear();
     bool sent = false;
     EXPECT_EQ(session.CloseQuery(c.connected, [&] { sent = true; }), c.may_close);
     EXPECT_EQ(sent, c.sent);
-    EXPECT_EQ(prompter.asked, c.asked);
+    EXPECT_EQ(prompter.Asked(), c.asked);
   }
 }
 

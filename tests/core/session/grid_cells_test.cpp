@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "core/data/schedule_ops.h"
+
 namespace varnel {
 namespace {
 
@@ -11,14 +13,12 @@ std::unique_ptr<DeviceData> Sample() {
   auto d = std::make_unique<DeviceData>();
   SchItem& dated = d->Schedule[0];
   dated.Kind = kSchDated;
-  dated.StartDate = EncodeDate(2024, 4, 1);
-  dated.EndDate = EncodeDate(2024, 9, 30);
+  SetSchDates(dated, {2024, 4, 1}, {2024, 9, 30});
   dated.WeekdayMask = 0x3E;  // Monday .. Friday
   dated.TableNo = 2;
   SchItem& yearly = d->Schedule[1];
   yearly.Kind = kSchEveryYear;
-  yearly.StartDate = EncodeDate(2000, 5, 1);
-  yearly.EndDate = EncodeDate(2000, 5, 5);
+  SetSchDates(yearly, {2000, 5, 1}, {2000, 5, 5});
   yearly.HolidayMask = kHolidayBit;
   yearly.TableNo = -1;
 

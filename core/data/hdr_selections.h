@@ -1,0 +1,26 @@
+#pragma once
+// The general settings as the seven list selections of their page, and back:
+// the one place that knows which field of HdrInfo each list holds. The
+// settings file, the device line, the page, the command line and the send
+// all convert through here.
+
+#include <array>
+
+#include "core/data/device_data.h"
+
+namespace varnel {
+
+// The seven lists of the general settings page, in the order of HdrInfo.
+enum HdrList { kSer1Baud, kSer1Prty, kSer1Stop, kSer2Baud, kSer2Prty, kSer2Stop, kArea, kHdrListCount };
+
+// The position selected in each list; -1 = none selected.
+using HdrSelections = std::array<int, kHdrListCount>;
+
+// The stored settings as positions in the lists.
+HdrSelections HdrToSelections(const HdrInfo& hdr);
+
+// Writes the selections into the settings' seven fields; a list without a
+// selection stores 255, which no list offers. HdrInfoChanged is left as it is.
+void HdrFromSelections(const HdrSelections& sel, HdrInfo& hdr);
+
+}  // namespace varnel
