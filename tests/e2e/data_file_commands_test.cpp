@@ -136,6 +136,13 @@ TEST(VarnelDataCommands, IncompleteFilesAreToldAndTheRestIsUsed) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "-\n");  // table number 40 reads as none
 
+  // Sending it would give the device less than the operator meant: refused
+  // before any port is opened.
+  r = RunVarnel({"send", dir.File("in.dat"), "--device", "/dev/null"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("[Schedule] Data2"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("ポート"), std::string::npos) << r.err;
+
   r = RunVarnel({"copy", dir.File("in.dat"), dir.File("out.dat")});
   EXPECT_EQ(r.exit_code, 1);
   r = RunVarnel({"print", dir.File("out.dat")});
