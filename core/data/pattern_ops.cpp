@@ -1,5 +1,7 @@
 #include "core/data/pattern_ops.h"
 
+#include <climits>
+
 #include "core/data/slot_list.h"
 
 namespace varnel {
@@ -18,8 +20,9 @@ struct PatternTraits {
   static const auto& Clipboard(const DeviceData& d) { return d.RecordClipboard; }
   // Every used record's time counts from the start of the pattern.
   static bool Timed(const PtnRec& r) { return SlotUsed(r); }
-  // Used records by time, then the empty slots.
-  static int SortKey(const PtnRec& r) { return SlotUsed(r) ? r.Time : 99999; }
+  // Used records by time, then the empty slots, after every time a record
+  // can hold (see TableTraits::SortKey).
+  static int SortKey(const PtnRec& r) { return SlotUsed(r) ? r.Time : INT32_MAX; }
   static void Unmark(PtnRec& r) { r.Target = kTargetEmpty; }
 };
 

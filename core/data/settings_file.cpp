@@ -5,6 +5,7 @@
 
 #include "core/data/hdr_selections.h"
 #include "core/io/code_points.h"
+#include "core/io/file_error.h"
 #include "core/text/text_list_file.h"
 
 namespace varnel {
@@ -31,14 +32,13 @@ std::string SettingsLine(const HdrInfo& hdr) {
   return line;
 }
 
-bool WriteSettingsFile(const std::string& path, const HdrInfo& hdr, std::string* error) {
-  return SaveListToFile(path, {SettingsLine(hdr)}, error);
+void WriteSettingsFile(const std::string& path, const HdrInfo& hdr) {
+  SaveListToFile(path, {SettingsLine(hdr)});
 }
 
-bool ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
-  std::vector<std::string> lines;
-  if (!LoadListFromFile(path, lines)) return false;
-  if (lines.size() != 1 || CharCount(lines[0]) != 14) return false;
+void ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
+  const std::vector<std::string> lines = LoadListFromFile(path);
+  if (lines.size() != 1 || CharCount(lines[0]) != 14) throw FileError(path, kNotSettingsText);
 
   // A field that is no hexadecimal number takes the value of a fresh data set.
   HdrSelections sel = HdrToSelections(HdrInfo{});
@@ -49,7 +49,6 @@ bool ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
   }
   HdrFromSelections(sel, hdr);
   hdr.HdrInfoChanged = true;
-  return true;
 }
 
 }  // namespace varnel

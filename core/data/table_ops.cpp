@@ -1,5 +1,7 @@
 #include "core/data/table_ops.h"
 
+#include <climits>
+
 #include "core/data/slot_list.h"
 
 namespace varnel {
@@ -22,7 +24,9 @@ struct TableTraits {
   // steps by time, then unknown kinds, then the unset slots.
   static int SortKey(const TblStep& s) {
     switch (s.Kind) {
-      case kStepUnset: return 99999;
+      // After every time a step can hold (a file's times reach 99:59:59), so
+      // that no step sorts behind the empty slots, where saving would drop it.
+      case kStepUnset: return INT32_MAX;
       case kStepClock: return s.Time;
       case kStepSunriseMinus: return -50;
       case kStepSunrisePlus: return -49;
