@@ -88,7 +88,7 @@ void SchedulePage::ShowClock(DateValue now) {
 }
 
 void SchedulePage::PlaceYearList() {
-  const int x = grid_->horizontalHeader()->sectionViewportPosition(kSchedYearBarColumn) + grid_->frameWidth();
+  const int x = grid_->horizontalHeader()->sectionViewportPosition(kSchColYearBar) + grid_->frameWidth();
   year_list_->setGeometry(x, 3, 80, 22);
   year_caption_->setGeometry(x + 80 + 4, 3, 30, 22);
 }
