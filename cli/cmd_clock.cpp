@@ -13,10 +13,7 @@ int RunClock(const std::vector<std::string>& given, CommandIo& io) {
   if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
 
   CliLink l(choice, io.err);
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
-    return kExitFailed;
-  }
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
   bool ok;
   if (time) {
     l.prompter.input_text = *time;

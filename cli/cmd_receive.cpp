@@ -16,10 +16,7 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   if (!out || out->empty()) throw UsageError{"-o FILE.dat is needed"};
 
   CliLink l(choice, io.err);
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
-    return kExitFailed;
-  }
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
   l.prompter.yes_answer = true;  // "データを受信しますか？"
   if (!l.transfers.Connect()) return kExitFailed;  // the warning is shown already
   const ReceiveResult result = l.transfers.ConnectReceiveResult();

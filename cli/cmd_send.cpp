@@ -24,10 +24,7 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   for (auto& p : l.data.Patterns) p.SendPending = true;
   l.data.Hdr.HdrInfoChanged = cfg.has_value();
 
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
-    return kExitFailed;
-  }
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
   l.prompter.yes_answer = false;  // "データを受信しますか？": no, send
   if (!l.transfers.Connect()) return kExitFailed;
   bool ok = l.transfers.ExecuteSendAll();

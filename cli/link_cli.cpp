@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "core/common/clock.h"
+#include "core/link/port_permission.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
 
@@ -119,6 +120,15 @@ CliLink::CliLink(const PortChoice& choice, std::ostream& err)
 CliLink::~CliLink() {
   link.SetPort(nullptr);
   if (choice_.port > 0) platform::CloseComPort(choice_.port);
+}
+
+int CliLink::ReportOpenFailure(std::ostream& err) const {
+  const bool denied = choice_.port > 0 ? platform::ComPortAccessDenied(choice_.port)
+                                       : platform::DeviceAccessDenied(choice_.device);
+  err << "varnel: cannot open the port " << Name();
+  if (choice_.port > 0) err << " (" << platform::ComPortPath(choice_.port) << ")";
+  err << (denied ? std::string(": ") + kPortPermissionTextEn : std::string(": no such device, or in use")) << "\n";
+  return kExitFailed;
 }
 
 std::string CliLink::Name() const {

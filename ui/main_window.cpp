@@ -16,6 +16,7 @@
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
+#include "ui/toolbar_icons.h"
 
 namespace varnel::ui {
 
@@ -144,13 +145,14 @@ void MainWindow::BuildMenus() {
   QToolBar* tools = addToolBar(Q("ツールバー"));
   tools->setObjectName("ToolBar1");
   tools->setMovable(false);
-  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
   tools->addAction(action("OpenAction"));
   tools->addAction(action("SaveAction"));
   tools->addAction(action("SaveAsAction"));
   tools->addSeparator();
   tools->addAction(action("ExitAction"));
   link_actions_->AddToMenus(remote, edit_menu_, tools);
+  SetToolBarIcons(tools);
 }
 
 void MainWindow::BuildPages() {
