@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "cli/data_file_args.h"
 #include "core/data/data_file.h"
 #include "core/io/file_error.h"
@@ -18,7 +19,7 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   try {
     WriteDataFile(args[1], *data);
   } catch (const FileError& e) {
-    io.err << e.what() << "\n";
+    io.err << "varnel copy: " << InEnglish(e.what()) << "\n";
     return kExitFailed;
   }
   return kExitOk;

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
 
@@ -22,12 +23,12 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   const ReceiveResult result = l.transfers.ConnectReceiveResult();
   l.transfers.Disconnect();
   if (result != ReceiveResult::Done) {
-    if (!l.prompter.complained) io.err << "エラー: データを受信できませんでした\n";
+    if (!l.prompter.complained) io.err << "varnel receive: receiving the data failed\n";
     return kExitFailed;
   }
   std::string error;
   if (!WriteProgramme(*out, l.data, error) || (cfg && !WriteSettings(*cfg, l.data, error))) {
-    io.err << "エラー: " << error << "\n";
+    io.err << "varnel receive: " << InEnglish(error) << "\n";
     return kExitFailed;
   }
   return kExitOk;

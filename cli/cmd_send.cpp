@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
 
@@ -16,7 +17,7 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   CliLink l(choice, io.err);
   std::string error;
   if (!ReadProgramme(args[0], l.data, error) || (cfg && !ReadSettings(*cfg, l.data, error))) {
-    io.err << "エラー: " << error << "\n";
+    io.err << "varnel send: " << InEnglish(error) << "\n";
     return kExitFailed;
   }
   // Everything read from files is new to the device.
@@ -29,7 +30,7 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   if (!l.transfers.Connect()) return kExitFailed;
   bool ok = l.transfers.ExecuteSendAll();
   if (l.state.Connected) ok = l.transfers.Disconnect() && ok;
-  if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが転送を拒否しました\n";
+  if (!ok && !l.prompter.complained) io.err << "varnel send: the device refused the transfer\n";
   return ok ? kExitOk : kExitFailed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/calendar_args.h"
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/text/text_list_file.h"
 #include "core/tools/sun_list.h"
 
@@ -36,7 +37,7 @@ int RunSun(const std::vector<std::string>& all_args, CommandIo& io) {
   if (to_file) {
     std::string error;
     if (!SaveListToFile(csv_path, lines, &error)) {
-      io.err << error << "\n";
+      io.err << "varnel sun: " << InEnglish(error) << "\n";
       return kExitFailed;
     }
     return kExitOk;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/english.h"
 #include "core/data/programme_files.h"
 
 namespace varnel::cli {
@@ -10,7 +11,7 @@ std::unique_ptr<DeviceData> LoadDataFile(const std::string& path, CommandIo& io)
   auto data = std::make_unique<DeviceData>();
   std::string error;
   if (!ReadProgramme(path, *data, error)) {
-    io.err << error << "\n";
+    io.err << "varnel: " << InEnglish(error) << "\n";
     return nullptr;
   }
   return data;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/common/clock.h"
 #include "core/link/port_permission.h"
 #include "platform/serial/com_ports.h"
@@ -52,12 +53,12 @@ PortChoice TakePortChoice(std::vector<std::string>& args) {
 
 void CliPrompter::ShowError(const std::string& text, const std::string& caption) {
   complained = true;
-  err_ << (caption.empty() ? kErrorCaption : caption) << ": " << text << "\n";
+  err_ << "varnel: " << InEnglish(caption.empty() ? kErrorCaption : caption) << ": " << InEnglish(text) << "\n";
 }
 
 void CliPrompter::ShowWarning(const std::string& text, const std::string& caption) {
   complained = true;
-  err_ << (caption.empty() ? kWarningCaption : caption) << ": " << text << "\n";
+  err_ << "varnel: " << InEnglish(caption.empty() ? kWarningCaption : caption) << ": " << InEnglish(text) << "\n";
 }
 
 bool CliPrompter::AskYesNo(const std::string&, const std::string&) {

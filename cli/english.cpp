@@ -1,0 +1,59 @@
+#include "cli/english.h"
+
+#include <regex>
+#include <vector>
+
+#include "core/data/date_value.h"
+#include "core/link/exchange.h"
+#include "core/link/transfers.h"
+#include "core/session/prompter.h"
+
+namespace varnel::cli {
+namespace {
+
+struct Words {
+  std::string japanese;  // a regular expression over the UTF-8 bytes
+  std::string english;
+};
+
+// The program's words inside a message.
+const std::vector<Words>& Table() {
+  static const std::vector<Words> table = {
+      {"読み込めません \\(ファイルが大きすぎます\\)", "cannot read it (the file is too large)"},
+      {"読み込めません \\(", "cannot read it ("},
+      {"保存できません \\(", "cannot save it ("},
+      {"保存先のファイル名がありません", "no file name to save to"},
+      {kBadDateText, "not a valid date"},
+      {kBadTimeText, "not a valid time"},
+      {kNoAnswerText, "the device does not answer"},
+      {kBadVersionText, "the device's firmware version is not supported"},
+      {kHdrFailedText, "receiving the general settings failed"},
+      {kSchFailedText, "receiving the schedule failed"},
+      {kTblFailedText, "receiving a time table failed"},
+      {kPtnFailedText, "receiving a pattern failed"},
+      {std::string("^") + kErrorCaption + "$", "error"},
+      {std::string("^") + kWarningCaption + "$", "warning"},
+  };
+  return table;
+}
+
+std::string TranslateWords(std::string text) {
+  for (const Words& w : Table()) text = std::regex_replace(text, std::regex(w.japanese), w.english);
+  return text;
+}
+
+}  // namespace
+
+std::string InEnglish(const std::string& message) {
+  // A message about a file names it first; the name is data.
+  static const std::regex missing("^ファイル「(.*)」がありません$");
+  static const std::regex not_settings("^ファイル「(.*)」は全般設定ファイルではありません$");
+  static const std::regex about_file("^ファイル「(.*?)」: (.*)$");
+  std::smatch m;
+  if (std::regex_match(message, m, missing)) return m.str(1) + ": no such file";
+  if (std::regex_match(message, m, not_settings)) return m.str(1) + ": not a general settings file";
+  if (std::regex_match(message, m, about_file)) return m.str(1) + ": " + TranslateWords(m.str(2));
+  return TranslateWords(message);
+}
+
+}  // namespace varnel::cli
