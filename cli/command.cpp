@@ -1,7 +1,10 @@
 #include "cli/command.h"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
+
+#include "cli/english.h"
 
 namespace varnel::cli {
 namespace {
@@ -118,6 +121,11 @@ int RunCommand(const Command& command, const std::vector<std::string>& given, Co
            << "usage: varnel " << command.name << (command.usage.empty() ? "" : " ") << command.usage << "\n"
            << "Try 'varnel " << command.name << " --help' for more information.\n";
     return kExitUsage;
+  } catch (const std::exception& e) {
+    // A file that cannot be read or written: its message names the file and
+    // the reason.
+    io.err << "varnel " << command.name << ": " << InEnglish(e.what()) << "\n";
+    return kExitFailed;
   }
 }
 

@@ -59,7 +59,8 @@ std::vector<UsageOption> UsageOptions(const std::string& usage);
 std::string UsageText(const Command& command);
 
 // Runs the command with the conventions above: help, refused options, usage
-// errors (message and usage on io.err, exit 2).
+// errors (message and usage on io.err, exit 2), and an exception that escapes
+// the command (its message on io.err, exit 1).
 int RunCommand(const Command& command, const std::vector<std::string>& args, CommandIo& io);
 
 }  // namespace varnel::cli

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/io/file_error.h"
 #include "tests/support/processes.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST(RunCommand, HelpOptionsAndOperands) {
       {{"--cfg=x.cfg"}, 2, "-", "", "unknown option '--cfg=x.cfg'"},
       {{"--", "--", "x"}, 0, "-- x", "", ""},
       {{"bad"}, 2, "bad", "", "varnel t: the file is bad\nusage: varnel t"},
+      {{"throws"}, 1, "throws", "", "varnel t: x.dat: cannot save it (No space left on device)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.args));
@@ -92,6 +94,9 @@ TEST(RunCommand, HelpOptionsAndOperands) {
                       rec.ran = true;
                       rec.args = args;
                       if (!args.empty() && args[0] == "bad") throw UsageError{"the file is bad"};
+                      if (!args.empty() && args[0] == "throws") {
+                        throw varnel::FileError("x.dat", "保存できません (No space left on device)");
+                      }
                       return 0;
                     }};
     std::ostringstream out, err;
