@@ -162,7 +162,8 @@ TEST(RegisteredCommands, UsageNamesEveryOptionTheSourceReads) {
   // Commands registered from one file share its options.
   std::map<std::string, std::set<std::string>> named_by_file;
   for (const Command& c : Commands()) {
-    ASSERT_FALSE(c.source_file.empty()) << c.name;
+    // The file that registered the command, which names it.
+    EXPECT_NE(ReadFile(c.source_file).find("\"" + c.name + "\""), std::string::npos) << c.source_file;
     for (const auto& o : UsageOptions(c.usage)) named_by_file[c.source_file].insert(o.name);
   }
   for (const auto& [file, named] : named_by_file) {
