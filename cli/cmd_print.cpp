@@ -11,10 +11,9 @@ namespace {
 
 int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 1) throw UsageError{"one data file is needed"};
-  const auto data = LoadDataFile(args[0], io);
-  if (!data) return kExitFailed;
-  io.out << ProgrammeText(*data);
-  return kExitOk;
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  io.out << ProgrammeText(*loaded.data);
+  return loaded.exit_code;
 }
 
 VARNEL_COMMAND(Command{"print", "FILE.dat",

@@ -26,9 +26,11 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
     if (!l.prompter.complained) io.err << "varnel receive: receiving the data failed\n";
     return kExitFailed;
   }
-  std::string error;
-  if (!WriteProgramme(*out, l.data, error) || (cfg && !WriteSettings(*cfg, l.data, error))) {
-    io.err << "varnel receive: " << InEnglish(error) << "\n";
+  try {
+    WriteProgramme(*out, l.data);
+    if (cfg) WriteSettings(*cfg, l.data);
+  } catch (const std::exception& e) {
+    io.err << "varnel receive: " << InEnglish(e.what()) << "\n";
     return kExitFailed;
   }
   return kExitOk;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/date_value.h"
+#include "core/data/settings_file.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
 #include "core/session/prompter.h"
@@ -19,6 +20,10 @@ struct Words {
 // The program's words inside a message.
 const std::vector<Words>& Table() {
   static const std::vector<Words> table = {
+      {"^ファイルがありません$", "no such file"},
+      {kNotSettingsText, "not a general settings file"},
+      {"\\(行が多すぎます\\)", "(too many lines)"},
+      {"\nほか ([0-9]+) 件$", "\nand $1 more"},
       {"読み込めません \\(ファイルが大きすぎます\\)", "cannot read it (the file is too large)"},
       {"読み込めません \\(", "cannot read it ("},
       {"保存できません \\(", "cannot save it ("},
@@ -46,13 +51,16 @@ std::string TranslateWords(std::string text) {
 
 std::string InEnglish(const std::string& message) {
   // A message about a file names it first; the name is data.
-  static const std::regex missing("^ファイル「(.*)」がありません$");
-  static const std::regex not_settings("^ファイル「(.*)」は全般設定ファイルではありません$");
   static const std::regex about_file("^ファイル「(.*?)」: (.*)$");
+  // What a data file held that could not be read: the lines after the first
+  // name sections and keys of the file and are left as they are.
+  static const std::regex notes("^ファイル「(.*?)」の次の内容は読めませんでした。上書き保存すると失われます。\n");
   std::smatch m;
-  if (std::regex_match(message, m, missing)) return m.str(1) + ": no such file";
-  if (std::regex_match(message, m, not_settings)) return m.str(1) + ": not a general settings file";
   if (std::regex_match(message, m, about_file)) return m.str(1) + ": " + TranslateWords(m.str(2));
+  if (std::regex_search(message, m, notes)) {
+    return m.str(1) + ": what follows could not be read and is lost when the file is saved over\n" +
+           TranslateWords(m.suffix().str());
+  }
   return TranslateWords(message);
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "cli/english.h"
+#include "core/data/data_file.h"
 #include "core/data/date_value.h"
+#include "core/data/settings_file.h"
 #include "core/io/file_error.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
@@ -25,8 +27,10 @@ TEST(InEnglish, TheCoresMessagesAndTheDataTheyName) {
       {varnel::kPtnFailedText, "receiving a pattern failed"},
       {varnel::kErrorCaption, "error"},
       {varnel::kWarningCaption, "warning"},
-      {"ファイル「/tmp/a b.dat」がありません", "/tmp/a b.dat: no such file"},
-      {"ファイル「x.cfg」は全般設定ファイルではありません", "x.cfg: not a general settings file"},
+      {varnel::FileError("/tmp/a b.dat", "ファイルがありません").what(), "/tmp/a b.dat: no such file"},
+      {varnel::FileError("x.cfg", varnel::kNotSettingsText).what(), "x.cfg: not a general settings file"},
+      {varnel::DataFileNotesText("n.dat", {"[TimeTable1] Step1: x"}),
+       "n.dat: what follows could not be read and is lost when the file is saved over\n\n[TimeTable1] Step1: x"},
       {varnel::FileError("/r/o.dat", "保存できません (Permission denied)").what(),
        "/r/o.dat: cannot save it (Permission denied)"},
       {varnel::FileError("big.dat", "読み込めません (ファイルが大きすぎます)").what(),
@@ -35,7 +39,7 @@ TEST(InEnglish, TheCoresMessagesAndTheDataTheyName) {
       {std::string("ファイル「p.dat」: [スケジュール] Sch1: ") + varnel::kBadDateText + " (2024/13/01)",
        "p.dat: [スケジュール] Sch1: not a valid date (2024/13/01)"},
       // A path that looks like a message is data.
-      {"ファイル「応答がありません」がありません", "応答がありません: no such file"},
+      {varnel::FileError("応答がありません", "ファイルがありません").what(), "応答がありません: no such file"},
       {"something else", "something else"},
   };
   for (const auto& c : cases) {
