@@ -4,7 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/data_file_args.h"
-#include "core/data/programme_text.h"
+#include "core/tools/programme_text.h"
 
 namespace varnel::cli {
 namespace {

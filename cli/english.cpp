@@ -3,11 +3,11 @@
 #include <regex>
 #include <vector>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 #include "core/data/settings_file.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace varnel::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/data_file.h"
 #include "fuzz/same_data.h"
 

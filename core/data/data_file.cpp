@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/date_text.h"
 #include "core/data/ini_store.h"
 #include "core/data/pattern_ops.h"

@@ -11,7 +11,7 @@
 #include "core/data/data_file.h"
 #include "core/data/device_data.h"
 #include "core/link/transfer_host.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "core/session/window_state.h"
 
 namespace varnel {

@@ -6,12 +6,12 @@
 
 #include "cli/english.h"
 #include "core/data/data_file.h"
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 #include "core/data/settings_file.h"
 #include "core/io/file_error.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace {
 

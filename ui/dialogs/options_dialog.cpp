@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/link/port_permission.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "platform/serial/com_ports.h"
 #include "ui/qt_text.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/ini_store.h"
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
