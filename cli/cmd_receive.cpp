@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
 
@@ -16,23 +17,20 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   if (!out || out->empty()) throw UsageError{"-o FILE.dat is needed"};
 
   CliLink l(choice, io.err);
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
-    return kExitFailed;
-  }
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
   l.prompter.yes_answer = true;  // "データを受信しますか？"
   if (!l.transfers.Connect()) return kExitFailed;  // the warning is shown already
   const ReceiveResult result = l.transfers.ConnectReceiveResult();
   l.transfers.Disconnect();
   if (result != ReceiveResult::Done) {
-    if (!l.prompter.complained) io.err << "エラー: データを受信できませんでした\n";
+    if (!l.prompter.complained) io.err << "varnel receive: receiving the data failed\n";
     return kExitFailed;
   }
   try {
     WriteProgramme(*out, l.data);
     if (cfg) WriteSettings(*cfg, l.data);
   } catch (const std::exception& e) {
-    io.err << "エラー: " << e.what() << "\n";
+    io.err << "varnel receive: " << InEnglish(e.what()) << "\n";
     return kExitFailed;
   }
   return kExitOk;

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
 
@@ -21,11 +22,11 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
     ReadProgramme(args[0], l.data, &notes);
     if (cfg) ReadSettings(*cfg, l.data);
   } catch (const std::exception& e) {
-    io.err << "エラー: " << e.what() << "\n";
+    io.err << "varnel send: " << InEnglish(e.what()) << "\n";
     return kExitFailed;
   }
   if (!notes.empty()) {
-    io.err << "エラー: " << DataFileNotesText(args[0], notes) << "\n";
+    io.err << "varnel send: " << InEnglish(DataFileNotesText(args[0], notes)) << "\n";
     return kExitFailed;
   }
   // Everything read from files is new to the device.
@@ -33,15 +34,12 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   for (auto& p : l.data.Patterns) p.SendPending = true;
   l.data.Hdr.HdrInfoChanged = cfg.has_value();
 
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
-    return kExitFailed;
-  }
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
   l.prompter.yes_answer = false;  // "データを受信しますか？": no, send
   if (!l.transfers.Connect()) return kExitFailed;
   bool ok = l.transfers.ExecuteSendAll();
   if (l.state.Connected) ok = l.transfers.Disconnect() && ok;
-  if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが転送を拒否しました\n";
+  if (!ok && !l.prompter.complained) io.err << "varnel send: the device refused the transfer\n";
   return ok ? kExitOk : kExitFailed;
 }
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/common/clock.h"
+#include "core/link/port_permission.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
 
@@ -51,12 +53,12 @@ PortChoice TakePortChoice(std::vector<std::string>& args) {
 
 void CliPrompter::ShowError(const std::string& text, const std::string& caption) {
   complained = true;
-  err_ << (caption.empty() ? kErrorCaption : caption) << ": " << text << "\n";
+  err_ << "varnel: " << InEnglish(caption.empty() ? kErrorCaption : caption) << ": " << InEnglish(text) << "\n";
 }
 
 void CliPrompter::ShowWarning(const std::string& text, const std::string& caption) {
   complained = true;
-  err_ << (caption.empty() ? kWarningCaption : caption) << ": " << text << "\n";
+  err_ << "varnel: " << InEnglish(caption.empty() ? kWarningCaption : caption) << ": " << InEnglish(text) << "\n";
 }
 
 bool CliPrompter::AskYesNo(const std::string&, const std::string&) {
@@ -119,6 +121,15 @@ CliLink::CliLink(const PortChoice& choice, std::ostream& err)
 CliLink::~CliLink() {
   link.SetPort(nullptr);
   if (choice_.port > 0) platform::CloseComPort(choice_.port);
+}
+
+int CliLink::ReportOpenFailure(std::ostream& err) const {
+  const bool denied = choice_.port > 0 ? platform::ComPortAccessDenied(choice_.port)
+                                       : platform::DeviceAccessDenied(choice_.device);
+  err << "varnel: cannot open the port " << Name();
+  if (choice_.port > 0) err << " (" << platform::ComPortPath(choice_.port) << ")";
+  err << (denied ? std::string(": ") + kPortPermissionTextEn : std::string(": no such device, or in use")) << "\n";
+  return kExitFailed;
 }
 
 std::string CliLink::Name() const {

@@ -75,6 +75,9 @@ class CliLink {
   ~CliLink();
   bool Open() const { return port_ != nullptr; }
   std::string Name() const;
+  // Writes why the port did not open (with what to do when the system
+  // refuses it to the user); returns kExitFailed.
+  int ReportOpenFailure(std::ostream& err) const;
 
   DeviceData data;
   LinkState state;

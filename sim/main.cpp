@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/version.h"
 #include "platform/config_dir.h"
+#include "platform/data_dir.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/pty_device.h"
 #include "sim/model/varnek_model.h"
@@ -35,12 +37,15 @@ void OnSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: varnek-sim [--com N] [--load FILE.dat] [--cfg FILE.cfg] [--save FILE.dat]\n"
+    "usage: varnek-sim [--com N] [--demo] [--load FILE.dat] [--cfg FILE.cfg] [--save FILE.dat]\n"
     "                  [--save-cfg FILE.cfg] [--firmware HHH] [--pace BAUD] [-v]\n"
     "                  [--refuse PREFIX] [--silent PREFIX] [--garble PREFIX] [--cut PREFIX]\n"
     "                  [--wrong-echo PREFIX] [--slow PREFIX] [--delay MS] [--byte-gap MS]\n"
     "                  [--crlf] [--hangup-after N] [--exit-on-close]\n"
+    "       varnek-sim --help | --version\n"
+    "A simulated VARNEK schedule timer on a pseudo-terminal.\n"
     "Prints the pseudo-terminal's path as its first line once it answers.\n"
+    "--demo starts with the demo programme shipped with the program (demo.dat, demo.cfg).\n"
     "Fault options taking PREFIX match lines that begin with it (\"?S05\", \":T\", \"!C\")\n"
     "and may be given more than once.\n";
 
@@ -88,6 +93,17 @@ int ParseOptions(int argc, char** argv, Options& o) {
     } else if (opt == "-h" || opt == "--help") {
       std::cout << kUsage;
       return 0;
+    } else if (opt == "--version") {
+      std::cout << "varnek-sim " << VARNEL_VERSION_TEXT << "\n";
+      return 0;
+    } else if (opt == "--demo") {
+      const std::string demo = platform::FindDataDir(platform::ProgramDir(), "demo", "demo.dat");
+      if (demo.empty()) {
+        std::cerr << "varnek-sim: the demo programme is not installed\n";
+        return 1;
+      }
+      o.load = demo + "/demo.dat";
+      o.cfg = demo + "/demo.cfg";
     } else if (!value(v)) {
       return Usage("unknown option or missing value: " + opt);
     } else if (opt == "--com") {

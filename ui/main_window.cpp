@@ -16,6 +16,7 @@
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
+#include "ui/toolbar_icons.h"
 
 namespace varnel::ui {
 
@@ -108,8 +109,9 @@ void MainWindow::BuildMenus() {
   QToolBar* tools = addToolBar(Q("ツールバー"));
   tools->setObjectName("ToolBar1");
   tools->setMovable(false);
-  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
   a.Fill(tools, ToolBar());
+  SetToolBarIcons(tools);
 }
 
 void MainWindow::BuildPages() {

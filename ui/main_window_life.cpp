@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "core/data/settings_file.h"
+#include "core/link/port_permission.h"
 #include "core/session/layout.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/link/link_actions.h"
@@ -78,6 +79,9 @@ void MainWindow::DeferredStart() {
   link_timer_.start();
   QApplication::restoreOverrideCursor();
   panels_->SetText(1, {});
+  if (link_.UsbPort > 0 && !link_.PortOpen && deps_.ports->AccessDenied(link_.UsbPort)) {
+    prompter_.ShowError(kPortPermissionText, kErrorCaption);
+  }
   link_actions_->DeferredConnect();
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/processes.h"
 
 namespace varnel::test {
@@ -46,7 +48,7 @@ TEST_F(LinkCli, ClockCommands) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   r = Varnel({"clock", "--port", "2", "--time", "25:00:00"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("不正な時刻です"), std::string::npos);
+  EXPECT_NE(r.err.find("not a valid time"), std::string::npos);
 
   const std::string log = sim.Log();
   EXPECT_EQ(Count(log, "> :A"), 2);  // the bad time sends nothing
@@ -65,7 +67,8 @@ TEST_F(LinkCli, BadArgumentsAndMissingPorts) {
   for (const auto& args : usage) EXPECT_EQ(Varnel(args).exit_code, 2) << args[0] << " " << args.size();
   const RunResult r = Varnel({"clock", "--port", "9"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("COM9"), std::string::npos);
+  EXPECT_NE(r.err.find("cannot open the port COM9"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("dialout"), std::string::npos) << r.err;  // absent, not refused
 }
 
 TEST_F(LinkCli, FailedReceivesWriteNoFile) {
@@ -75,13 +78,13 @@ TEST_F(LinkCli, FailedReceivesWriteNoFile) {
     std::string message;
   };
   const Case cases[] = {
-      {"no answer", {"--silent", "!C"}, "応答がありません"},
+      {"no answer", {"--silent", "!C"}, "varnel: warning: the device does not answer"},
       {"refused", {"--refuse", "!S"}, ""},
-      {"version below 1.00", {"--firmware", "063"}, "VARNEKのバージョンが不適切です"},
-      {"wrong reply length", {"--cut", "?T0100"}, "時間表の取得に失敗しました"},
-      {"reply too slow", {"--slow", "?S00", "--delay", "400"}, "スケジュールの取得に失敗しました"},
-      {"malformed version", {"--garble", "?V"}, "VARNEKのバージョンが不適切です"},
-      {"hang-up", {"--hangup-after", "20"}, "時間表の取得に失敗しました"},
+      {"version below 1.00", {"--firmware", "063"}, "the device's firmware version is not supported"},
+      {"wrong reply length", {"--cut", "?T0100"}, "varnel: error: receiving a time table failed"},
+      {"reply too slow", {"--slow", "?S00", "--delay", "400"}, "receiving the schedule failed"},
+      {"malformed version", {"--garble", "?V"}, "the device's firmware version is not supported"},
+      {"hang-up", {"--hangup-after", "20"}, "receiving a time table failed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +97,8 @@ TEST_F(LinkCli, FailedReceivesWriteNoFile) {
     if (!c.message.empty()) {
       EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+    // The command line speaks English.
+    EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) { return (ch & 0x80) == 0; })) << r.err;
     EXPECT_LT(r.seconds, 20.0);
   }
 }

@@ -95,7 +95,8 @@ TEST_F(RoundTrip, RefusedAndUnansweredSends) {
     const RunResult r = RunVarnel({"send", kSample.string(), "--device", sim.Path()}, config.path());
     EXPECT_EQ(r.exit_code, 1);
     int warnings = 0;
-    for (size_t at = r.err.find("応答がありません"); at != std::string::npos; at = r.err.find("応答がありません", at + 1)) {
+    const std::string no_answer = "the device does not answer";
+    for (size_t at = r.err.find(no_answer); at != std::string::npos; at = r.err.find(no_answer, at + 1)) {
       ++warnings;
     }
     EXPECT_EQ(warnings, 3) << r.err;

@@ -3,8 +3,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "core/link/port_permission.h"
+#include "core/common/prompter.h"
 #include "platform/serial/com_ports.h"
 #include "ui/qt_text.h"
 
@@ -73,6 +76,9 @@ void OptionsDialog::PortChosen(int index) {
   }
   link_.UsbPort = number;
   link_.PortOpen = ports_.OpenPort(number);
+  if (!link_.PortOpen && ports_.AccessDenied(number)) {
+    QMessageBox::critical(this, Q(kErrorCaption), Q(kPortPermissionText));
+  }
 }
 
 }  // namespace varnel::ui
