@@ -1,11 +1,14 @@
 #include "core/tools/year_check.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "core/calendar/calendar_rules.h"
 #include "core/calendar/schedule_resolution.h"
 #include "core/data/pattern_ops.h"
 #include "core/data/table_ops.h"
+#include "core/tools/never_run.h"
 
 namespace varnel {
 namespace {
@@ -76,10 +79,37 @@ void StepsWithoutRecords(const DeviceData& data, std::vector<std::string>& out) 
   }
 }
 
+// Steps whose pattern the next step cuts off on some of the days their table
+// runs: on how many days, and the first record cut off on any of them.
+void CutOffSteps(const DeviceData& data, const std::vector<int>& winners, DateValue jan1, int area,
+                 std::vector<std::string>& out) {
+  struct Cut {
+    int days = 0;
+    int first_record = kRecordCount;
+    int pattern = 0;
+  };
+  std::map<std::pair<int, int>, Cut> cuts;  // by table and row
+  for (size_t j = 0; j < winners.size(); ++j) {
+    const int t = TableOfDay(data, winners[j]);
+    if (t < 0 || t >= kTableCount) continue;
+    for (const StepRun& s : RunDay(data, t, area, jan1 + static_cast<double>(j)).Steps) {
+      if (s.FirstCut == kNoCut) continue;
+      Cut& c = cuts[{t, s.Row}];
+      ++c.days;
+      c.first_record = std::min(c.first_record, s.FirstCut);
+      c.pattern = s.PatternNo;
+    }
+  }
+  for (const auto& [key, c] : cuts) {
+    out.push_back(StepName(key.first, key.second) + "パターン " + std::to_string(c.pattern + 1) + " の #" +
+                  std::to_string(c.first_record + 1) + " 以降が実行されない日があります (" +
+                  std::to_string(c.days) + "日)");
+  }
+}
+
 }  // namespace
 
 YearCheckResult CheckYear(const DeviceData& data, int year, int area) {
-  (void)area;
   YearCheckResult r;
   const std::vector<int> winners = FindEntriesForYear(data.Schedule, year);
   const DateValue jan1 = EncodeDate(year, 1, 1);
@@ -87,6 +117,7 @@ YearCheckResult CheckYear(const DeviceData& data, int year, int area) {
   DaysWithoutTable(data, winners, jan1, r.findings);
   EntriesWithEmptyTables(data, r.findings);
   StepsWithoutRecords(data, r.findings);
+  CutOffSteps(data, winners, jan1, area, r.findings);
   r.summary = r.findings.empty() ? std::string("指摘はありません")
                                  : std::to_string(r.findings.size()) + "件の指摘があります";
   return r;

@@ -2,6 +2,8 @@
 // Small hand-made programmes for the tool tests: entries, steps and records
 // written one call each, numbered 1-based as on screen.
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -56,6 +58,14 @@ class Programme {
     r.Time = seconds;
     r.Target = target;
     r.Comment = std::move(comment);
+    return *this;
+  }
+
+  // The parameter bytes of record `row` of `pattern`, from the first.
+  Programme& Params(int pattern, int row, std::initializer_list<uint8_t> bytes) {
+    auto& params = data_->Patterns[pattern - 1].Records[row - 1].Params;
+    params.fill(0);
+    std::copy(bytes.begin(), bytes.end(), params.begin());
     return *this;
   }
 

@@ -81,6 +81,47 @@ TEST(YearCheck, FindingsOnHandMadeProgrammes) {
   }
 }
 
+TEST(YearCheck, ATableRunOnlyOnHolidaysIsCutOffOnSomeOfThem) {
+  // Table 1 runs on holidays: at sunset the lights, an hour later their second
+  // record; at 17:45 the next step. In 2025 (東京) the second record falls at
+  // or after 17:45 on 1/13, 2/11, 2/23, 2/24, 9/23 and 10/13; on 1/1 and in
+  // November the sun sets too early, from 3/20 to 9/15 the 17:45 step comes
+  // first. Table 2 runs on the other days and cuts nothing.
+  Programme p;
+  p.EveryYear(1, 1, 12, 31, 0, kHolidayBit, 1)
+      .EveryYear(1, 1, 12, 31, kEveryDay, 0, 2)
+      .Step(1, 1, kStepSunsetPlus, 0, 1)
+      .Step(1, 2, kStepClock, Hms(17, 45), 2)
+      .Step(2, 1, kStepClock, Hms(9, 0), 1)
+      .Record(1, 1, 0)
+      .Record(1, 2, Hms(1, 0))
+      .Record(2, 1, 0);
+  EXPECT_EQ(YearCheckLines(CheckYear(p, 2025, kTokyoArea)),
+            (std::vector<std::string>{"時間表 1 ステップ 1: パターン 1 の #2 以降が実行されない日があります (6日)",
+                                      "1件の指摘があります"}));
+}
+
+TEST(YearCheck, CutOffCountsDaysAndNamesTheFirstRecordCutOnAnyOfThem) {
+  // Half an hour before sunset, records at 0, 10 and 55 minutes; the next
+  // step at 17:00. Sunset (東京, 2025) at or before 17:30 on days 1 .. 53 and
+  // 271 .. 365; of those, record 3 still runs from day 320 to day 361 (sunset
+  // before 16:35). On days 53 and 271 the sun sets at 17:30 exactly, both
+  // steps start together and the earlier tag's pattern is cut off from #1.
+  Programme p;
+  p.EveryYear(1, 1, 12, 31, kEveryDay, 0, 1)
+      .Step(1, 1, kStepSunsetMinus, Hms(0, 30), 1)
+      .Step(1, 2, kStepClock, Hms(17, 0), 2)
+      .Record(1, 1, 0)
+      .Record(1, 2, Hms(0, 10))
+      .Record(1, 3, Hms(0, 55))
+      .Record(2, 1, 0);
+  EXPECT_EQ(YearCheckLines(CheckYear(p, 2025, kTokyoArea)),
+            (std::vector<std::string>{"時間表 1 ステップ 1: パターン 1 の #1 以降が実行されない日があります (106日)",
+                                      "1件の指摘があります"}));
+  // 大阪 sets later: fewer days.
+  EXPECT_NE(YearCheckLines(CheckYear(p, 2025, 27)), YearCheckLines(CheckYear(p, 2025, kTokyoArea)));
+}
+
 TEST(YearCheck, AnEmptyEntryEndsTheScheduleForEveryFinding) {
   Programme p;
   Sound(p.EveryYear(1, 1, 12, 31, kEveryDay, 0, 1));
