@@ -16,6 +16,7 @@
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
+#include "ui/tools/view_tools.h"
 
 namespace varnel::ui {
 
@@ -132,7 +133,7 @@ void MainWindow::BuildMenus() {
   // The editing, device and tool commands join these menus with their windows.
   edit_menu_ = add_menu("編集(&E)", "EditMenu", kHelpEditMenu);
   QMenu* remote = add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu);
-  add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu);
+  QMenu* tools_menu = add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu);
   QMenu* settings = add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu);
   settings->addAction(action("OptionItem"));
   QMenu* help = add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow);
@@ -151,6 +152,12 @@ void MainWindow::BuildMenus() {
   tools->addSeparator();
   tools->addAction(action("ExitAction"));
   link_actions_->AddToMenus(remote, edit_menu_, tools);
+
+  view_tools_ = new ViewTools(
+      {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
+       [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
+      this);
+  view_tools_->AddToMenu(tools_menu);
 }
 
 void MainWindow::BuildPages() {

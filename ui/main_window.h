@@ -31,6 +31,7 @@ class AboutBox;
 class LinkActions;
 class LogPage;
 class InplacePanels;
+class ViewTools;
 
 // What the window is given from outside: its settings, the clock, the data
 // file store, the port access and where help pages and dialogs start.
@@ -79,6 +80,8 @@ class MainWindow : public QMainWindow {
   StatusPanels* status_panels() const { return panels_.get(); }
   StatusProgress* status_progress() const { return progress_.get(); }
   LinkActions* link_actions() const { return link_actions_; }
+  // The run sheet, the year calendar and the year check.
+  ViewTools* view_tools() const { return view_tools_; }
   LogPage* log_page() const { return log_page_; }
   QAction* action(const char* name) const;
   LinkState& link() { return link_; }
@@ -130,6 +133,7 @@ class MainWindow : public QMainWindow {
   OptionsDialog* options_ = nullptr;
   AboutBox* about_ = nullptr;
   InplacePanels* inplace_ = nullptr;
+  ViewTools* view_tools_ = nullptr;
   QMenu* edit_menu_ = nullptr;
   std::vector<QMenu*> menus_;
   QTimer link_timer_;
