@@ -31,6 +31,7 @@ class AboutBox;
 class LinkActions;
 class LogPage;
 class InplacePanels;
+class ToolActions;
 
 // What the window is given from outside: its settings, the clock, the data
 // file store, the port access and where help pages and dialogs start.
@@ -79,6 +80,7 @@ class MainWindow : public QMainWindow {
   StatusPanels* status_panels() const { return panels_.get(); }
   StatusProgress* status_progress() const { return progress_.get(); }
   LinkActions* link_actions() const { return link_actions_; }
+  ToolActions* tool_actions() const { return tool_actions_; }
   LogPage* log_page() const { return log_page_; }
   QAction* action(const char* name) const;
   LinkState& link() { return link_; }
@@ -125,6 +127,7 @@ class MainWindow : public QMainWindow {
   SetupPage* setup_page_ = nullptr;
   LogPage* log_page_ = nullptr;
   LinkActions* link_actions_ = nullptr;
+  ToolActions* tool_actions_ = nullptr;
   std::unique_ptr<StatusPanels> panels_;
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;

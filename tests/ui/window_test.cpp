@@ -42,7 +42,7 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
 
   // Menus that have nothing to offer yet are not shown.
   EXPECT_EQ(Captions(w.menuBar()->actions(), true).join("|"),
-            QString::fromUtf8("ファイル(&F)|リモート(&R)|設定(&O)|ヘルプ(&H)"));
+            QString::fromUtf8("ファイル(&F)|リモート(&R)|ツール(&T)|設定(&O)|ヘルプ(&H)"));
   EXPECT_EQ(Captions(w.findChild<QMenu*>("RemoteMenu")->actions(), false).join("|"),
             QString::fromUtf8("接続(&C)|切断(&D)|-|データ受信(&R)|データ転送(&T)|-|前実行(&L)|-|"
                               "PCの時計に合わせる(&A)|指定した時刻に合わせる(&I)..."));
