@@ -16,6 +16,7 @@
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
+#include "ui/tools/tool_actions.h"
 #include "ui/tools/view_tools.h"
 
 namespace varnel::ui {
@@ -69,6 +70,8 @@ MainWindow::MainWindow(MainWindowDeps deps)
   BuildActions();
   BuildPages();
   link_actions_ = new LinkActions(*this, *deps_.ports, session_, prompter_, *deps_.clock, log_page_);
+  tool_actions_ = new ToolActions(
+      *this, {deps_.ini, deps_.clock, &prompter_, &dialogs_, deps_.home_dir, deps_.area_names});
   BuildMenus();
   progress_ = std::make_unique<StatusProgress>(panels_.get(), 2);
   progress_->set_text_panel(1);
@@ -134,6 +137,7 @@ void MainWindow::BuildMenus() {
   edit_menu_ = add_menu("編集(&E)", "EditMenu", kHelpEditMenu);
   QMenu* remote = add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu);
   QMenu* tools_menu = add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu);
+  tool_actions_->AddToMenu(tools_menu);
   QMenu* settings = add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu);
   settings->addAction(action("OptionItem"));
   QMenu* help = add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow);
@@ -230,6 +234,7 @@ void MainWindow::UpdateActions() {
   action("HelpAction")->setEnabled(!deps_.help_dir.empty());
   edit_menu_->setEnabled(EditMenuEnabled(page));
   if (link_actions_) link_actions_->UpdateActions();
+  if (tool_actions_) tool_actions_->UpdateActions();
   // A menu without any command to offer is not shown.
   for (QMenu* menu : menus_) {
     bool any = false;

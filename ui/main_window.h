@@ -31,6 +31,7 @@ class AboutBox;
 class LinkActions;
 class LogPage;
 class InplacePanels;
+class ToolActions;
 class ViewTools;
 
 // What the window is given from outside: its settings, the clock, the data
@@ -80,6 +81,7 @@ class MainWindow : public QMainWindow {
   StatusPanels* status_panels() const { return panels_.get(); }
   StatusProgress* status_progress() const { return progress_.get(); }
   LinkActions* link_actions() const { return link_actions_; }
+  ToolActions* tool_actions() const { return tool_actions_; }
   // The run sheet, the year calendar and the year check.
   ViewTools* view_tools() const { return view_tools_; }
   LogPage* log_page() const { return log_page_; }
@@ -128,6 +130,7 @@ class MainWindow : public QMainWindow {
   SetupPage* setup_page_ = nullptr;
   LogPage* log_page_ = nullptr;
   LinkActions* link_actions_ = nullptr;
+  ToolActions* tool_actions_ = nullptr;
   std::unique_ptr<StatusPanels> panels_;
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;

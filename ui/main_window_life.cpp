@@ -19,6 +19,7 @@
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
+#include "ui/tools/tool_actions.h"
 
 namespace varnel::ui {
 
@@ -104,6 +105,7 @@ void MainWindow::CloseSteps() {
   statusBar()->repaint();
   if (link_.PortOpen) deps_.ports->ClosePort(link_.UsbPort);
   link_.PortOpen = false;
+  tool_actions_->CloseAtEnd();
 
   const WinState state = isMinimized()   ? WinState::Minimised
                          : isMaximized() ? WinState::Maximised

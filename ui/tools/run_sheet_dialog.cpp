@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/date_text.h"
+#include "core/session/tool_rules.h"
 #include "core/text/text_list_file.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -84,12 +85,11 @@ void RunSheetDialog::UpdateButtons() {
 }
 
 void RunSheetDialog::SetDate(DateValue date) {
-  const DateParts p = DecodeDate(date);
-  date_->setText(QString::asprintf("%04d/%02d/%02d", p.Year, p.Month, p.Day));
+  date_->setText(Q(DateFieldText(date)));
 }
 
 void RunSheetDialog::OfferArea(int area) {
-  if (areas_->currentIndex() < 0) areas_->setCurrentIndex(area);
+  areas_->setCurrentIndex(ToolArea(areas_->currentIndex(), area));
 }
 
 bool RunSheetDialog::ShowRunSheet() {
@@ -137,7 +137,7 @@ QString RunSheetDialog::LinesText() const {
 
 void RunSheetDialog::ExportAs() {
   if (!shown_) return;
-  const auto path = dialogs_.SavePath({"CSVファイル (*.csv)", "*.csv", "csv", home_dir_});
+  const auto path = dialogs_.SavePath({"CSVファイル (*.csv)", "*.csv", "csv", home_dir_, "1日の実行表のエクスポート"});
   if (path) ExportCsv(*path);
 }
 

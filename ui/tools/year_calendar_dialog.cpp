@@ -88,7 +88,7 @@ void YearCalendarDialog::Print() {
 }
 
 void YearCalendarDialog::SavePdfAs() {
-  const auto path = dialogs_.SavePath({"PDFファイル (*.pdf)", "*.pdf", "pdf", home_dir_});
+  const auto path = dialogs_.SavePath({"PDFファイル (*.pdf)", "*.pdf", "pdf", home_dir_, "年間カレンダーをPDFに保存"});
   if (path) SavePdf(*path);
 }
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/session/tool_rules.h"
 #include "core/tools/tool_result.h"
 #include "core/tools/year_check.h"
 #include "ui/fonts.h"
@@ -72,7 +73,7 @@ void YearCheckDialog::SetYears(const QStringList& years, int current) {
 }
 
 void YearCheckDialog::OfferArea(int area) {
-  if (areas_->currentIndex() < 0) areas_->setCurrentIndex(area);
+  areas_->setCurrentIndex(ToolArea(areas_->currentIndex(), area));
 }
 
 void YearCheckDialog::Check() {
