@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/calendar/area_table.h"
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/device_data.h"
 #include "core/tools/year_calendar.h"
 #include "core/tools/year_check.h"

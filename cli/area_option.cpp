@@ -25,12 +25,9 @@ AreaChoice ResolveArea(const AreaArgs& given, const std::string& command, Comman
     return {*n, kExitOk};
   }
   if (cfg) {
+    // A file that is no settings file throws; the command line reports it.
     auto data = std::make_unique<DeviceData>();
-    std::string error;
-    if (!ReadSettings(*cfg, *data, error)) {
-      io.err << "エラー: " << error << "\n";
-      return {0, kExitFailed};
-    }
+    ReadSettings(*cfg, *data);
     if (data->Hdr.Area >= kAreaCount) {
       io.err << "varnel " << command << ": the settings file " << *cfg << " names area " << int{data->Hdr.Area}
              << ", which does not exist (0.." << kAreaCount - 1 << ")\n";

@@ -21,10 +21,10 @@ int RunCheck(const std::vector<std::string>& given, CommandIo& io) {
   if (!year) return kExitUsage;
   const AreaChoice area = ResolveArea(area_args, "check", io);
   if (area.exit_code != kExitOk) return area.exit_code;
-  const auto data = LoadDataFile(args[0], io);
-  if (!data) return kExitFailed;
-  for (const auto& line : YearCheckLines(CheckYear(*data, *year, area.area))) io.out << line << "\n";
-  return kExitOk;
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  const DeviceData& data = *loaded.data;
+  for (const auto& line : YearCheckLines(CheckYear(data, *year, area.area))) io.out << line << "\n";
+  return loaded.exit_code;
 }
 
 VARNEL_COMMAND(Command{"check", "FILE.dat YEAR [--area AREA | --cfg FILE.cfg]",

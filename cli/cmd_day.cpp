@@ -24,15 +24,15 @@ int RunDaySheet(const std::vector<std::string>& given, CommandIo& io) {
   }
   const AreaChoice area = ResolveArea(area_args, "day", io);
   if (area.exit_code != kExitOk) return area.exit_code;
-  const auto data = LoadDataFile(args[0], io);
-  if (!data) return kExitFailed;
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  const DeviceData& data = *loaded.data;
   try {
-    for (const auto& line : RunSheetLines(*data, BuildRunSheet(*data, date, area.area))) io.out << line << "\n";
+    for (const auto& line : RunSheetLines(data, BuildRunSheet(data, date, area.area))) io.out << line << "\n";
   } catch (const DateConvertError&) {
     io.err << kBadDateText << ": " << args[1] << "\n";
     return kExitFailed;
   }
-  return kExitOk;
+  return loaded.exit_code;
 }
 
 VARNEL_COMMAND(Command{"day", "FILE.dat DATE [--area AREA | --cfg FILE.cfg]",

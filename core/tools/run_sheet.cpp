@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "core/calendar/area_table.h"
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/schedule_resolution.h"
 #include "core/calendar/sun_tables.h"
-#include "core/session/grid_cells.h"
 #include "core/text/text_utils.h"
 #include "core/tools/never_run.h"
+#include "core/tools/programme_text.h"
 
 namespace varnel {
 namespace {
@@ -105,8 +105,8 @@ std::vector<std::string> RunSheetFields(const DeviceData& data, const RunSheetRo
   if (row.Record < 0) return f;
   const PtnRec& rec = data.Patterns[row.PatternNo].Records[row.Record];
   f.push_back("#" + std::to_string(row.Record + 1));
-  f.push_back(TargetName(rec.Target));
-  f.push_back(OneLine(PatternCell(data, row.PatternNo, row.Record + 1, 3).text));
+  f.push_back(TargetText(rec.Target));
+  f.push_back(OneLine(RecordParamText(rec)));
   f.push_back(OneLine(rec.Comment));
   f.push_back(row.Mark == RunMark::NeverRuns ? "実行されない" : row.Mark == RunMark::NextDay ? "翌日" : "");
   return f;

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/holiday_calendar.h"
 #include "core/calendar/schedule_resolution.h"
 

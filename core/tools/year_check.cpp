@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/schedule_resolution.h"
 #include "core/data/pattern_ops.h"
 #include "core/data/table_ops.h"

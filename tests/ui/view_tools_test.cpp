@@ -12,7 +12,7 @@
 #include <QToolTip>
 #include <functional>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/io/text_codec.h"
 #include "core/tools/run_sheet.h"
 #include "tests/support/processes.h"

@@ -9,6 +9,7 @@
 
 #include "core/data/date_text.h"
 #include "core/session/tool_rules.h"
+#include "core/io/file_error.h"
 #include "core/text/text_list_file.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -142,10 +143,13 @@ void RunSheetDialog::ExportAs() {
 }
 
 bool RunSheetDialog::ExportCsv(const std::string& path) {
-  std::string error;
-  if (SaveListToFile(path, RunSheetCsvLines(data_, sheet_), &error)) return true;
-  prompter_.ShowError(error);
-  return false;
+  try {
+    SaveListToFile(path, RunSheetCsvLines(data_, sheet_));
+    return true;
+  } catch (const FileError& e) {
+    prompter_.ShowError(e.what());
+    return false;
+  }
 }
 
 }  // namespace varnel::ui

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 #include "core/session/file_session.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "core/tools/run_sheet.h"
 
 namespace varnel::ui {

@@ -7,7 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
+#include "core/io/file_error.h"
 #include "core/text/text_list_file.h"
 #include "ui/qt_text.h"
 #include "ui/tools/tool_placement.h"
@@ -116,8 +117,11 @@ void SunListWindow::Export() {
   const auto path =
       dialogs_.SavePath({"CSVファイル (*.csv)", "*.csv", "csv", home_dir_, "日出・日没リストのエクスポート"});
   if (!path) return;
-  std::string error;
-  if (!SaveListToFile(*path, SunListCsvLines(model_->rows()), &error)) prompter_.ShowError(error);
+  try {
+    SaveListToFile(*path, SunListCsvLines(model_->rows()));
+  } catch (const FileError& e) {
+    prompter_.ShowError(e.what());
+  }
 }
 
 void SunListWindow::showEvent(QShowEvent* event) {

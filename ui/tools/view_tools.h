@@ -13,7 +13,7 @@
 #include "core/common/clock.h"
 #include "core/data/device_data.h"
 #include "core/session/file_session.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace varnel::ui {
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/session/file_session.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "ui/tools/year_calendar_view.h"
 
 namespace varnel::ui {

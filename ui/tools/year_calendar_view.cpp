@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/device_data.h"
 
 namespace varnel::test {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/holiday_calendar.h"
 #include "tests/core/tools/programme_builder.h"
 

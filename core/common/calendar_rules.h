@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 
