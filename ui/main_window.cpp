@@ -17,6 +17,8 @@
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
 #include "ui/toolbar_icons.h"
+#include "ui/tools/tool_actions.h"
+#include "ui/tools/view_tools.h"
 
 namespace varnel::ui {
 
@@ -49,6 +51,8 @@ MainWindow::MainWindow(MainWindowDeps deps)
   ConnectActions();
   BuildPages();
   link_actions_ = new LinkActions(*this, *deps_.ports, session_, prompter_, *deps_.clock, log_page_);
+  tool_actions_ = new ToolActions(
+      *this, {deps_.ini, deps_.clock, &prompter_, &dialogs_, deps_.home_dir, deps_.area_names});
   BuildMenus();
   // F1 anywhere in the program opens the topic of what has the focus.
   qApp->installEventFilter(this);
@@ -102,7 +106,7 @@ void MainWindow::BuildMenus() {
   add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu, RemoteMenu());
   // Always in the menu bar; greyed while it holds no tool.
   tools_menu_ = add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu, ToolsMenu());
-  tools_menu_->setEnabled(!ToolsMenu().empty());
+  tool_actions_->AddToMenu(tools_menu_);
   add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu, SettingsMenu());
   add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow, HelpMenu());
 
@@ -112,6 +116,12 @@ void MainWindow::BuildMenus() {
   tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
   a.Fill(tools, ToolBar());
   SetToolBarIcons(tools);
+
+  view_tools_ = new ViewTools(
+      {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
+       [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
+      this);
+  view_tools_->AddToMenu(tools_menu_);
 }
 
 void MainWindow::BuildPages() {
@@ -198,6 +208,7 @@ void MainWindow::UpdateActions() {
   a[Act::Redo]->setEnabled(EditMenuEnabled(page) && edits_.CanRedo());
   schedule_page_->UpdateActions(a);
   if (link_actions_) link_actions_->UpdateActions();
+  if (tool_actions_) tool_actions_->UpdateActions();
 }
 
 void MainWindow::UndoRedo(bool undo) {

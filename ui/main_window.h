@@ -35,6 +35,8 @@ class AboutBox;
 class LinkActions;
 class LogPage;
 class InplacePanels;
+class ToolActions;
+class ViewTools;
 
 // What the window is given from outside: its settings, the clock, the data
 // file store, the port access and where help pages and dialogs start.
@@ -86,6 +88,9 @@ class MainWindow : public QMainWindow {
   StatusPanels* status_panels() const { return panels_.get(); }
   StatusProgress* status_progress() const { return progress_.get(); }
   LinkActions* link_actions() const { return link_actions_; }
+  ToolActions* tool_actions() const { return tool_actions_; }
+  // The run sheet, the year calendar and the year check.
+  ViewTools* view_tools() const { return view_tools_; }
   LogPage* log_page() const { return log_page_; }
   QMenu* edit_menu() const { return edit_menu_; }
   QMenu* tools_menu() const { return tools_menu_; }
@@ -140,11 +145,13 @@ class MainWindow : public QMainWindow {
   SetupPage* setup_page_ = nullptr;
   LogPage* log_page_ = nullptr;
   LinkActions* link_actions_ = nullptr;
+  ToolActions* tool_actions_ = nullptr;
   std::unique_ptr<StatusPanels> panels_;
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;
   AboutBox* about_ = nullptr;
   InplacePanels* inplace_ = nullptr;
+  ViewTools* view_tools_ = nullptr;
   QMenu* edit_menu_ = nullptr;
   QMenu* tools_menu_ = nullptr;
   // Ctrl+S on an untitled data set asks for a name, as Save As does.

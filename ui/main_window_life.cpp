@@ -20,6 +20,7 @@
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
+#include "ui/tools/tool_actions.h"
 
 namespace varnel::ui {
 
@@ -108,6 +109,7 @@ void MainWindow::CloseSteps() {
   statusBar()->repaint();
   if (link_.PortOpen) deps_.ports->ClosePort(link_.UsbPort);
   link_.PortOpen = false;
+  tool_actions_->CloseAtEnd();
 
   // A window closed while minimised comes back as it was before: normal or
   // maximised, never minimised.

@@ -3,6 +3,7 @@
 // resolution and the tools.
 
 #include <array>
+#include <string>
 
 #include "core/common/date_value.h"
 
@@ -20,5 +21,8 @@ int DaysInYear(int year);
 // direction < 0 (a range end). Any other impossible date raises
 // DateConvertError.
 DateValue MakeDate(int year, int month, int day, int direction);
+
+// "yyyy/mm/dd(曜)" with the one-character weekday name.
+std::string DateWeekdayText(DateValue date);
 
 }  // namespace varnel

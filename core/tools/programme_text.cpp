@@ -11,15 +11,6 @@ namespace {
 // The names of the record targets, as the pattern page lists them.
 const std::vector<std::string> kTargetNames = {"1=接点出力", "16=シリアル1送出", "17=シリアル2送出"};
 
-std::string TargetText(uint8_t target) {
-  if (target == 0) return "-";
-  const std::string code = std::to_string(target);
-  for (const auto& entry : kTargetNames) {
-    if (SplitHead(entry, "=") == code) return SplitTail(entry, "=");
-  }
-  return code;
-}
-
 std::string NumberOrDash(int32_t zero_based) {
   return zero_based == -1 ? "-" : std::to_string(zero_based + 1);
 }
@@ -41,13 +32,23 @@ std::string Marks(const SchItem& e) {
   return out;
 }
 
-std::string ParamText(const PtnRec& r) {
+}  // namespace
+
+std::string TargetText(uint8_t target) {
+  if (target == 0) return "-";
+  const std::string code = std::to_string(target);
+  for (const auto& entry : kTargetNames) {
+    if (SplitHead(entry, "=") == code) return SplitTail(entry, "=");
+  }
+  return code;
+}
+
+std::string RecordParamText(const PtnRec& r) {
   if (r.Target == kTargetContact) return ContactParamText(r.Params);
   if (r.Target == kTargetSer1 || r.Target == kTargetSer2) return ParamBytesToText(r.Params);
   return {};
 }
 
-}  // namespace
 
 std::string StepKindText(uint8_t kind) {
   switch (kind) {
@@ -103,7 +104,7 @@ std::string ProgrammeText(const DeviceData& data) {
       if (!heading) out += "[パターン " + std::to_string(p + 1) + "]\n";
       heading = true;
       out += std::to_string(k + 1) + "\t" + PatternTimeText(r.Time) + "\t" + TargetText(r.Target) +
-             "\t" + ParamText(r) + "\t" + OneField(r.Comment) + "\n";
+             "\t" + RecordParamText(r) + "\t" + OneField(r.Comment) + "\n";
     }
   }
   return out;

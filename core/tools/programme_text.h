@@ -28,4 +28,12 @@ std::string StepKindText(uint8_t kind);
 // "P" pulse; any other value shows no character.
 std::string ContactParamText(const std::array<uint8_t, kParamCount>& params);
 
+// The name of a record target as the pattern page lists it ("接点出力",
+// "シリアル1送出", "シリアル2送出"), "-" for 0, the number for any other code.
+std::string TargetText(uint8_t target);
+
+// A record's parameter as the pattern page shows it: the contact settings,
+// the serial bytes' text, nothing for another target.
+std::string RecordParamText(const PtnRec& r);
+
 }  // namespace varnel

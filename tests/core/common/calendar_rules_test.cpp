@@ -52,5 +52,10 @@ TEST(CalendarRules, WeekdayCharsStartOnSunday) {
   EXPECT_STREQ(WeekdayChars[DayOfWeek(EncodeDate(2019, 5, 6))], "月");
 }
 
+TEST(CalendarRules, DateWeekdayTextPadsEveryField) {
+  EXPECT_EQ(DateWeekdayText(EncodeDate(2025, 1, 5)), "2025/01/05(日)");
+  EXPECT_EQ(DateWeekdayText(EncodeDate(1900, 12, 31) + 0.75), "1900/12/31(月)");
+}
+
 }  // namespace
 }  // namespace varnel

@@ -1,0 +1,34 @@
+#pragma once
+// The Tools menu's rules: which tool is offered on which page, when it is
+// enabled, and what the main window hands to each tool before showing it.
+
+#include <string>
+
+#include "core/common/date_value.h"
+#include "core/data/device_data.h"
+#include "core/session/page_rules.h"
+
+namespace varnel {
+
+// "スケジュールの重複チェック...": on the schedule page, once an entry is used.
+bool ChkDuplVisible(Page page);
+bool ChkDuplEnabled(const DeviceData& data);
+
+// "実行されないパターン・ステップを検索...": on the time table page, while a
+// table is shown there.
+bool ChkNoExVisible(Page page);
+bool ChkNoExEnabled(int shown_table);
+// The table the search examines: the shown one while the time table page is
+// active, else none (-1).
+int NeverRunTable(Page page, int shown_table);
+// Its "チェック": a table attached and an area chosen.
+bool NeverRunCheckEnabled(int table, int area);
+
+// A tool without an area of its own takes the general settings page's
+// (-1: none).
+int ToolArea(int tool_area, int settings_area);
+
+// The date field's text for a day: "yyyy/mm/dd".
+std::string DateFieldText(DateValue day);
+
+}  // namespace varnel

@@ -1,0 +1,62 @@
+#pragma once
+// The Tools menu's three commands and their windows: the overlap check and
+// the search for steps that never run (modal), and the sunrise/sunset list
+// (modeless, its command toggles it and carries a check mark while it is
+// shown). The windows are made once and live as long as the main window.
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+
+#include "core/common/clock.h"
+#include "core/session/file_session.h"
+#include "core/common/prompter.h"
+#include "core/session/settings_store.h"
+
+namespace varnel::ui {
+
+class MainWindow;
+class OverlapDialog;
+class NeverRunDialog;
+class SunListWindow;
+
+struct ToolDeps {
+  SettingsStore* ini = nullptr;
+  const Clock* clock = nullptr;
+  Prompter* prompter = nullptr;
+  FileDialogs* dialogs = nullptr;
+  std::string home_dir;
+  std::vector<std::string> area_names;
+};
+
+class ToolActions : public QObject {
+  Q_OBJECT
+ public:
+  ToolActions(MainWindow& window, const ToolDeps& deps);
+
+  void AddToMenu(QMenu* tools);
+  // Visibility, enabling and the check mark, whenever the window updates
+  // its actions.
+  void UpdateActions();
+  // As the program ends: the list closes (and keeps its placement).
+  void CloseAtEnd();
+
+  OverlapDialog* overlap_dialog() const { return overlap_; }
+  NeverRunDialog* never_run_dialog() const { return never_run_; }
+  SunListWindow* sun_list() const { return sun_list_; }
+
+ private:
+  QAction* Make(const char* name, const char* caption);
+  void ChkDuplActionExecute();
+  void ChkNoExActionExecute();
+  void ViewSunListActionExecute();
+  int SettingsArea() const;
+
+  MainWindow& window_;
+  const Clock& clock_;
+  OverlapDialog* overlap_;
+  NeverRunDialog* never_run_;
+  SunListWindow* sun_list_;
+};
+
+}  // namespace varnel::ui
