@@ -1,7 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "core/data/programme_files.h"
+#include "core/data/programme_pair.h"
 #include "cli/link_cli.h"
 
 namespace varnel::cli {
@@ -14,6 +14,7 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   const auto cfg = TakeOption(args, "--cfg");
   if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
   if (!out || out->empty()) throw UsageError{"-o FILE.dat is needed"};
+  if (cfg && SameFile(*out, *cfg)) throw UsageError{"-o and --cfg name the same file"};
 
   CliLink l(choice, io.err);
   if (!l.Open()) {
@@ -21,15 +22,19 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
     return kExitFailed;
   }
   l.prompter.yes_answer = true;  // "データを受信しますか？"
-  if (!l.transfers.Connect()) return kExitFailed;  // the warning is shown already
+  if (!l.transfers.Connect()) {
+    if (!l.prompter.complained) io.err << "エラー: VARNEKが接続を拒否しました\n";
+    return kExitFailed;
+  }
   const ReceiveResult result = l.transfers.ConnectReceiveResult();
-  l.transfers.Disconnect();
+  if (l.state.Connected) l.transfers.Disconnect();
   if (result != ReceiveResult::Done) {
     if (!l.prompter.complained) io.err << "エラー: データを受信できませんでした\n";
     return kExitFailed;
   }
   std::string error;
-  if (!WriteProgramme(*out, l.data, error) || (cfg && !WriteSettings(*cfg, l.data, error))) {
+  // Both files change together or not at all.
+  if (!WriteProgrammePair(*out, cfg.value_or(""), l.data, error)) {
     io.err << "エラー: " << error << "\n";
     return kExitFailed;
   }

@@ -29,7 +29,10 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
     return kExitFailed;
   }
   l.prompter.yes_answer = false;  // "データを受信しますか？": no, send
-  if (!l.transfers.Connect()) return kExitFailed;
+  if (!l.transfers.Connect()) {
+    if (!l.prompter.complained) io.err << "エラー: VARNEKが接続を拒否しました\n";
+    return kExitFailed;
+  }
   bool ok = l.transfers.ExecuteSendAll();
   if (l.state.Connected) ok = l.transfers.Disconnect() && ok;
   if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが転送を拒否しました\n";

@@ -64,7 +64,10 @@ class Transfers {
   // Runs only when enabled.
   ReceiveResult ExecuteReceiveAll();
   ReceiveResult ReceiveAll();
-  // Returns false when a line was refused or unanswered (the send goes on).
+  // Returns false when a line was refused (the send goes on with the next
+  // table or pattern) or unanswered (the send ends there, with the one
+  // warning of the unanswered line). Only a send that every line took tells
+  // the host SendFinished.
   bool ExecuteSendAll();
   bool SendAll();
   // Sends ":I" when HdrInfoChanged; returns the acknowledgement.
@@ -83,7 +86,8 @@ class Transfers {
  private:
   const LinkState& state() const { return link_.State(); }
   LinkState& state() { return link_.State(); }
-  void ReceiveBody();
+  // Fills `got` from the device; throws at the first reply that does not fit.
+  void ReceiveInto(DeviceData& got);
   bool SendClock(int year, int month, int day, int hour, int minute, int second);
 
   DeviceData& data_;

@@ -68,7 +68,8 @@ TEST_F(LinkCli, BadArgumentsAndMissingPorts) {
   EXPECT_NE(r.err.find("COM9"), std::string::npos);
 }
 
-TEST_F(LinkCli, FailedReceivesWriteNoFile) {
+// A receive that fails leaves both files as they were, says why, and exits 1.
+TEST_F(LinkCli, FailedReceivesLeaveTheFilesAsTheyWere) {
   struct Case {
     const char* name;
     std::vector<std::string> faults;
@@ -76,25 +77,76 @@ TEST_F(LinkCli, FailedReceivesWriteNoFile) {
   };
   const Case cases[] = {
       {"no answer", {"--silent", "!C"}, "応答がありません"},
-      {"refused", {"--refuse", "!S"}, ""},
+      {"connect refused", {"--refuse", "!C"}, "接続を拒否しました"},
+      {"refused", {"--refuse", "!S"}, "データを受信できませんでした"},
       {"version below 1.00", {"--firmware", "063"}, "VARNEKのバージョンが不適切です"},
       {"wrong reply length", {"--cut", "?T0100"}, "時間表の取得に失敗しました"},
       {"reply too slow", {"--slow", "?S00", "--delay", "400"}, "スケジュールの取得に失敗しました"},
       {"malformed version", {"--garble", "?V"}, "VARNEKのバージョンが不適切です"},
+      {"malformed settings", {"--garble", "?I"}, "全般設定の取得に失敗しました"},
+      {"malformed entry", {"--garble", "?S"}, "スケジュールの取得に失敗しました"},
+      {"malformed step", {"--garble", "?T"}, "時間表の取得に失敗しました"},
+      {"malformed record", {"--garble", "?P"}, "パターンの取得に失敗しました"},
+      {"entry echoes another", {"--wrong-echo", "?S"}, "スケジュールの取得に失敗しました"},
+      {"step echoes another", {"--wrong-echo", "?T"}, "時間表の取得に失敗しました"},
+      {"record echoes another", {"--wrong-echo", "?P"}, "パターンの取得に失敗しました"},
       {"hang-up", {"--hangup-after", "20"}, "時間表の取得に失敗しました"},
   };
+  const fs::path out = fs::path(config.File("out.dat"));
+  const fs::path cfg = fs::path(config.File("out.cfg"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(out.string(), "good data file");
+    WriteBytes(cfg.string(), "good settings file");
+    SimProcess sim(c.faults, config.path());
+    ASSERT_FALSE(sim.Path().empty());
+    const RunResult r =
+        Varnel({"receive", "--device", sim.Path(), "-o", out.string(), "--cfg", cfg.string()});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(ReadFile(out), "good data file");
+    EXPECT_EQ(ReadFile(cfg), "good settings file");
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_LT(r.seconds, 20.0);
+  }
+  for (const auto& name : config.Entries()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+}
+
+TEST_F(LinkCli, ReceiveRefusesOneFileForBothOutputs) {
+  const fs::path out = fs::path(config.File("same.dat"));
+  WriteBytes(out.string(), "kept");
+  for (const std::string& cfg : {out.string(), config.File(".") + "/same.dat"}) {
+    const RunResult r = Varnel({"receive", "--device", "/nonexistent", "-o", out.string(), "--cfg", cfg});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadFile(out), "kept");
+}
+
+// Every link failure of a send says what went wrong.
+TEST_F(LinkCli, FailedSendsSayWhy) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> faults;
+    std::string message;
+    double max_seconds;
+  };
+  const Case cases[] = {
+      {"connect refused", {"--refuse", "!C"}, "接続を拒否しました", 5.0},
+      {"a line refused", {"--refuse", ":T0000"}, "転送を拒否しました", 5.0},
+      // The first unanswered line ends the send: one wait, one warning.
+      {"device gone", {"--hangup-after", "6"}, "応答がありません", 5.0},
+  };
+  const fs::path dat = fs::path(config.File("send.dat"));
+  fs::copy_file(VARNEL_TEST_DATA_DIR "/sample.dat", dat, fs::copy_options::overwrite_existing);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SimProcess sim(c.faults, config.path());
     ASSERT_FALSE(sim.Path().empty());
-    const fs::path out = fs::path(config.File("out.dat"));
-    const RunResult r = Varnel({"receive", "--device", sim.Path(), "-o", out.string()});
+    const RunResult r = Varnel({"send", dat.string(), "--device", sim.Path()});
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_FALSE(fs::exists(out));
-    if (!c.message.empty()) {
-      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    }
-    EXPECT_LT(r.seconds, 20.0);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_LE(Count(r.err, "応答がありません"), 1) << r.err;
+    EXPECT_LT(r.seconds, c.max_seconds);
   }
 }
 
