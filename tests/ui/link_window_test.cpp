@@ -20,6 +20,7 @@
 #include "core/link/exchange.h"
 #include "platform/serial/com_ports.h"
 #include "tests/support/processes.h"
+#include "tests/support/same_on_device.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/adapters/port_map_access.h"
 #include "ui/link/link_actions.h"
@@ -115,37 +116,6 @@ class LinkWindowTest : public WindowTest {
   std::unique_ptr<SimProcess> sim;
 };
 
-void ExpectSameDeviceData(const DeviceData& a, const DeviceData& b) {
-  for (int i = 0; i < kSchItemCount; ++i) {
-    const SchItem &x = a.Schedule[i], &y = b.Schedule[i];
-    ASSERT_EQ(x.Kind, y.Kind) << "entry " << i;
-    if (x.Kind == kSchEmpty) break;
-    EXPECT_EQ(x.StartDate, y.StartDate) << "entry " << i;
-    EXPECT_EQ(x.EndDate, y.EndDate) << "entry " << i;
-    EXPECT_EQ(x.WeekdayMask, y.WeekdayMask) << "entry " << i;
-    EXPECT_EQ(x.HolidayMask, y.HolidayMask) << "entry " << i;
-    EXPECT_EQ(x.TableNo, y.TableNo) << "entry " << i;
-  }
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int s = 0; s < kStepCount; ++s) {
-      const TblStep &x = a.Tables[t].Steps[s], &y = b.Tables[t].Steps[s];
-      ASSERT_EQ(x.Kind, y.Kind) << "table " << t << " step " << s;
-      if (x.Kind == kStepUnset) break;
-      EXPECT_EQ(x.Time, y.Time) << "table " << t << " step " << s;
-      EXPECT_EQ(x.PatternNo, y.PatternNo) << "table " << t << " step " << s;
-    }
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    for (int r = 0; r < kRecordCount; ++r) {
-      const PtnRec &x = a.Patterns[p].Records[r], &y = b.Patterns[p].Records[r];
-      ASSERT_EQ(x.Target, y.Target) << "pattern " << p << " record " << r;
-      if (x.Target == kTargetEmpty) break;
-      EXPECT_EQ(x.Time, y.Time) << "pattern " << p << " record " << r;
-      EXPECT_EQ(x.Params, y.Params) << "pattern " << p << " record " << r;
-    }
-  }
-}
-
 TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   StartSim();
   // What the status bar shows while the receive runs, sampled by a timer
@@ -191,7 +161,10 @@ TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   EXPECT_FALSE(w.data().Hdr.HdrInfoChanged);
 
   ASSERT_TRUE(Close());
-  ExpectSameDeviceData(w.data(), Held());
+  // The simulator saves no settings file: the seven lists are checked above.
+  DeviceData held = Held();
+  held.Hdr = w.data().Hdr;
+  EXPECT_TRUE(varnel::test::SameOnDevice(w.data(), held));
 }
 
 TEST_F(LinkWindowTest, SendAfterAnEditLeavesTheDeviceHoldingIt) {
@@ -234,12 +207,15 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
   EXPECT_EQ(Items(list), connect_lines);
   EXPECT_EQ(list->currentRow(), list->count() - 1);
 
-  // A free send of "?v", typed and sent with Enter.
+  // A free send of "?v", typed and sent with Enter. A key reaches the combo
+  // box, the widget the line edit hands its focus to.
   w.ShowPage(Page::Log);
-  QLineEdit* edit = w.log_page()->send_line()->lineEdit();
+  QComboBox* send_line = w.log_page()->send_line();
+  QLineEdit* edit = send_line->lineEdit();
+  ASSERT_EQ(edit->focusProxy(), send_line);
   edit->setText("?v");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(edit, &enter);
+  QApplication::sendEvent(send_line, &enter);
   std::vector<std::string> expected = connect_lines;
   expected.insert(expected.end(), {"?V\r", "\u3000← :V064"});
   EXPECT_EQ(Items(list), expected);
@@ -249,7 +225,8 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
 
   // A free send containing !q is sent but not logged.
   edit->setText("!q");
-  QApplication::sendEvent(edit, &enter);
+  QKeyEvent enter_pad(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+  QApplication::sendEvent(send_line, &enter_pad);
   EXPECT_EQ(Items(list), expected);
 
   // Closed with "×": nothing more is logged.
