@@ -3,6 +3,8 @@
 #include "cli/command.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
+#include "core/link/checked_send.h"
+#include "platform/config_dir.h"
 
 namespace varnel::cli {
 namespace {
@@ -11,6 +13,10 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   std::vector<std::string> args = given;
   const PortChoice choice = TakePortChoice(args);
   const auto cfg = TakeOption(args, "--cfg");
+  SendChecks checks;
+  checks.backup = !TakeFlag(args, "--no-backup");
+  checks.verify = TakeFlag(args, "--verify");
+  checks.backup_folder = platform::ConfigDir() + "/backups";
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
   CliLink l(choice, io.err);
@@ -33,14 +39,23 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
     if (!l.prompter.complained) io.err << "エラー: VARNEKが接続を拒否しました\n";
     return kExitFailed;
   }
-  bool ok = l.transfers.ExecuteSendAll();
+  // A backup that fails stops the send: the command line does not go on
+  // without the device's old programme saved.
+  error.clear();
+  const CheckedSendResult result = CheckedSendAll(l.transfers, checks, l.prompter, CliClock(), error);
+  bool ok = result == CheckedSendResult::Sent;
   if (l.state.Connected) ok = l.transfers.Disconnect() && ok;
-  if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが転送を拒否しました\n";
+  if (result == CheckedSendResult::Stopped) {
+    io.err << "エラー: " << kBackupFailedText << (error == kBackupFailedText ? "" : ": " + error) << "\n";
+  } else if (!ok && !l.prompter.complained) {
+    io.err << "エラー: VARNEKが転送を拒否しました\n";
+  }
   return ok ? kExitOk : kExitFailed;
 }
 
-VARNEL_COMMAND(Command{"send", "FILE.dat [--cfg FILE.cfg] (--port N | --device PATH)",
-                       "send the schedule, every time table and pattern (and the general settings) to the device",
+VARNEL_COMMAND(Command{"send", "FILE.dat [--cfg FILE.cfg] (--port N | --device PATH) [--no-backup] [--verify]",
+                       "send the programme (and the general settings) to the device, first saving what it holds "
+                       "in the config folder's backups/ unless --no-backup; --verify reads it back and compares",
                        RunSend});
 
 }  // namespace

@@ -82,6 +82,24 @@ ReceiveResult Transfers::ReceiveAll() {
   return ReceiveResult::Done;
 }
 
+bool Transfers::ReadDevice(DeviceData& got) {
+  BusyScope busy(state());
+  if (!link_.SendCommand("!S\r")) {
+    // An unanswered start has warned already.
+    if (state().Connected) link_.Prompt().ShowError(kReadRefusedText, kErrorCaption);
+    return false;
+  }
+  try {
+    ReceiveInto(got);
+  } catch (const TransferAbort& abort) {
+    host_.ProgressFinish();
+    link_.Prompt().ShowError(abort.message, kErrorCaption);
+    return false;
+  }
+  host_.ProgressFinish();
+  return true;
+}
+
 void Transfers::ReceiveInto(DeviceData& got) {
   state().FirmwareVersion = 0;
   state().FirmwareVersion = ParseVersionReply(link_.RequestLine(VersionRequest()));

@@ -28,6 +28,7 @@ inline constexpr const char* kHdrPutProgress = "全般設定転送中...";
 inline constexpr const char* kSchPutProgress = "スケジュール転送中...";
 inline constexpr const char* kTblPutProgress = "時間表転送中...";
 inline constexpr const char* kPtnPutProgress = "パターン転送中...";
+inline constexpr const char* kReadRefusedText = "VARNEKがデータの読み出しを拒否しました";
 inline constexpr const char* kInpTimeCaption = "指定した時刻に合わせる";
 inline constexpr const char* kInpTimePrompt = "時刻を入力してください(hh:mm:ss)";
 
@@ -70,6 +71,12 @@ class Transfers {
   // the host SendFinished.
   bool ExecuteSendAll();
   bool SendAll();
+  // Reads what the device holds into `got` (a copy the caller made: comments
+  // and tags stay), leaving the data set and the host's state alone; false
+  // after showing why it failed. Used by the backup, the verification and
+  // the comparison.
+  bool ReadDevice(DeviceData& got);
+  const DeviceData& data() const { return data_; }
   // Sends ":I" when HdrInfoChanged; returns the acknowledgement.
   bool ExecuteSendHdrInfo();
   bool SendHdrInfo();

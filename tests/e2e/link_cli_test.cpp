@@ -142,7 +142,7 @@ TEST_F(LinkCli, FailedSendsSayWhy) {
     SCOPED_TRACE(c.name);
     SimProcess sim(c.faults, config.path());
     ASSERT_FALSE(sim.Path().empty());
-    const RunResult r = Varnel({"send", dat.string(), "--device", sim.Path()});
+    const RunResult r = Varnel({"send", dat.string(), "--device", sim.Path(), "--no-backup"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_LE(Count(r.err, "応答がありません"), 1) << r.err;

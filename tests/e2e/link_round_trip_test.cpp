@@ -92,7 +92,7 @@ TEST_F(RoundTrip, RefusedAndUnansweredSends) {
     // The sample sends 105 lines; the device goes silent before the last
     // three patterns: the first of them waits once and ends the send.
     SimProcess sim({"--hangup-after", "102"}, config.path());
-    const RunResult r = RunVarnel({"send", kSample.string(), "--device", sim.Path()}, config.path());
+    const RunResult r = RunVarnel({"send", kSample.string(), "--device", sim.Path(), "--no-backup"}, config.path());
     EXPECT_EQ(r.exit_code, 1);
     int warnings = 0;
     for (size_t at = r.err.find("応答がありません"); at != std::string::npos; at = r.err.find("応答がありません", at + 1)) {
