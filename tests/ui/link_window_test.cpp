@@ -23,6 +23,7 @@
 #include "tests/support/same_on_device.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/adapters/port_map_access.h"
+#include "ui/link/compare_dialog.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
 #include "ui/pages/number_grid_page.h"
@@ -183,12 +184,63 @@ TEST_F(LinkWindowTest, SendAfterAnEditLeavesTheDeviceHoldingIt) {
   EXPECT_FALSE(w.state().DeviceModified);
   EXPECT_TRUE(w.state().FileModified);
   EXPECT_TRUE(prompter.errors.empty());
+  // The backup before the send: what the device held, in the config folder.
+  EXPECT_TRUE(w.link_actions()->send_checks().backup);
+  int backups = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "backups")) backups += e.path().extension() == ".dat";
+  EXPECT_EQ(backups, 1);
   prompter.answers = {Answer::No};  // do not save
   ASSERT_TRUE(Close());
   EXPECT_FALSE(w.link().Connected);  // disconnected on the way out
   const DeviceData held = Held();
   EXPECT_EQ(held.Tables[5].Steps[0].Time, 7 * 3600 + 30 * 60);
   EXPECT_EQ(held.Tables[5].Steps[0].PatternNo, 2);
+}
+
+// "照合..." lists the differences between the editor and the device, then
+// agreement once the device was sent the editor's data.
+TEST_F(LinkWindowTest, CompareListsTheDifferencesWithTheDevice) {
+  StartSim();
+  MainWindow& w = StartConnected(true);
+  ASSERT_TRUE(prompter.errors.empty());
+  w.data().Tables[0].Steps[2].Time += 60;
+  w.data().Tables[0].SendPending = true;
+  w.UpdateActions();
+  QAction* compare = w.action("CompareAction");
+  ASSERT_TRUE(compare->isEnabled());
+  compare->trigger();
+  CompareDialog* dialog = w.link_actions()->compare_dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  ASSERT_EQ(dialog->list()->count(), 1);
+  EXPECT_EQ(dialog->list()->item(0)->text(), Q("時間表1 ステップ3: 編集中 08:31:00 / VARNEK 08:30:00"));
+  EXPECT_EQ(dialog->summary()->text(), Q("1箇所の相違があります"));
+
+  // Sent with verification on against the same device: no error.
+  w.link_actions()->send_checks().backup = false;
+  w.link_actions()->send_checks().verify = true;
+  w.action("PutAllInfoAction")->trigger();
+  EXPECT_TRUE(prompter.errors.empty());
+  compare->trigger();
+  EXPECT_EQ(dialog->list()->count(), 0);
+  EXPECT_EQ(dialog->summary()->text(), Q("一致しました"));
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(LinkWindowTest, VerificationAfterASendNamesWhatTheDeviceChanged) {
+  StartSim({"--corrupt-step", "0:2"});
+  MainWindow& w = StartConnected(true);
+  w.link_actions()->send_checks().verify = true;
+  w.data().Tables[0].SendPending = true;
+  w.UpdateActions();
+  w.action("PutAllInfoAction")->trigger();
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_NE(prompter.errors[0].find("時間表1 ステップ3: 送信 08:30:00 / 受信 08:31:00"), std::string::npos)
+      << prompter.errors[0];
+  EXPECT_NE(prompter.errors[0].find("1箇所の相違があります"), std::string::npos);
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(Close());
 }
 
 TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {

@@ -5,7 +5,9 @@
 #include <QLayout>
 #include <QToolButton>
 
+#include "core/link/device_compare.h"
 #include "core/link/free_send.h"
+#include "platform/config_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/setup_page.h"
@@ -35,6 +37,8 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
     : QObject(&window),
       window_(window),
       ports_(ports),
+      prompter_(prompter),
+      clock_(clock),
       log_page_(log_page),
       port_([this] {
         const LinkState& s = window_.link();
@@ -54,7 +58,9 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
   connect(Make("GetAllInfoAction", "データ受信(&R)", "VARNEKからデータを受信"), &QAction::triggered, this,
           [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
   connect(Make("PutAllInfoAction", "データ転送(&T)", "VARNEKへデータを転送"), &QAction::triggered, this,
-          [this, t] { Run([t] { t->ExecuteSendAll(); }); });
+          &LinkActions::SendAllExecute);
+  connect(Make("CompareAction", "照合...", "VARNEKと編集中のデータを照合"), &QAction::triggered, this,
+          &LinkActions::CompareExecute);
   connect(Make("SetTimeAction", "PCの時計に合わせる(&A)", "PCの時計に合わせる"), &QAction::triggered, this,
           [this, t] { Run([t] { t->SetTimeFromPc(); }); });
   connect(Make("InpTimeAction", "指定した時刻に合わせる(&I)..."), &QAction::triggered, this,
@@ -84,6 +90,8 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
     button->setDefaultAction(window_.action("ExePtnRecAction"));
     bar->layout()->addWidget(button);
   }
+
+  send_checks_.backup_folder = platform::ConfigDir() + "/backups";
 
   if (log_page_) {
     log_page_->SetSendAction(window_.action("TxStrAction"));
@@ -116,6 +124,7 @@ void LinkActions::AddToMenus(QMenu* remote, QMenu* edit, QToolBar* tools) {
   remote->addSeparator();
   remote->addAction(a("GetAllInfoAction"));
   remote->addAction(a("PutAllInfoAction"));
+  remote->addAction(a("CompareAction"));
   remote->addSeparator();
   remote->addAction(a("LastExeAction"));
   remote->addSeparator();
@@ -145,6 +154,7 @@ void LinkActions::UpdateActions() {
   window_.action("DisConnectAction")->setEnabled(t.CanDisconnect());
   window_.action("GetAllInfoAction")->setEnabled(t.CanReceive());
   window_.action("PutAllInfoAction")->setEnabled(t.CanSendAll());
+  window_.action("CompareAction")->setEnabled(t.CanReceive());
   window_.action("SetTimeAction")->setEnabled(t.CanSetClock());
   window_.action("InpTimeAction")->setEnabled(t.CanSetClock());
   window_.action("LastExeAction")->setEnabled(t.CanLastExe());
@@ -175,6 +185,30 @@ void LinkActions::FreeSendExecute() {
     log_page_->ShowHistory(session_->history());
     log_page_->SetSendText(session_->history().front());
   });
+}
+
+void LinkActions::SendAllExecute() {
+  Run([this] {
+    std::string error;
+    CheckedSendAll(session_->transfers(), send_checks_, prompter_, clock_, error);
+  });
+}
+
+void LinkActions::CompareExecute() {
+  std::vector<std::string> lines;
+  std::string summary;
+  Run([&] {
+    Transfers& t = session_->transfers();
+    if (!t.CanReceive()) return;
+    auto device = std::make_unique<DeviceData>(window_.data());
+    if (!t.ReadDevice(*device)) return;
+    const auto diffs = CompareOnDevice(window_.data(), *device);
+    for (const auto& d : diffs) lines.push_back(DifferenceText(d, kEditorLabel, kDeviceLabel));
+    summary = CompareSummary(diffs.size());
+  });
+  if (summary.empty()) return;  // the device could not be read; the reason was shown
+  if (!compare_dialog_) compare_dialog_ = new CompareDialog(&window_);
+  compare_dialog_->ShowResult(lines, summary);
 }
 
 int LinkActions::PatternGridRow() const {
