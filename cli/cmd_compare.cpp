@@ -28,8 +28,7 @@ int RunCompare(const std::vector<std::string>& given, CommandIo& io) {
     io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
     return kExitUsage;
   }
-  l.prompter.yes_answer = false;  // "データを受信しますか？": no, the comparison reads
-  if (!l.transfers.Connect()) {
+  if (!l.transfers.ConnectLink()) {
     if (!l.prompter.complained) io.err << "エラー: VARNEKが接続を拒否しました\n";
     return kExitUsage;
   }

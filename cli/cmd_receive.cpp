@@ -21,12 +21,11 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
     io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
     return kExitFailed;
   }
-  l.prompter.yes_answer = true;  // "データを受信しますか？"
-  if (!l.transfers.Connect()) {
+  if (!l.transfers.ConnectLink()) {
     if (!l.prompter.complained) io.err << "エラー: VARNEKが接続を拒否しました\n";
     return kExitFailed;
   }
-  const ReceiveResult result = l.transfers.ConnectReceiveResult();
+  const ReceiveResult result = l.transfers.ReceiveAll();
   if (l.state.Connected) l.transfers.Disconnect();
   if (result != ReceiveResult::Done) {
     if (!l.prompter.complained) io.err << "エラー: データを受信できませんでした\n";

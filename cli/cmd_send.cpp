@@ -34,8 +34,7 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
     io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
     return kExitFailed;
   }
-  l.prompter.yes_answer = false;  // "データを受信しますか？": no, send
-  if (!l.transfers.Connect()) {
+  if (!l.transfers.ConnectLink()) {
     if (!l.prompter.complained) io.err << "エラー: VARNEKが接続を拒否しました\n";
     return kExitFailed;
   }

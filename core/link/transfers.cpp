@@ -33,13 +33,19 @@ bool Transfers::CanTestRun(int pattern, int row) const {
          data_.Patterns[pattern].Records[row - 1].Target != kTargetEmpty;
 }
 
+bool Transfers::ConnectLink() {
+  BusyScope busy(state());
+  state().Connected = link_.SendCommand("!C\r");
+  if (!state().Connected) return false;
+  link_.SendCommand("!S\r");
+  return true;
+}
+
 bool Transfers::Connect() {
   // The question after the connect belongs to it: no status poll meanwhile.
   BusyScope busy(state());
   connect_receive_ = ReceiveResult::Cancelled;
-  state().Connected = link_.SendCommand("!C\r");
-  if (!state().Connected) return false;
-  link_.SendCommand("!S\r");
+  if (!ConnectLink()) return false;
   if (link_.Prompt().AskYesNo(kAskReceiveText, kConfirmCaption)) {
     connect_receive_ = ExecuteReceiveAll();
     return true;

@@ -57,8 +57,13 @@ class Transfers {
   bool CanLastExe() const { return !state().Connected; }
   bool CanTestRun(int pattern, int row) const;
 
-  // Connect, then ask whether to receive (Yes runs receive all when it is
-  // enabled). Returns whether the device accepted "!C".
+  // The link operation of the connect: "!C" and, when it was accepted,
+  // "!S". Returns whether the device accepted "!C" (Connected follows it).
+  // The command line connects with this alone.
+  bool ConnectLink();
+  // The window's connect: the link operation, then the offer to receive
+  // (Yes runs receive all when it is enabled; No reads the version and marks
+  // every table to be sent). Returns whether the device accepted "!C".
   bool Connect();
   // How the receive that Connect ran ended; Cancelled when it ran none.
   ReceiveResult ConnectReceiveResult() const { return connect_receive_; }

@@ -268,6 +268,21 @@ TEST_F(TransfersTest, ConnectPaths) {
   }
 }
 
+// The link operation alone, as the command line connects: no question, no
+// version, no marks.
+TEST_F(TransfersTest, ConnectLinkOnlyConnects) {
+  state.Connected = false;
+  EXPECT_TRUE(tr.ConnectLink());
+  EXPECT_TRUE(state.Connected);
+  EXPECT_EQ(port.written, (std::vector<std::string>{"!C\r", "!S\r"}));
+  EXPECT_TRUE(prompter.shown.empty());
+  for (const auto& t : data.Tables) EXPECT_FALSE(t.SendPending);
+  model.Fault().refuse = {"!C"};
+  EXPECT_FALSE(tr.ConnectLink());
+  EXPECT_FALSE(state.Connected);
+  EXPECT_EQ(state.LinkBusy, 0);
+}
+
 TEST_F(TransfersTest, SendAllLeavesTheDeviceHoldingTheData) {
   test::FillSample(data);
   for (auto& t : data.Tables) t.SendPending = true;
