@@ -4,7 +4,7 @@
 #include "cli/command.h"
 #include "cli/link_cli.h"
 #include "core/data/programme_files.h"
-#include "core/link/device_compare.h"
+#include "core/tools/device_compare.h"
 
 namespace varnel::cli {
 namespace {
@@ -18,9 +18,11 @@ int RunCompare(const std::vector<std::string>& given, CommandIo& io) {
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
   auto file = std::make_unique<DeviceData>();
-  std::string error;
-  if (!ReadProgramme(args[0], *file, error) || (cfg && !ReadSettings(*cfg, *file, error))) {
-    io.err << "エラー: " << error << "\n";
+  try {
+    ReadProgramme(args[0], *file);
+    if (cfg) ReadSettings(*cfg, *file);
+  } catch (const std::exception& e) {
+    io.err << "エラー: " << e.what() << "\n";
     return kExitUsage;
   }
   CliLink l(choice, io.err);

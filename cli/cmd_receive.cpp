@@ -31,10 +31,11 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
     if (!l.prompter.complained) io.err << "エラー: データを受信できませんでした\n";
     return kExitFailed;
   }
-  std::string error;
   // Both files change together or not at all.
-  if (!WriteProgrammePair(*out, cfg.value_or(""), l.data, error)) {
-    io.err << "エラー: " << error << "\n";
+  try {
+    WriteProgrammePair(*out, cfg.value_or(""), l.data);
+  } catch (const std::exception& e) {
+    io.err << "エラー: " << e.what() << "\n";
     return kExitFailed;
   }
   return kExitOk;

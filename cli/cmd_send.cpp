@@ -3,7 +3,7 @@
 #include "cli/command.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
-#include "core/link/checked_send.h"
+#include "core/session/checked_send.h"
 #include "platform/config_dir.h"
 
 namespace varnel::cli {
@@ -20,9 +20,18 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
   CliLink l(choice, io.err);
-  std::string error;
-  if (!ReadProgramme(args[0], l.data, error) || (cfg && !ReadSettings(*cfg, l.data, error))) {
-    io.err << "エラー: " << error << "\n";
+  // A file that cannot be read, or that held what could not be read, is
+  // not sent: the device would get less than the operator meant.
+  DataFileNotes notes;
+  try {
+    ReadProgramme(args[0], l.data, &notes);
+    if (cfg) ReadSettings(*cfg, l.data);
+  } catch (const std::exception& e) {
+    io.err << "エラー: " << e.what() << "\n";
+    return kExitFailed;
+  }
+  if (!notes.empty()) {
+    io.err << "エラー: " << DataFileNotesText(args[0], notes) << "\n";
     return kExitFailed;
   }
   // Everything read from files is new to the device.
@@ -40,7 +49,7 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   }
   // A backup that fails stops the send: the command line does not go on
   // without the device's old programme saved.
-  error.clear();
+  std::string error;
   const CheckedSendResult result = CheckedSendAll(l.transfers, checks, l.prompter, CliClock(), error);
   bool ok = result == CheckedSendResult::Sent;
   if (l.state.Connected) ok = l.transfers.Disconnect() && ok;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/data/programme_files.h"
+#include "core/io/file_error.h"
 
 namespace varnel {
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ bool SameFile(const std::string& a, const std::string& b) {
   return Target(a) == Target(b);
 }
 
-bool WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data, std::string& error) {
+void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data) {
   const fs::path dat_target = Target(dat);
   const fs::path dat_temp = Temporary(dat_target);
   const fs::path cfg_target = cfg.empty() ? fs::path() : Target(cfg);
@@ -40,30 +41,31 @@ bool WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceDa
     fs::remove(dat_temp, ec);
     if (!cfg.empty()) fs::remove(cfg_temp, ec);
   };
-  if (!WriteProgramme(dat_temp.string(), data, error) || (!cfg.empty() && !WriteSettings(cfg_temp.string(), data, error))) {
+  try {
+    WriteProgramme(dat_temp.string(), data);
+    if (!cfg.empty()) WriteSettings(cfg_temp.string(), data);
+  } catch (...) {
     discard();
-    return false;
+    throw;
   }
   // A temporary file takes the target's permission bits.
-  if (const auto st = fs::status(dat_target, ec); !ec && fs::exists(st)) fs::permissions(dat_temp, st.permissions(), ec);
+  auto keep_mode = [&](const fs::path& target, const fs::path& temp) {
+    if (const auto st = fs::status(target, ec); !ec && fs::exists(st)) fs::permissions(temp, st.permissions(), ec);
+  };
+  keep_mode(dat_target, dat_temp);
   if (!cfg.empty()) {
-    if (const auto st = fs::status(cfg_target, ec); !ec && fs::exists(st)) fs::permissions(cfg_temp, st.permissions(), ec);
-  }
-  if (!cfg.empty()) {
+    keep_mode(cfg_target, cfg_temp);
     fs::rename(cfg_temp, cfg_target, ec);
     if (ec) {
-      error = "ファイル「" + cfg + "」を書けません: " + ec.message();
       discard();
-      return false;
+      throw FileError(cfg, ec.message());
     }
   }
   fs::rename(dat_temp, dat_target, ec);
   if (ec) {
-    error = "ファイル「" + dat + "」を書けません: " + ec.message();
     discard();
-    return false;
+    throw FileError(dat, ec.message());
   }
-  return true;
 }
 
 }  // namespace varnel

@@ -10,9 +10,9 @@
 namespace varnel {
 
 // Writes the data file `dat` and, when `cfg` is not empty, the settings file
-// `cfg`. False with a message in `error` when either could not be written;
-// then neither target changed and no temporary file is left.
-bool WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data, std::string& error);
+// `cfg`. Throws (FileError) when either could not be written; then neither
+// target changed and no temporary file is left.
+void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data);
 
 // Whether two paths name the same file (also through a link or "..").
 bool SameFile(const std::string& a, const std::string& b);

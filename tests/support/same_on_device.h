@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/data/device_data.h"
-#include "core/link/device_compare.h"
+#include "core/tools/device_compare.h"
 
 namespace varnel::test {
 

@@ -1,4 +1,4 @@
-#include "core/link/checked_send.h"
+#include "core/session/checked_send.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/data/programme_pair.h"
-#include "core/link/device_compare.h"
+#include "core/tools/device_compare.h"
 
 namespace varnel {
 namespace fs = std::filesystem;
@@ -62,7 +62,12 @@ std::string BackupDevice(Transfers& transfers, const std::string& folder, DateVa
   for (int n = 2; fs::exists(base + ".dat") || fs::exists(base + ".cfg"); ++n) {
     base = (fs::path(folder) / (stem + "-" + std::to_string(n))).string();
   }
-  if (!WriteProgrammePair(base + ".dat", base + ".cfg", *got, error)) return {};
+  try {
+    WriteProgrammePair(base + ".dat", base + ".cfg", *got);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return {};
+  }
   PruneBackups(folder, kBackupsKept);
   return base + ".dat";
 }

@@ -1,4 +1,4 @@
-#include "core/link/device_compare.h"
+#include "core/tools/device_compare.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/link/device_compare.h"
+#include "core/tools/device_compare.h"
 
 #include <cstdio>
 
-#include "core/data/programme_text.h"
+#include "core/tools/programme_text.h"
 #include "core/link/line_layouts.h"
 #include "core/text/text_utils.h"
 
