@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "core/link/checked_send.h"
+#include "core/session/checked_send.h"
 #include "core/link/link_state.h"
 #include "ui/dialogs/port_access.h"
 

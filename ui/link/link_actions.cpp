@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QToolButton>
 
-#include "core/link/device_compare.h"
+#include "core/tools/device_compare.h"
 #include "core/link/free_send.h"
 #include "platform/config_dir.h"
 #include "ui/main_window.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/link/checked_send.h"
+#include "core/session/checked_send.h"
 #include "core/session/link_session.h"
 #include "ui/dialogs/port_access.h"
 #include "ui/link/compare_dialog.h"
