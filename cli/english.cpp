@@ -8,6 +8,7 @@
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
 #include "core/common/prompter.h"
+#include "core/session/checked_send.h"
 
 namespace varnel::cli {
 namespace {
@@ -36,6 +37,9 @@ const std::vector<Words>& Table() {
       {kSchFailedText, "receiving the schedule failed"},
       {kTblFailedText, "receiving a time table failed"},
       {kPtnFailedText, "receiving a pattern failed"},
+      {kReadRefusedText, "the device refused to give its data"},
+      {kBackupFailedText, "the backup of the device's programme failed"},
+      {kVerifyFailedText, "the read-back found differences"},
       {std::string("^") + kErrorCaption + "$", "error"},
       {std::string("^") + kWarningCaption + "$", "warning"},
   };

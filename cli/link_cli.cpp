@@ -15,12 +15,20 @@
 namespace varnel::cli {
 namespace {
 
-const SystemClock& TheClock() {
+}  // namespace
+
+const Clock& CliClock() {
   static const SystemClock clock;
   return clock;
 }
 
-}  // namespace
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+  auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return false;
+  args.erase(it);
+  if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError{name + " given twice"};
+  return true;
+}
 
 std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name) {
   auto it = std::find(args.begin(), args.end(), name);
@@ -103,7 +111,7 @@ CliLink::CliLink(const PortChoice& choice, std::ostream& err)
     : prompter(err),
       host(data, err, ::isatty(STDERR_FILENO) == 1),
       link(state, prompter),
-      transfers(data, link, host, TheClock()),
+      transfers(data, link, host, CliClock()),
       choice_(choice) {
   // The device link always runs at 19200 baud, 8 data bits, no parity, one
   // stop bit.

@@ -41,13 +41,15 @@ constexpr const char* kUsage =
     "                  [--save-cfg FILE.cfg] [--firmware HHH] [--pace BAUD] [-v]\n"
     "                  [--refuse PREFIX] [--silent PREFIX] [--garble PREFIX] [--cut PREFIX]\n"
     "                  [--wrong-echo PREFIX] [--slow PREFIX] [--delay MS] [--byte-gap MS]\n"
-    "                  [--crlf] [--hangup-after N] [--exit-on-close]\n"
+    "                  [--crlf] [--hangup-after N] [--corrupt-step T:S] [--exit-on-close]\n"
     "       varnek-sim --help | --version\n"
     "A simulated VARNEK schedule timer on a pseudo-terminal.\n"
     "Prints the pseudo-terminal's path as its first line once it answers.\n"
     "--demo starts with the demo programme shipped with the program (demo.dat, demo.cfg).\n"
     "Fault options taking PREFIX match lines that begin with it (\"?S05\", \":T\", \"!C\")\n"
-    "and may be given more than once.\n";
+    "and may be given more than once. --corrupt-step T:S (table and step counted\n"
+    "from 0, decimal; may be given more than once) keeps that step one minute\n"
+    "later than it was sent.\n";
 
 struct Options {
   int com = 0;
@@ -132,6 +134,14 @@ int ParseOptions(int argc, char** argv, Options& o) {
       o.faults.cut.push_back(v);
     } else if (opt == "--wrong-echo") {
       o.faults.wrong_echo.push_back(v);
+    } else if (opt == "--corrupt-step") {
+      const auto colon = v.find(':');
+      int t = -1, st = -1;
+      if (colon == std::string::npos || !ToInt(v.substr(0, colon), 10, t) || !ToInt(v.substr(colon + 1), 10, st) ||
+          t >= kTableCount || st >= kStepCount) {
+        return Usage("--corrupt-step needs TABLE:STEP, from 0");
+      }
+      o.faults.corrupt_steps.emplace_back(t, st);
     } else if (opt == "--slow") {
       o.faults.slow.push_back(v);
     } else if (opt == "--delay") {

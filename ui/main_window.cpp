@@ -61,6 +61,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
 
   options_ = new OptionsDialog(
       *deps_.ports, link_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
+  options_->SetSendChecks(&link_actions_->send_checks());
   about_ = new AboutBox(this);
 
   link_timer_.setInterval(50);

@@ -59,6 +59,8 @@ void MainWindow::FirstShow() {
 
   SetLogSheetVisible(deps_.ini->ReadBool("Option", "ShowLogSheet", false));
   link_actions_->LoadHistory(LoadComboHistory(*deps_.ini, "TxStrHistory", kTxHistoryMax));
+  link_actions_->send_checks().backup = deps_.ini->ReadBool("Option", "BackupBeforeSend", true);
+  link_actions_->send_checks().verify = deps_.ini->ReadBool("Option", "VerifyAfterSend", false);
   // The schedule grid always starts with its default widths.
   deps_.ini->EraseSection("SchedGrid");
   LoadWidths(*deps_.ini, "SchedGrid", schedule_page_->grid(), kSchedWidths);
@@ -121,6 +123,8 @@ void MainWindow::CloseSteps() {
   SaveColWidths(*deps_.ini, "SchedGrid", ColumnWidths(schedule_page_->grid()));
   deps_.ini->WriteInt("Option", "UsbPort", link_.UsbPort);
   deps_.ini->WriteBool("Option", "ShowLogSheet", LogSheetVisible());
+  deps_.ini->WriteBool("Option", "BackupBeforeSend", link_actions_->send_checks().backup);
+  deps_.ini->WriteBool("Option", "VerifyAfterSend", link_actions_->send_checks().verify);
   SaveComboHistory(*deps_.ini, "TxStrHistory", link_actions_->session().history(), kTxHistoryMax);
   try {
     deps_.ini->Flush();

@@ -138,6 +138,9 @@ bool VarnekModel::Store(const std::string& line) {
       if (line.size() != kStepLineLength || t < 0 || t >= kTableCount || s < 0 || s >= kStepCount) return false;
       auto& steps = data_.Tables[t].Steps;
       ParseStepReply(line, steps[s]);
+      for (const auto& [ct, cs] : faults_.corrupt_steps) {
+        if (ct == t && cs == s && steps[s].Kind != kStepUnset) steps[s].Time += 60;
+      }
       if (steps[s].Kind == kStepUnset) {
         for (int k = static_cast<int>(s) + 1; k < kStepCount; ++k) ClearStep(steps[k]);
       }

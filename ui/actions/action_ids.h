@@ -41,6 +41,7 @@ enum class Act : int {
   DisConnect,
   GetAllInfo,
   PutAllInfo,
+  Compare,
   LastExe,
   SetTime,
   InpTime,

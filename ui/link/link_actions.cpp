@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "core/tools/device_compare.h"
 #include "core/link/free_send.h"
 #include "ui/actions/action_registry.h"
+#include "platform/config_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/setup_page.h"
@@ -34,6 +36,8 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
     : QObject(&window),
       window_(window),
       ports_(ports),
+      prompter_(prompter),
+      clock_(clock),
       log_page_(log_page),
       port_([this] {
         const LinkState& s = window_.link();
@@ -50,7 +54,8 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
   connect(a[Act::Connect], &QAction::triggered, this, [this] { Run([this] { session_->Connect(); }); });
   connect(a[Act::DisConnect], &QAction::triggered, this, [this, t] { Run([t] { t->Disconnect(); }); });
   connect(a[Act::GetAllInfo], &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
-  connect(a[Act::PutAllInfo], &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteSendAll(); }); });
+  connect(a[Act::PutAllInfo], &QAction::triggered, this, &LinkActions::SendAllExecute);
+  connect(a[Act::Compare], &QAction::triggered, this, &LinkActions::CompareExecute);
   connect(a[Act::SetTime], &QAction::triggered, this, [this, t] { Run([t] { t->SetTimeFromPc(); }); });
   connect(a[Act::InpTime], &QAction::triggered, this, [this, t] { Run([t] { t->SetTimeEntered(); }); });
   connect(a[Act::LastExe], &QAction::triggered, this, [this, t] { Run([t] { t->LastExe(); }); });
@@ -70,6 +75,8 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
 
   // The test run's button stands in the pattern page's top bar.
   window_.pattern_page()->AddTool(a[Act::ExePtnRec]);
+
+  send_checks_.backup_folder = platform::ConfigDir() + "/backups";
 
   if (log_page_) {
     log_page_->SetSendAction(a[Act::TxStr]);
@@ -92,6 +99,7 @@ void LinkActions::UpdateActions() {
   a[Act::DisConnect]->setEnabled(t.CanDisconnect());
   a[Act::GetAllInfo]->setEnabled(t.CanReceive());
   a[Act::PutAllInfo]->setEnabled(t.CanSendAll());
+  a[Act::Compare]->setEnabled(t.CanReceive());
   a[Act::SetTime]->setEnabled(t.CanSetClock());
   a[Act::InpTime]->setEnabled(t.CanSetClock());
   a[Act::LastExe]->setEnabled(t.CanLastExe());
@@ -117,6 +125,30 @@ void LinkActions::FreeSendExecute() {
     log_page_->ShowHistory(session_->history());
     log_page_->SetSendText(session_->history().front());
   });
+}
+
+void LinkActions::SendAllExecute() {
+  Run([this] {
+    std::string error;
+    CheckedSendAll(session_->transfers(), send_checks_, prompter_, clock_, error);
+  });
+}
+
+void LinkActions::CompareExecute() {
+  std::vector<std::string> lines;
+  std::string summary;
+  Run([&] {
+    Transfers& t = session_->transfers();
+    if (!t.CanReceive()) return;
+    auto device = std::make_unique<DeviceData>(window_.data());
+    if (!t.ReadDevice(*device)) return;
+    const auto diffs = CompareOnDevice(window_.data(), *device);
+    for (const auto& d : diffs) lines.push_back(DifferenceText(d, kEditorLabel, kDeviceLabel));
+    summary = CompareSummary(diffs.size());
+  });
+  if (summary.empty()) return;  // the device could not be read; the reason was shown
+  if (!compare_dialog_) compare_dialog_ = new CompareDialog(&window_);
+  compare_dialog_->ShowResult(lines, summary);
 }
 
 int LinkActions::PatternGridRow() const {

@@ -13,8 +13,10 @@
 #include <memory>
 #include <optional>
 
+#include "core/session/checked_send.h"
 #include "core/session/link_session.h"
 #include "ui/dialogs/port_access.h"
+#include "ui/link/compare_dialog.h"
 #include "ui/link/log_page.h"
 #include "ui/link/responsive_port.h"
 
@@ -30,6 +32,10 @@ class LinkActions : public QObject, public LinkView {
   ~LinkActions() override;
 
   LinkSession& session() { return *session_; }
+  // The backup and verification of "データ転送(&T)", set in the options.
+  SendChecks& send_checks() { return send_checks_; }
+  // The list of the last "照合..." (null before the first).
+  CompareDialog* compare_dialog() const { return compare_dialog_; }
   LogPage* log_page() const { return log_page_; }
 
   // The enabling rules, evaluated whenever the window updates its actions.
@@ -58,6 +64,8 @@ class LinkActions : public QObject, public LinkView {
   // actions up to date.
   void Run(const std::function<void()>& command);
   void FreeSendExecute();
+  void SendAllExecute();
+  void CompareExecute();
   void TestRunExecute();
   int PatternGridRow() const;
 
@@ -74,6 +82,10 @@ class LinkActions : public QObject, public LinkView {
 
   MainWindow& window_;
   PortAccess& ports_;
+  Prompter& prompter_;
+  const Clock& clock_;
+  SendChecks send_checks_;
+  CompareDialog* compare_dialog_ = nullptr;
   LogPage* log_page_;
   ResponsivePort port_;
   std::unique_ptr<LinkSession> session_;
