@@ -107,10 +107,10 @@ void MainWindow::CloseSteps() {
   link_.PortOpen = false;
   tool_actions_->CloseAtEnd();
 
-  const WinState state = isMinimized()   ? WinState::Minimised
-                         : isMaximized() ? WinState::Maximised
-                                         : WinState::Normal;
-  const QRect normal = state == WinState::Normal ? geometry() : normalGeometry();
+  // A window closed while minimised comes back as it was before: normal or
+  // maximised, never minimised.
+  const WinState state = isMaximized() ? WinState::Maximised : WinState::Normal;
+  const QRect normal = state == WinState::Normal && !isMinimized() ? geometry() : normalGeometry();
   SaveFormPlacement(*deps_.ini, ToRect(normal), state);
   SaveColWidths(*deps_.ini, "EditTableGrid", ColumnWidths(table_page_->grid()));
   SaveColWidths(*deps_.ini, "EditPatternGrid", ColumnWidths(pattern_page_->grid()));
@@ -179,6 +179,7 @@ void MainWindow::LoadCfgActionExecute() {
   data_->Hdr = hdr;
   ShowHdrInfo();
   data_->Hdr.HdrInfoChanged = true;
+  edits_.ClearHistory();
   UpdateActions();
 }
 

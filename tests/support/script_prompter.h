@@ -22,6 +22,7 @@ class ScriptPrompter final : public Prompter {
   bool yes = true;
   Answer yes_no_cancel = Answer::Yes;
   std::optional<std::string> input;
+  int beeps = 0;  // warning sounds played
 
   void ShowError(const std::string& t, const std::string& c) override { shown.push_back({"error", t, c}); }
   void ShowWarning(const std::string& t, const std::string& c) override { shown.push_back({"warning", t, c}); }
@@ -37,7 +38,7 @@ class ScriptPrompter final : public Prompter {
     shown.push_back({"input", p, c});
     return input;
   }
-  void Beep() override {}
+  void Beep() override { ++beeps; }
 
   int Count(const std::string& kind) const {
     int n = 0;
