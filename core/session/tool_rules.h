@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 #include "core/data/device_data.h"
 #include "core/session/page_rules.h"
 

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 #include "core/data/device_data.h"
 
 namespace varnel {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/text/text_utils.h"
 
 namespace varnel {

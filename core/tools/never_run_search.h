@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 #include "core/data/device_data.h"
 #include "core/tools/never_run.h"
 #include "core/tools/tool_result.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/session/hdr_page.h"
 #include "tests/support/processes.h"
 #include "tests/ui/window_fixture.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "core/data/device_data.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "core/session/settings_store.h"
 #include "ui/tools/result_pane.h"
 

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/text/text_list_file.h"
 #include "ui/qt_text.h"
 #include "ui/tools/tool_placement.h"

@@ -9,7 +9,7 @@
 
 #include "core/common/clock.h"
 #include "core/session/file_session.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "core/session/settings_store.h"
 
 namespace varnel::ui {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/calendar/area_table.h"
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 namespace {

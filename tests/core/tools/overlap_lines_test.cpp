@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/schedule_resolution.h"
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 namespace {
