@@ -27,12 +27,11 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   } catch (const DateConvertError&) {
     throw UsageError{std::string(kBadDateText) + ": " + args[3]};
   }
-  const auto data = LoadDataFile(args[0], io);
-  if (!data) return kExitFailed;
-  const ToolResult result = NeverRunSearch(*data, *table - 1, *area, date);
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  const ToolResult result = NeverRunSearch(*loaded.data, *table - 1, *area, date);
   for (const auto& line : result.Lines) io.out << line << "\n";
   io.out << result.Status << "\n";
-  return kExitOk;
+  return loaded.exit_code;
 }
 
 VARNEL_COMMAND(Command{"never-run", "FILE.dat TABLE AREA DATE",

@@ -28,13 +28,12 @@ int Run(const std::vector<std::string>& all_args, CommandIo& io) {
   if (!first) return kExitUsage;
   const auto last = args.size() == 3 ? ReadYear(args[2], "overlaps", io) : first;
   if (!last) return kExitUsage;
-  const auto data = LoadDataFile(args[0], io);
-  if (!data) return kExitFailed;
+  const LoadedData loaded = LoadDataFile(args[0], io);
   const ToolResult result =
-      CheckOverlaps(data->Schedule, *first, *last, include_every_year, static_cast<uint16_t>(*first));
+      CheckOverlaps(loaded.data->Schedule, *first, *last, include_every_year, static_cast<uint16_t>(*first));
   for (const auto& line : result.Lines) io.out << line << "\n";
   io.out << result.Status << "\n";
-  return kExitOk;
+  return loaded.exit_code;
 }
 
 VARNEL_COMMAND(Command{
