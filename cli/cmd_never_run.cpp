@@ -28,8 +28,7 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
     throw UsageError{std::string(kBadDateText) + ": " + args[3]};
   }
   const LoadedData loaded = LoadDataFile(args[0], io);
-  const auto& data = loaded.data;
-  const ToolResult result = NeverRunSearch(*data, *table - 1, *area, date);
+  const ToolResult result = NeverRunSearch(*loaded.data, *table - 1, *area, date);
   for (const auto& line : result.Lines) io.out << line << "\n";
   io.out << result.Status << "\n";
   return loaded.exit_code;

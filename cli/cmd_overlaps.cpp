@@ -29,9 +29,8 @@ int Run(const std::vector<std::string>& all_args, CommandIo& io) {
   const auto last = args.size() == 3 ? ReadYear(args[2], "overlaps", io) : first;
   if (!last) return kExitUsage;
   const LoadedData loaded = LoadDataFile(args[0], io);
-  const auto& data = loaded.data;
   const ToolResult result =
-      CheckOverlaps(data->Schedule, *first, *last, include_every_year, static_cast<uint16_t>(*first));
+      CheckOverlaps(loaded.data->Schedule, *first, *last, include_every_year, static_cast<uint16_t>(*first));
   for (const auto& line : result.Lines) io.out << line << "\n";
   io.out << result.Status << "\n";
   return loaded.exit_code;

@@ -6,10 +6,8 @@
 
 namespace varnel {
 
-bool ChkDuplVisible(Page page) { return page == Page::Schedule; }
 bool ChkDuplEnabled(const DeviceData& data) { return CountSchItems(data) > 0; }
 
-bool ChkNoExVisible(Page page) { return page == Page::Table; }
 bool ChkNoExEnabled(int shown_table) { return shown_table >= 0 && shown_table < kTableCount; }
 
 int NeverRunTable(Page page, int shown_table) {

@@ -1,6 +1,8 @@
 #pragma once
-// The Tools menu's rules: which tool is offered on which page, when it is
-// enabled, and what the main window hands to each tool before showing it.
+// The Tools menu's rules: when a tool is enabled, and what the main window
+// hands to each tool before showing it. (The overlap check is offered on the
+// schedule page, the search on the time table page, the sun list on every
+// page.)
 
 #include <string>
 
@@ -10,13 +12,10 @@
 
 namespace varnel {
 
-// "スケジュールの重複チェック...": on the schedule page, once an entry is used.
-bool ChkDuplVisible(Page page);
+// "スケジュールの重複チェック...": once an entry is used.
 bool ChkDuplEnabled(const DeviceData& data);
 
-// "実行されないパターン・ステップを検索...": on the time table page, while a
-// table is shown there.
-bool ChkNoExVisible(Page page);
+// "実行されないパターン・ステップを検索...": while a table is shown.
 bool ChkNoExEnabled(int shown_table);
 // The table the search examines: the shown one while the time table page is
 // active, else none (-1).

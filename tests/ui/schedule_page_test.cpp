@@ -176,7 +176,8 @@ TEST_F(SchedulePageTest, EditMenuAndPopUpMenuFollowThePage) {
   EXPECT_FALSE(w.edit_menu()->isEnabled());
   EXPECT_TRUE(w.edit_menu()->menuAction()->isVisible());
   EXPECT_FALSE(w.action("UndoAction")->isEnabled());
-  EXPECT_FALSE(w.tools_menu()->isEnabled());
+  // The Tools menu offers the sun list on every page.
+  EXPECT_TRUE(w.tools_menu()->isEnabled());
   EXPECT_TRUE(w.tools_menu()->menuAction()->isVisible());
 
   // The standard file shortcuts.

@@ -47,6 +47,9 @@ std::array<ActionDef, kActCount> BuildDefs() {
       {Act::CopyLog, "CopyLogAction", "クリップボードにコピー(&C)", "", "", kLogPage},
       {Act::ClrLog, "ClrLogAction", "ログ消去(&D)", "", "", kLogPage},
       {Act::ClrHistory, "ClrHistoryAction", "送信履歴を消去", "", "", kLogPage},
+      {Act::ChkDupl, "ChkDuplAction", "スケジュールの重複チェック...", "", "", kSchedulePage},
+      {Act::ChkNoEx, "ChkNoExAction", "実行されないパターン・ステップを検索...", "", "", kTablePage},
+      {Act::ViewSunList, "ViewSunListAction", "日出・日没リストを表示", "", "", kAllPages},
       {Act::Option, "OptionItem", "オプション設定(&O)", "", "", kAllPages},
       {Act::Help, "HelpAction", "ヘルプの目次(&C)", "", "", kAllPages},
       {Act::About, "AboutItem", "バージョン情報(&A)", "", "", kAllPages},
@@ -94,7 +97,7 @@ const MenuList& RemoteMenu() {
 }
 
 const MenuList& ToolsMenu() {
-  static const MenuList m{};
+  static const MenuList m{Act::ChkDupl, Act::ChkNoEx, Act::ViewSunList};
   return m;
 }
 

@@ -51,7 +51,10 @@ enum class Act : int {
   CopyLog,
   ClrLog,
   ClrHistory,
-  // ツール(&T): the tool windows' commands join here, and in ToolsMenu()
+  // ツール(&T)
+  ChkDupl,
+  ChkNoEx,
+  ViewSunList,
   // 設定(&O), ヘルプ(&H), the general settings page
   Option,
   Help,
@@ -90,7 +93,7 @@ using MenuList = std::vector<std::optional<Act>>;
 const MenuList& FileMenu();
 const MenuList& EditMenu();
 const MenuList& RemoteMenu();
-const MenuList& ToolsMenu();  // empty until the tool windows come
+const MenuList& ToolsMenu();
 const MenuList& SettingsMenu();
 const MenuList& HelpMenu();
 const MenuList& ToolBar();

@@ -1,10 +1,10 @@
 #include "ui/tools/tool_actions.h"
 
 #include "core/session/tool_rules.h"
+#include "ui/actions/action_registry.h"
 #include "ui/main_window.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
-#include "ui/qt_text.h"
 #include "ui/tools/never_run_dialog.h"
 #include "ui/tools/overlap_dialog.h"
 #include "ui/tools/sun_list_window.h"
@@ -18,44 +18,27 @@ ToolActions::ToolActions(MainWindow& window, const ToolDeps& deps)
                                 deps.home_dir, &window);
   never_run_ = new NeverRunDialog(window.data(), deps.area_names, *deps.ini, *deps.prompter, &window);
 
-  connect(Make("ChkDuplAction", "スケジュールの重複チェック..."), &QAction::triggered, this,
-          &ToolActions::ChkDuplActionExecute);
-  connect(Make("ChkNoExAction", "実行されないパターン・ステップを検索..."), &QAction::triggered, this,
-          &ToolActions::ChkNoExActionExecute);
-  QAction* sun = Make("ViewSunListAction", "日出・日没リストを表示");
+  const ActionRegistry& a = window.actions();
+  connect(a[Act::ChkDupl], &QAction::triggered, this, &ToolActions::ChkDuplActionExecute);
+  connect(a[Act::ChkNoEx], &QAction::triggered, this, &ToolActions::ChkNoExActionExecute);
+  QAction* sun = a[Act::ViewSunList];
   sun->setCheckable(true);
   connect(sun, &QAction::triggered, this, &ToolActions::ViewSunListActionExecute);
   connect(sun_list_, &SunListWindow::VisibilityChanged, sun, &QAction::setChecked);
 }
 
-QAction* ToolActions::Make(const char* name, const char* caption) {
-  auto* a = new QAction(Q(caption), &window_);
-  a->setObjectName(name);
-  return a;
-}
-
-void ToolActions::AddToMenu(QMenu* tools) {
-  tools->addAction(window_.action("ChkDuplAction"));
-  tools->addAction(window_.action("ChkNoExAction"));
-  tools->addAction(window_.action("ViewSunListAction"));
-}
-
 void ToolActions::UpdateActions() {
-  const Page page = window_.CurrentPage();
-  QAction* dupl = window_.action("ChkDuplAction");
-  dupl->setVisible(ChkDuplVisible(page));
-  dupl->setEnabled(ChkDuplEnabled(window_.data()));
-  QAction* noex = window_.action("ChkNoExAction");
-  noex->setVisible(ChkNoExVisible(page));
-  noex->setEnabled(ChkNoExEnabled(window_.state().CurTableIndex));
-  window_.action("ViewSunListAction")->setChecked(sun_list_->isVisible());
+  const ActionRegistry& a = window_.actions();
+  a[Act::ChkDupl]->setEnabled(ChkDuplEnabled(window_.data()));
+  a[Act::ChkNoEx]->setEnabled(ChkNoExEnabled(window_.state().CurTableIndex));
+  a[Act::ViewSunList]->setChecked(sun_list_->isVisible());
 }
 
 int ToolActions::SettingsArea() const { return window_.setup_page()->selections().index[kArea]; }
 
 void ToolActions::ChkDuplActionExecute() {
   UpdateActions();
-  if (!window_.action("ChkDuplAction")->isEnabled()) return;
+  if (!window_.actions()[Act::ChkDupl]->isEnabled()) return;
   overlap_->exec();
   // The check resolves other years on the way; the page draws its own again.
   window_.RefreshSchedule();
@@ -63,7 +46,7 @@ void ToolActions::ChkDuplActionExecute() {
 
 void ToolActions::ChkNoExActionExecute() {
   UpdateActions();
-  if (!window_.action("ChkNoExAction")->isEnabled()) return;
+  if (!window_.actions()[Act::ChkNoEx]->isEnabled()) return;
   never_run_->Prepare(DateFieldText(clock_.Now()), SettingsArea(),
                       NeverRunTable(window_.CurrentPage(), window_.state().CurTableIndex));
   never_run_->exec();
@@ -76,7 +59,7 @@ void ToolActions::ViewSunListActionExecute() {
     sun_list_->Prepare(SettingsArea());
     sun_list_->show();
   }
-  window_.action("ViewSunListAction")->setChecked(sun_list_->isVisible());
+  window_.actions()[Act::ViewSunList]->setChecked(sun_list_->isVisible());
 }
 
 void ToolActions::CloseAtEnd() {

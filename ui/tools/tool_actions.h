@@ -1,11 +1,10 @@
 #pragma once
-// The Tools menu's three commands and their windows: the overlap check and
+// The Tools menu's three commands (their actions are the registry's) and
+// their windows: the overlap check and
 // the search for steps that never run (modal), and the sunrise/sunset list
 // (modeless, its command toggles it and carries a check mark while it is
 // shown). The windows are made once and live as long as the main window.
 
-#include <QAction>
-#include <QMenu>
 #include <QObject>
 
 #include "core/common/clock.h"
@@ -34,9 +33,8 @@ class ToolActions : public QObject {
  public:
   ToolActions(MainWindow& window, const ToolDeps& deps);
 
-  void AddToMenu(QMenu* tools);
-  // Visibility, enabling and the check mark, whenever the window updates
-  // its actions.
+  // Enabling and the check mark, whenever the window updates its actions
+  // (the registry shows each command on its page).
   void UpdateActions();
   // As the program ends: the list closes (and keeps its placement).
   void CloseAtEnd();
@@ -46,7 +44,6 @@ class ToolActions : public QObject {
   SunListWindow* sun_list() const { return sun_list_; }
 
  private:
-  QAction* Make(const char* name, const char* caption);
   void ChkDuplActionExecute();
   void ChkNoExActionExecute();
   void ViewSunListActionExecute();

@@ -7,11 +7,9 @@
 namespace varnel {
 namespace {
 
-TEST(ToolRules, EachToolOnItsPage) {
+TEST(ToolRules, TheSearchExaminesTheShownTableOnItsPageOnly) {
   for (const Page p : {Page::Schedule, Page::Table, Page::Pattern, Page::Setup, Page::Log}) {
     SCOPED_TRACE(static_cast<int>(p));
-    EXPECT_EQ(ChkDuplVisible(p), p == Page::Schedule);
-    EXPECT_EQ(ChkNoExVisible(p), p == Page::Table);
     EXPECT_EQ(NeverRunTable(p, 4), p == Page::Table ? 4 : -1);
   }
 }
