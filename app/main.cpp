@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication::setApplicationName("varnel-utility");
+  // The desktop entry varnel-utility.desktop and the icon of the same name in
+  // the icon theme; our own copy where the theme has none.
+  QGuiApplication::setDesktopFileName("varnel-utility");
+  QApplication::setWindowIcon(QIcon::fromTheme("varnel-utility", QIcon(":/icons/varnel-utility.svg")));
   QTranslator qt_ja;
   if (qt_ja.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

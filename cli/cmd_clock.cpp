@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "cli/link_cli.h"
 
 namespace varnel::cli {
@@ -13,10 +14,7 @@ int RunClock(const std::vector<std::string>& given, CommandIo& io) {
   if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
 
   CliLink l(choice, io.err);
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
-    return kExitFailed;
-  }
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
   bool ok;
   if (time) {
     l.prompter.input_text = *time;
@@ -25,7 +23,7 @@ int RunClock(const std::vector<std::string>& given, CommandIo& io) {
   } else {
     ok = l.transfers.SetTimeFromPc();
   }
-  if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが時刻の設定を拒否しました\n";
+  if (!ok && !l.prompter.complained) io.err << "varnel clock: the device refused to set its clock\n";
   return ok ? kExitOk : kExitFailed;
 }
 

@@ -27,13 +27,11 @@ int TextToBytes(const std::string& text, CommandIo& io) {
   ParamBytes bytes{};
   const int n = ParamTextToBytes(text, bytes, kParamLimit);
   if (n < 0) {
-    io.err << "不正な書式です\n";
+    io.err << "varnel param: not a valid parameter text\n";
     return kExitFailed;
   }
   if (n > kParamLimit) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "バイト数が%u以上です", static_cast<unsigned>(kParamLimit));
-    io.err << buf << "\n";
+    io.err << "varnel param: the parameter has more than " << static_cast<unsigned>(kParamLimit) << " bytes\n";
     return kExitFailed;
   }
   io.out << HexList(bytes) << "\n";

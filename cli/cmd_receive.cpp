@@ -1,7 +1,9 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/data/programme_files.h"
+#include "core/data/programme_pair.h"
 #include "cli/link_cli.h"
 
 namespace varnel::cli {
@@ -14,25 +16,25 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   const auto cfg = TakeOption(args, "--cfg");
   if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
   if (!out || out->empty()) throw UsageError{"-o FILE.dat is needed"};
+  if (cfg && SameFile(*out, *cfg)) throw UsageError{"-o and --cfg name the same file"};
 
   CliLink l(choice, io.err);
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
+  if (!l.transfers.ConnectLink()) {
+    if (!l.prompter.complained) io.err << "varnel receive: the device refused the connection\n";
     return kExitFailed;
   }
-  l.prompter.yes_answer = true;  // "データを受信しますか？"
-  if (!l.transfers.Connect()) return kExitFailed;  // the warning is shown already
-  const ReceiveResult result = l.transfers.ConnectReceiveResult();
-  l.transfers.Disconnect();
+  const ReceiveResult result = l.transfers.ReceiveAll();
+  if (l.state.Connected) l.transfers.Disconnect();
   if (result != ReceiveResult::Done) {
-    if (!l.prompter.complained) io.err << "エラー: データを受信できませんでした\n";
+    if (!l.prompter.complained) io.err << "varnel receive: receiving the data failed\n";
     return kExitFailed;
   }
+  // Both files change together or not at all.
   try {
-    WriteProgramme(*out, l.data);
-    if (cfg) WriteSettings(*cfg, l.data);
+    WriteProgrammePair(*out, cfg.value_or(""), l.data);
   } catch (const std::exception& e) {
-    io.err << "エラー: " << e.what() << "\n";
+    io.err << "varnel receive: " << InEnglish(e.what()) << "\n";
     return kExitFailed;
   }
   return kExitOk;

@@ -1,8 +1,11 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
+#include "core/session/checked_send.h"
+#include "platform/config_dir.h"
 
 namespace varnel::cli {
 namespace {
@@ -11,6 +14,10 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   std::vector<std::string> args = given;
   const PortChoice choice = TakePortChoice(args);
   const auto cfg = TakeOption(args, "--cfg");
+  SendChecks checks;
+  checks.backup = !TakeFlag(args, "--no-backup");
+  checks.verify = TakeFlag(args, "--verify");
+  checks.backup_folder = platform::ConfigDir() + "/backups";
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
   CliLink l(choice, io.err);
@@ -21,11 +28,11 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
     ReadProgramme(args[0], l.data, &notes);
     if (cfg) ReadSettings(*cfg, l.data);
   } catch (const std::exception& e) {
-    io.err << "エラー: " << e.what() << "\n";
+    io.err << "varnel send: " << InEnglish(e.what()) << "\n";
     return kExitFailed;
   }
   if (!notes.empty()) {
-    io.err << "エラー: " << DataFileNotesText(args[0], notes) << "\n";
+    io.err << "varnel send: " << InEnglish(DataFileNotesText(args[0], notes)) << "\n";
     return kExitFailed;
   }
   // Everything read from files is new to the device.
@@ -33,20 +40,29 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   for (auto& p : l.data.Patterns) p.SendPending = true;
   l.data.Hdr.HdrInfoChanged = cfg.has_value();
 
-  if (!l.Open()) {
-    io.err << "エラー: ポートを開けません: " << l.Name() << "\n";
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
+  if (!l.transfers.ConnectLink()) {
+    if (!l.prompter.complained) io.err << "varnel send: the device refused the connection\n";
     return kExitFailed;
   }
-  l.prompter.yes_answer = false;  // "データを受信しますか？": no, send
-  if (!l.transfers.Connect()) return kExitFailed;
-  bool ok = l.transfers.ExecuteSendAll();
+  // A backup that fails stops the send: the command line does not go on
+  // without the device's old programme saved.
+  std::string error;
+  const CheckedSendResult result = CheckedSendAll(l.transfers, checks, l.prompter, CliClock(), error);
+  bool ok = result == CheckedSendResult::Sent;
   if (l.state.Connected) ok = l.transfers.Disconnect() && ok;
-  if (!ok && !l.prompter.complained) io.err << "エラー: VARNEKが転送を拒否しました\n";
+  if (result == CheckedSendResult::Stopped) {
+    io.err << "varnel send: " << InEnglish(kBackupFailedText)
+           << (error == kBackupFailedText ? "" : ": " + InEnglish(error)) << "\n";
+  } else if (!ok && !l.prompter.complained) {
+    io.err << "varnel send: the device refused the transfer\n";
+  }
   return ok ? kExitOk : kExitFailed;
 }
 
-VARNEL_COMMAND(Command{"send", "FILE.dat [--cfg FILE.cfg] (--port N | --device PATH)",
-                       "send the schedule, every time table and pattern (and the general settings) to the device",
+VARNEL_COMMAND(Command{"send", "FILE.dat [--cfg FILE.cfg] (--port N | --device PATH) [--no-backup] [--verify]",
+                       "send the programme (and the general settings) to the device, first saving what it holds "
+                       "in the config folder's backups/ unless --no-backup; --verify reads it back and compares",
                        RunSend});
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "cli/data_file_args.h"
 #include "core/calendar/schedule_resolution.h"
 #include "core/data/date_text.h"
@@ -17,14 +18,14 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   try {
     date = ParseDateTimeText(args[1]);
   } catch (const DateConvertError&) {
-    throw UsageError{std::string(kBadDateText) + ": " + args[1]};
+    throw UsageError{InEnglish(kBadDateText) + ": " + args[1]};
   }
   const LoadedData loaded = LoadDataFile(args[0], io);
   int table = -1;
   try {
     table = FindTableForDate(loaded.data->Schedule, date);
   } catch (const DateConvertError&) {
-    io.err << kBadDateText << ": " << args[1] << "\n";
+    io.err << "varnel table-for: " << InEnglish(kBadDateText) << ": " << args[1] << "\n";
     return kExitFailed;
   }
   io.out << (table < 0 ? std::string("-") : std::to_string(table + 1)) << "\n";

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/english.h"
 #include "core/data/programme_files.h"
 
 namespace varnel::cli {
@@ -11,7 +12,7 @@ LoadedData LoadDataFile(const std::string& path, CommandIo& io) {
   DataFileNotes notes;
   ReadProgramme(path, *loaded.data, &notes);
   if (!notes.empty()) {
-    io.err << DataFileNotesText(path, notes) << "\n";
+    io.err << "varnel: " << InEnglish(DataFileNotesText(path, notes)) << "\n";
     loaded.exit_code = kExitFailed;
   }
   return loaded;

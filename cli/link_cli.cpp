@@ -6,19 +6,29 @@
 #include <cstdlib>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/common/clock.h"
+#include "core/link/port_permission.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
 
 namespace varnel::cli {
 namespace {
 
-const SystemClock& TheClock() {
+}  // namespace
+
+const Clock& CliClock() {
   static const SystemClock clock;
   return clock;
 }
 
-}  // namespace
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+  auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return false;
+  args.erase(it);
+  if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError{name + " given twice"};
+  return true;
+}
 
 std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name) {
   auto it = std::find(args.begin(), args.end(), name);
@@ -51,12 +61,12 @@ PortChoice TakePortChoice(std::vector<std::string>& args) {
 
 void CliPrompter::ShowError(const std::string& text, const std::string& caption) {
   complained = true;
-  err_ << (caption.empty() ? kErrorCaption : caption) << ": " << text << "\n";
+  err_ << "varnel: " << InEnglish(caption.empty() ? kErrorCaption : caption) << ": " << InEnglish(text) << "\n";
 }
 
 void CliPrompter::ShowWarning(const std::string& text, const std::string& caption) {
   complained = true;
-  err_ << (caption.empty() ? kWarningCaption : caption) << ": " << text << "\n";
+  err_ << "varnel: " << InEnglish(caption.empty() ? kWarningCaption : caption) << ": " << InEnglish(text) << "\n";
 }
 
 bool CliPrompter::AskYesNo(const std::string&, const std::string&) {
@@ -100,7 +110,7 @@ CliLink::CliLink(const PortChoice& choice, std::ostream& err)
     : prompter(err),
       host(data, err, ::isatty(STDERR_FILENO) == 1),
       link(state, prompter),
-      transfers(data, link, host, TheClock()),
+      transfers(data, link, host, CliClock()),
       choice_(choice) {
   // The device link always runs at 19200 baud, 8 data bits, no parity, one
   // stop bit.
@@ -118,6 +128,15 @@ CliLink::CliLink(const PortChoice& choice, std::ostream& err)
 CliLink::~CliLink() {
   link.SetPort(nullptr);
   if (choice_.port > 0) platform::CloseComPort(choice_.port);
+}
+
+int CliLink::ReportOpenFailure(std::ostream& err) const {
+  const bool denied = choice_.port > 0 ? platform::ComPortAccessDenied(choice_.port)
+                                       : platform::DeviceAccessDenied(choice_.device);
+  err << "varnel: cannot open the port " << Name();
+  if (choice_.port > 0) err << " (" << platform::ComPortPath(choice_.port) << ")";
+  err << (denied ? std::string(": ") + kPortPermissionTextEn : std::string(": no such device, or in use")) << "\n";
+  return kExitFailed;
 }
 
 std::string CliLink::Name() const {

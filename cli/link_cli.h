@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/clock.h"
 #include "core/link/exchange.h"
 #include "core/link/transfer_host.h"
 #include "core/link/transfers.h"
@@ -23,6 +24,10 @@ struct PortChoice {
   std::string device;
 };
 PortChoice TakePortChoice(std::vector<std::string>& args);
+// Takes a flag without value out of args; whether it was there.
+bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// The PC clock the device commands read.
+const Clock& CliClock();
 // Takes "NAME VALUE" out of args; nullopt when absent.
 std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name);
 
@@ -75,6 +80,9 @@ class CliLink {
   ~CliLink();
   bool Open() const { return port_ != nullptr; }
   std::string Name() const;
+  // Writes why the port did not open (with what to do when the system
+  // refuses it to the user); returns kExitFailed.
+  int ReportOpenFailure(std::ostream& err) const;
 
   DeviceData data;
   LinkState state;

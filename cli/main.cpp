@@ -10,7 +10,10 @@ namespace varnel::cli {
 namespace {
 
 void PrintUsage(std::ostream& os) {
-  os << "usage: varnel --help | --version | COMMAND [ARGS]\n";
+  os << "usage: varnel --help | --version | COMMAND [ARGS]\n"
+        "Programs and runs a VARNEK schedule timer, and answers questions about its data files and calendar.\n"
+        "'varnel COMMAND --help' shows the usage of one command.\n\n"
+        "Commands:\n";
   for (const auto& c : Commands()) {
     os << "  varnel " << c.name << (c.usage.empty() ? "" : " ") << c.usage << "\n"
        << "      " << c.summary << "\n";
@@ -36,18 +39,7 @@ int Main(int argc, char** argv) {
   for (const auto& c : Commands()) {
     if (c.name != name) continue;
     CommandIo io{std::cout, std::cerr};
-    try {
-      return c.run({args.begin() + 1, args.end()}, io);
-    } catch (const UsageError& e) {
-      std::cerr << "varnel " << name << ": " << e.message << "\n"
-                << "usage: varnel " << name << " " << c.usage << "\n";
-      return kExitUsage;
-    } catch (const std::exception& e) {
-      // A file that cannot be read or written: its message names the file
-      // and the reason.
-      std::cerr << "varnel " << name << ": " << e.what() << "\n";
-      return kExitFailed;
-    }
+    return RunCommand(c, {args.begin() + 1, args.end()}, io);
   }
   std::cerr << "varnel: unknown command '" << name << "'\n";
   PrintUsage(std::cerr);

@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/version.h"
 #include "platform/config_dir.h"
+#include "platform/data_dir.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/pty_device.h"
 #include "sim/model/varnek_model.h"
@@ -35,14 +37,19 @@ void OnSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: varnek-sim [--com N] [--load FILE.dat] [--cfg FILE.cfg] [--save FILE.dat]\n"
+    "usage: varnek-sim [--com N] [--demo] [--load FILE.dat] [--cfg FILE.cfg] [--save FILE.dat]\n"
     "                  [--save-cfg FILE.cfg] [--firmware HHH] [--pace BAUD] [-v]\n"
     "                  [--refuse PREFIX] [--silent PREFIX] [--garble PREFIX] [--cut PREFIX]\n"
     "                  [--wrong-echo PREFIX] [--slow PREFIX] [--delay MS] [--byte-gap MS]\n"
-    "                  [--crlf] [--hangup-after N] [--exit-on-close]\n"
+    "                  [--crlf] [--hangup-after N] [--corrupt-step T:S] [--exit-on-close]\n"
+    "       varnek-sim --help | --version\n"
+    "A simulated VARNEK schedule timer on a pseudo-terminal.\n"
     "Prints the pseudo-terminal's path as its first line once it answers.\n"
+    "--demo starts with the demo programme shipped with the program (demo.dat, demo.cfg).\n"
     "Fault options taking PREFIX match lines that begin with it (\"?S05\", \":T\", \"!C\")\n"
-    "and may be given more than once.\n";
+    "and may be given more than once. --corrupt-step T:S (table and step counted\n"
+    "from 0, decimal; may be given more than once) keeps that step one minute\n"
+    "later than it was sent.\n";
 
 struct Options {
   int com = 0;
@@ -88,6 +95,17 @@ int ParseOptions(int argc, char** argv, Options& o) {
     } else if (opt == "-h" || opt == "--help") {
       std::cout << kUsage;
       return 0;
+    } else if (opt == "--version") {
+      std::cout << "varnek-sim " << VARNEL_VERSION_TEXT << "\n";
+      return 0;
+    } else if (opt == "--demo") {
+      const std::string demo = platform::FindDataDir(platform::ProgramDir(), "demo", "demo.dat");
+      if (demo.empty()) {
+        std::cerr << "varnek-sim: the demo programme is not installed\n";
+        return 1;
+      }
+      o.load = demo + "/demo.dat";
+      o.cfg = demo + "/demo.cfg";
     } else if (!value(v)) {
       return Usage("unknown option or missing value: " + opt);
     } else if (opt == "--com") {
@@ -116,6 +134,14 @@ int ParseOptions(int argc, char** argv, Options& o) {
       o.faults.cut.push_back(v);
     } else if (opt == "--wrong-echo") {
       o.faults.wrong_echo.push_back(v);
+    } else if (opt == "--corrupt-step") {
+      const auto colon = v.find(':');
+      int t = -1, st = -1;
+      if (colon == std::string::npos || !ToInt(v.substr(0, colon), 10, t) || !ToInt(v.substr(colon + 1), 10, st) ||
+          t >= kTableCount || st >= kStepCount) {
+        return Usage("--corrupt-step needs TABLE:STEP, from 0");
+      }
+      o.faults.corrupt_steps.emplace_back(t, st);
     } else if (opt == "--slow") {
       o.faults.slow.push_back(v);
     } else if (opt == "--delay") {

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "core/data/settings_file.h"
+#include "core/link/port_permission.h"
 #include "core/session/layout.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/link/link_actions.h"
@@ -19,6 +20,7 @@
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
+#include "ui/tools/tool_actions.h"
 
 namespace varnel::ui {
 
@@ -57,6 +59,8 @@ void MainWindow::FirstShow() {
 
   SetLogSheetVisible(deps_.ini->ReadBool("Option", "ShowLogSheet", false));
   link_actions_->LoadHistory(LoadComboHistory(*deps_.ini, "TxStrHistory", kTxHistoryMax));
+  link_actions_->send_checks().backup = deps_.ini->ReadBool("Option", "BackupBeforeSend", true);
+  link_actions_->send_checks().verify = deps_.ini->ReadBool("Option", "VerifyAfterSend", false);
   // The schedule grid always starts with its default widths.
   deps_.ini->EraseSection("SchedGrid");
   LoadWidths(*deps_.ini, "SchedGrid", schedule_page_->grid(), kSchedWidths);
@@ -78,6 +82,9 @@ void MainWindow::DeferredStart() {
   link_timer_.start();
   QApplication::restoreOverrideCursor();
   panels_->SetText(1, {});
+  if (link_.UsbPort > 0 && !link_.PortOpen && deps_.ports->AccessDenied(link_.UsbPort)) {
+    prompter_.ShowError(kPortPermissionText, kErrorCaption);
+  }
   link_actions_->DeferredConnect();
 }
 
@@ -104,17 +111,20 @@ void MainWindow::CloseSteps() {
   statusBar()->repaint();
   if (link_.PortOpen) deps_.ports->ClosePort(link_.UsbPort);
   link_.PortOpen = false;
+  tool_actions_->CloseAtEnd();
 
-  const WinState state = isMinimized()   ? WinState::Minimised
-                         : isMaximized() ? WinState::Maximised
-                                         : WinState::Normal;
-  const QRect normal = state == WinState::Normal ? geometry() : normalGeometry();
+  // A window closed while minimised comes back as it was before: normal or
+  // maximised, never minimised.
+  const WinState state = isMaximized() ? WinState::Maximised : WinState::Normal;
+  const QRect normal = state == WinState::Normal && !isMinimized() ? geometry() : normalGeometry();
   SaveFormPlacement(*deps_.ini, ToRect(normal), state);
   SaveColWidths(*deps_.ini, "EditTableGrid", ColumnWidths(table_page_->grid()));
   SaveColWidths(*deps_.ini, "EditPatternGrid", ColumnWidths(pattern_page_->grid()));
   SaveColWidths(*deps_.ini, "SchedGrid", ColumnWidths(schedule_page_->grid()));
   deps_.ini->WriteInt("Option", "UsbPort", link_.UsbPort);
   deps_.ini->WriteBool("Option", "ShowLogSheet", LogSheetVisible());
+  deps_.ini->WriteBool("Option", "BackupBeforeSend", link_actions_->send_checks().backup);
+  deps_.ini->WriteBool("Option", "VerifyAfterSend", link_actions_->send_checks().verify);
   SaveComboHistory(*deps_.ini, "TxStrHistory", link_actions_->session().history(), kTxHistoryMax);
   try {
     deps_.ini->Flush();
@@ -179,6 +189,7 @@ void MainWindow::LoadCfgActionExecute() {
   data_->Hdr = hdr;
   ShowHdrInfo();
   data_->Hdr.HdrInfoChanged = true;
+  edits_.ClearHistory();
   UpdateActions();
 }
 

@@ -13,6 +13,7 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   dialog.setNameFilter(Q(request.filter_name).replace(pattern, pattern + " " + pattern.toUpper()));
   dialog.setDefaultSuffix(Q(request.default_suffix));
   dialog.setDirectory(Q(request.start_dir));
+  if (!request.title.empty()) dialog.setWindowTitle(Q(request.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -77,24 +77,46 @@ void ResolveYear(std::span<SchItem> schedule, uint16_t year) {
   }
 }
 
-int FindTableForDate(std::span<const SchItem> schedule, DateValue date) {
-  // A value a hair below midnight counts as the day it was meant to be; the
-  // weekday and the holiday relation are taken of that same day.
-  const long u = Whole(date + 1.0 / 864000.0);
-  const DateValue day = static_cast<DateValue>(u);
-  const HolidayCalendar cal(day);
-  const int weekday = cal.Weekday();
-  const int relation = cal.HolidayRelation(day);
-  const int year = cal.BaseYear();
+namespace {
 
+// The first entry in list order that applies on day u of its year.
+int FirstApplying(std::span<const SchItem> schedule, long u, int weekday, int relation, int year) {
   const size_t n = std::min<size_t>(schedule.size(), kSchItemCount);
   for (size_t i = 0; i < n && schedule[i].Kind != kSchEmpty; ++i) {
     const SchItem& item = schedule[i];
     if (ExcludedFebruary29(item, year)) continue;
     const Range r = EffectiveRange(item, year);
-    if (r.first <= u && u <= r.last && Applies(item, weekday, relation)) return item.TableNo;
+    if (r.first <= u && u <= r.last && Applies(item, weekday, relation)) return static_cast<int>(i);
   }
   return -1;
+}
+
+}  // namespace
+
+int FindEntryForDate(std::span<const SchItem> schedule, DateValue date) {
+  // A value a hair below midnight counts as the day it was meant to be; the
+  // weekday and the holiday relation are taken of that same day.
+  const long u = Whole(date + 1.0 / 864000.0);
+  const DateValue day = static_cast<DateValue>(u);
+  const HolidayCalendar cal(day);
+  return FirstApplying(schedule, u, cal.Weekday(), cal.HolidayRelation(day), cal.BaseYear());
+}
+
+int FindTableForDate(std::span<const SchItem> schedule, DateValue date) {
+  const int entry = FindEntryForDate(schedule, date);
+  return entry < 0 ? -1 : schedule[entry].TableNo;
+}
+
+std::vector<int> FindEntriesForYear(std::span<const SchItem> schedule, int year) {
+  const HolidayCalendar cal(EncodeDate(year, 1, 1));
+  const long jan1 = Whole(EncodeDate(year, 1, 1));
+  std::vector<int> winners(DaysInYear(year));
+  for (size_t j = 0; j < winners.size(); ++j) {
+    const long u = jan1 + static_cast<long>(j);
+    const DateValue d = static_cast<DateValue>(u);
+    winners[j] = FirstApplying(schedule, u, DayOfWeek(d), cal.HolidayRelation(d), year);
+  }
+  return winners;
 }
 
 }  // namespace varnel

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/data/device_data.h"
 
@@ -23,5 +24,13 @@ void ResolveYear(std::span<SchItem> schedule, uint16_t year);
 // none), or -1 when no entry applies. A range whose end lies before its start
 // never applies here.
 int FindTableForDate(std::span<const SchItem> schedule, DateValue date);
+
+// Position of the entry that FindTableForDate takes its answer from, or -1
+// when no entry applies.
+int FindEntryForDate(std::span<const SchItem> schedule, DateValue date);
+
+// FindEntryForDate for every day of year Y (index j = day j+1), with one
+// holiday calendar for the whole year (1 .. 9998).
+std::vector<int> FindEntriesForYear(std::span<const SchItem> schedule, int year);
 
 }  // namespace varnel

@@ -1,5 +1,7 @@
 #include "core/common/calendar_rules.h"
 
+#include <cstdio>
+
 namespace varnel {
 
 int DayOfYear(int year, int month, int day) {
@@ -17,6 +19,13 @@ DateValue MakeDate(int year, int month, int day, int direction) {
     return direction >= 0 ? EncodeDate(year, 3, 1) : EncodeDate(year, 2, 28);
   }
   return EncodeDate(year, month, day);
+}
+
+std::string DateWeekdayText(DateValue date) {
+  const DateParts p = DecodeDate(date);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d(", p.Year, p.Month, p.Day);
+  return text + std::string(WeekdayChars[DayOfWeek(date)]) + ")";
 }
 
 }  // namespace varnel

@@ -3,10 +3,17 @@
 // resolution and the tools.
 
 #include <array>
+#include <string>
 
 #include "core/common/date_value.h"
 
 namespace varnel {
+
+// One-character weekday names, index 0 = Sunday .. 6 = Saturday, the order
+// of the bits of SchItem::WeekdayMask. Defined here, at the bottom of the
+// core, so that the date texts below can use it; core/data/names.h offers it
+// with the program's other words.
+inline constexpr std::array<const char*, 7> WeekdayChars = {"日", "月", "火", "水", "木", "金", "土"};
 
 // Day number within the year: January 1 is 1, December 31 is 365 or 366.
 int DayOfYear(int year, int month, int day);
@@ -17,5 +24,8 @@ int DaysInYear(int year);
 // direction < 0 (a range end). Any other impossible date raises
 // DateConvertError.
 DateValue MakeDate(int year, int month, int day, int direction);
+
+// "yyyy/mm/dd(曜)" with the one-character weekday name.
+std::string DateWeekdayText(DateValue date);
 
 }  // namespace varnel

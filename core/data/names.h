@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/common/calendar_rules.h"
 #include "core/common/date_value.h"
 #include "core/data/device_data.h"
 
 namespace varnel {
 
-// One-character weekday names, index 0 = Sunday .. 6 = Saturday, the order
-// of the bits of SchItem::WeekdayMask.
-inline constexpr std::array<const char*, 7> WeekdayChars = {"日", "月", "火", "水", "木", "金", "土"};
+// WeekdayChars, the one-character weekday names (index 0 = Sunday, the order
+// of the bits of SchItem::WeekdayMask), come from core/common/calendar_rules.h.
 
 // The holiday marks in the order of the bits of SchItem::HolidayMask: the
 // holiday, the day before one, the day after one.

@@ -20,10 +20,15 @@ std::string DeviceBytes(const std::string& text) {
 
 bool DeviceLink::SendCommand(const std::string& text) {
   if (text.empty()) return false;
-  ++state_.LinkBusy;
-  Port().Write(DeviceBytes(text));
-  const bool ok = WaitAck();
-  --state_.LinkBusy;
+  bool ok;
+  {
+    LinkBusyScope busy(state_);
+    // Whatever came before the command (a late answer, the LF of a CR LF
+    // line end, a byte nobody asked for) is not its answer.
+    Port().PurgeInput();
+    Port().Write(DeviceBytes(text));
+    ok = WaitAck();
+  }
   if (log_) log_->LogCommand(text, ok);
   return ok;
 }
@@ -35,6 +40,7 @@ bool DeviceLink::WaitAck() {
   while (empty_looks < kAckLooks) {
     if (port.InputCount() > 0) {
       const int b = port.ReadByte();
+      if (b == '\n') continue;  // the end of a CR LF line end, not an answer
       if (b >= 0) return b == kAck;
       // A line error: look again at once. A port that keeps failing still
       // uses up the budget instead of holding the program forever.
@@ -50,6 +56,9 @@ bool DeviceLink::WaitAck() {
 }
 
 std::string DeviceLink::RequestLine(const std::string& text) {
+  // The request holds the link until its reply is complete or its budget
+  // spent: no status poll may take the reply's bytes.
+  LinkBusyScope busy(state_);
   SerialPort& port = Port();
   port.PurgeInput();
   port.Write(DeviceBytes(text));
@@ -66,7 +75,15 @@ std::string DeviceLink::RequestLine(const std::string& text) {
         reply.clear();
         break;
       }
-      if (b == '\r' || b == '\n') break;
+      if (b == '\n' && reply.empty()) continue;  // a line end left over from before
+      if (b == '\r' || b == '\n') {
+        // The LF of a CR LF line end is taken with it when it is there.
+        if (b == '\r' && port.InputCount() > 0) {
+          const int next = port.ReadByte();
+          (void)next;  // nothing else may follow a reply before the next request
+        }
+        break;
+      }
       reply += static_cast<char>(b);
       if (reply.size() >= kMaxReplyChars) break;
       continue;

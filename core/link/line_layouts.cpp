@@ -111,6 +111,50 @@ void ParseHdrReply(const std::string& r, HdrInfo& h) {
   h.Area = static_cast<uint8_t>(HexField(r, 15, 2, 13));
 }
 
+namespace {
+
+// Whether characters [pos, pos+len) (pos counted from 1) are all digits of
+// the base.
+bool Digits(const std::string& line, size_t pos, size_t len, int base) {
+  if (pos < 1 || pos - 1 + len > line.size()) return false;
+  for (size_t i = pos - 1; i < pos - 1 + len; ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if (!(base == 16 ? std::isxdigit(c) : std::isdigit(c))) return false;
+  }
+  return true;
+}
+
+bool HexRun(const std::string& line, size_t from) {
+  return from <= line.size() && Digits(line, from, line.size() - from + 1, 16);
+}
+
+// The hex digits of every field after the two leading characters, and the
+// record numbers echoed at 3-4 and 5-6.
+bool NumberedReplyFits(const std::string& r, size_t length, int first, int second) {
+  return r.size() == length && HexRun(r, 3) && HexField(r, 3, 2, -1) == first && HexField(r, 5, 2, -1) == second;
+}
+
+}  // namespace
+
+bool HdrReplyFits(const std::string& r) {
+  return r.size() == kHdrLineLength && HexRun(r, 3);
+}
+
+bool SchReplyFits(const std::string& r, int entry) {
+  // Hex: number and kind; decimal: the six date numbers; hex: the masks and
+  // the table.
+  return r.size() == kSchLineLength && Digits(r, 3, 4, 16) && Digits(r, 7, 12, 10) && Digits(r, 19, 6, 16) &&
+         HexField(r, 3, 2, -1) == entry;
+}
+
+bool StepReplyFits(const std::string& r, int table, int step) {
+  return NumberedReplyFits(r, kStepLineLength, table, step);
+}
+
+bool RecReplyFits(const std::string& r, int pattern, int rec) {
+  return NumberedReplyFits(r, kRecLineLength, pattern, rec);
+}
+
 int SchReplyEntry(const std::string& reply) {
   return static_cast<int>(HexField(reply, 3, 2, -1));
 }

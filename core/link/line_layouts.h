@@ -38,7 +38,15 @@ std::string RecLine(int pattern, int rec, const PtnRec& r);
 std::string TestRunLine(int pattern, int rec, const PtnRec& r);
 std::string ClockLine(int year, int month, int day, int hour, int minute, int second);
 
-// Reading replies; the caller has checked the length.
+// Checking replies before they are read: the length of the layout, every
+// field made of the digits its layout says (hexadecimal or decimal), and the
+// echoed numbers equal to the request's. Characters 1 and 2 are not examined.
+bool HdrReplyFits(const std::string& reply);
+bool SchReplyFits(const std::string& reply, int entry);
+bool StepReplyFits(const std::string& reply, int table, int step);
+bool RecReplyFits(const std::string& reply, int pattern, int rec);
+
+// Reading replies; the caller has checked them (above).
 // The firmware version x 100: three hex digits at 3-5 of a 5-character reply,
 // else 0.
 int ParseVersionReply(const std::string& reply);

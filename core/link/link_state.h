@@ -11,6 +11,19 @@ struct LinkState {
   int FirmwareVersion = 0;  // version x 100 from the last "?V", 0 = not read
 };
 
+// Keeps LinkBusy raised for the scope's lifetime: an exchange, a transfer,
+// or a question or message that belongs to a link command.
+class LinkBusyScope {
+ public:
+  explicit LinkBusyScope(LinkState& s) : s_(s) { ++s_.LinkBusy; }
+  ~LinkBusyScope() { --s_.LinkBusy; }
+  LinkBusyScope(const LinkBusyScope&) = delete;
+  LinkBusyScope& operator=(const LinkBusyScope&) = delete;
+
+ private:
+  LinkState& s_;
+};
+
 // The status poll runs only while connected and no exchange is in progress.
 inline bool StatusPollDue(const LinkState& s) {
   return s.Connected && s.LinkBusy <= 0;

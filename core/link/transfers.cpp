@@ -1,5 +1,7 @@
 #include "core/link/transfers.h"
 
+#include <memory>
+
 #include "core/data/date_text.h"
 #include "core/data/slot_list.h"
 #include "core/link/line_layouts.h"
@@ -12,17 +14,7 @@ struct TransferAbort {
   const char* message;
 };
 
-// Keeps LinkBusy raised for the scope's lifetime.
-class BusyScope {
- public:
-  explicit BusyScope(LinkState& s) : s_(s) { ++s_.LinkBusy; }
-  ~BusyScope() { --s_.LinkBusy; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  LinkState& s_;
-};
+using BusyScope = LinkBusyScope;
 
 }  // namespace
 
@@ -42,20 +34,25 @@ bool Transfers::CanTestRun(int pattern, int row) const {
          data_.Patterns[pattern].Records[row - 1].Target != kTargetEmpty;
 }
 
-bool Transfers::Connect() {
-  connect_receive_ = ReceiveResult::Cancelled;
+bool Transfers::ConnectLink() {
+  BusyScope busy(state());
   state().Connected = link_.SendCommand("!C\r");
   if (!state().Connected) return false;
   link_.SendCommand("!S\r");
+  return true;
+}
+
+bool Transfers::Connect() {
+  // The question after the connect belongs to it: no status poll meanwhile.
+  BusyScope busy(state());
+  connect_receive_ = ReceiveResult::Cancelled;
+  if (!ConnectLink()) return false;
   if (link_.Prompt().AskYesNo(kAskReceiveText, kConfirmCaption)) {
     connect_receive_ = ExecuteReceiveAll();
     return true;
   }
-  {
-    BusyScope busy(state());
-    state().FirmwareVersion = 0;
-    state().FirmwareVersion = ParseVersionReply(link_.RequestLine(VersionRequest()));
-  }
+  state().FirmwareVersion = 0;
+  state().FirmwareVersion = ParseVersionReply(link_.RequestLine(VersionRequest()));
   for (auto& t : data_.Tables) t.SendPending = true;
   return true;
 }
@@ -66,25 +63,51 @@ ReceiveResult Transfers::ExecuteReceiveAll() {
 }
 
 ReceiveResult Transfers::ReceiveAll() {
-  if (host_.AskSaveChanges() == SaveAnswer::Cancel) return ReceiveResult::Cancelled;
   BusyScope busy(state());
-  ReceiveResult result = ReceiveResult::Done;
+  if (host_.AskSaveChanges() == SaveAnswer::Cancel) return ReceiveResult::Cancelled;
   if (!link_.SendCommand("!S\r")) {
-    result = ReceiveResult::Refused;
-  } else {
-    try {
-      ReceiveBody();
-    } catch (const TransferAbort& abort) {
-      result = ReceiveResult::Failed;
-      link_.Prompt().ShowError(abort.message, kErrorCaption);
-    }
+    host_.ProgressFinish();
+    return ReceiveResult::Refused;
+  }
+  // The receive fills a copy: only a complete one replaces the data set, so
+  // a failed receive leaves the data, its file name and its marks as they
+  // were.
+  auto got = std::make_unique<DeviceData>(data_);
+  try {
+    ReceiveInto(*got);
+  } catch (const TransferAbort& abort) {
+    host_.ProgressFinish();
+    link_.Prompt().ShowError(abort.message, kErrorCaption);
+    return ReceiveResult::Failed;
   }
   host_.ProgressFinish();
+  data_ = std::move(*got);
+  host_.ShowHdrInfo(data_.Hdr);
+  data_.Hdr.HdrInfoChanged = false;
+  host_.ScheduleReceived();
   host_.ReceiveFinished();
-  return result;
+  return ReceiveResult::Done;
 }
 
-void Transfers::ReceiveBody() {
+bool Transfers::ReadDevice(DeviceData& got) {
+  BusyScope busy(state());
+  if (!link_.SendCommand("!S\r")) {
+    // An unanswered start has warned already.
+    if (state().Connected) link_.Prompt().ShowError(kReadRefusedText, kErrorCaption);
+    return false;
+  }
+  try {
+    ReceiveInto(got);
+  } catch (const TransferAbort& abort) {
+    host_.ProgressFinish();
+    link_.Prompt().ShowError(abort.message, kErrorCaption);
+    return false;
+  }
+  host_.ProgressFinish();
+  return true;
+}
+
+void Transfers::ReceiveInto(DeviceData& got) {
   state().FirmwareVersion = 0;
   state().FirmwareVersion = ParseVersionReply(link_.RequestLine(VersionRequest()));
   if (state().FirmwareVersion <= 99) throw TransferAbort{kBadVersionText};
@@ -94,10 +117,8 @@ void Transfers::ReceiveBody() {
   link_.Port().Pause(kReceivePauseMs);
   {
     const std::string reply = link_.RequestLine(HdrRequest());
-    if (reply.size() != kHdrLineLength) throw TransferAbort{kHdrFailedText};
-    ParseHdrReply(reply, data_.Hdr);
-    host_.ShowHdrInfo(data_.Hdr);
-    data_.Hdr.HdrInfoChanged = false;
+    if (!HdrReplyFits(reply)) throw TransferAbort{kHdrFailedText};
+    ParseHdrReply(reply, got.Hdr);
   }
 
   // Schedule, up to its first empty entry.
@@ -106,50 +127,48 @@ void Transfers::ReceiveBody() {
   link_.Port().Pause(kReceivePauseMs);
   for (int i = 0; i < kSchItemCount; ++i) {
     const std::string reply = link_.RequestLine(SchRequest(i));
-    if (reply.size() != kSchLineLength) throw TransferAbort{kSchFailedText};
-    if (SchReplyEntry(reply) != i) continue;  // an answer for another entry is not used
+    if (!SchReplyFits(reply, i)) throw TransferAbort{kSchFailedText};
     if (HexField(reply, 5, 2, 0) == kSchEmpty) {
-      data_.Schedule[i].Kind = kSchEmpty;
-      ClearSlotsAfter(data_.Schedule, i);
+      got.Schedule[i].Kind = kSchEmpty;
+      ClearSlotsAfter(got.Schedule, i);
       break;
     }
-    ParseSchReply(reply, data_.Schedule[i]);
+    ParseSchReply(reply, got.Schedule[i]);
     host_.ProgressSet(static_cast<double>(i) / kSchItemCount);
   }
-  host_.ScheduleReceived();
 
   // Time tables.
   host_.ProgressFinish();
   host_.ProgressStart(kTblGetProgress);
   for (int t = 0; t < kTableCount; ++t) {
-    auto& steps = data_.Tables[t].Steps;
+    auto& steps = got.Tables[t].Steps;
     for (int s = 0; s < kStepCount; ++s) {
       const std::string reply = link_.RequestLine(StepRequest(t, s));
-      if (reply.size() != kStepLineLength) throw TransferAbort{kTblFailedText};
+      if (!StepReplyFits(reply, t, s)) throw TransferAbort{kTblFailedText};
       ParseStepReply(reply, steps[s]);
       if (!SlotUsed(steps[s])) {
         ClearSlotsAfter(steps, s);
         break;
       }
     }
-    data_.Tables[t].SendPending = false;
+    got.Tables[t].SendPending = false;
     host_.ProgressSet(static_cast<double>(t) / kTableCount);
   }
 
   // Patterns.
   host_.ProgressStart(kPtnGetProgress);
   for (int p = 0; p < kPatternCount; ++p) {
-    auto& recs = data_.Patterns[p].Records;
+    auto& recs = got.Patterns[p].Records;
     for (int r = 0; r < kRecordCount; ++r) {
       const std::string reply = link_.RequestLine(RecRequest(p, r));
-      if (reply.size() != kRecLineLength) throw TransferAbort{kPtnFailedText};
+      if (!RecReplyFits(reply, p, r)) throw TransferAbort{kPtnFailedText};
       ParseRecReply(reply, recs[r]);
       if (!SlotUsed(recs[r])) {
         ClearSlotsAfter(recs, r);
         break;
       }
     }
-    data_.Patterns[p].SendPending = false;
+    got.Patterns[p].SendPending = false;
     host_.ProgressSet(static_cast<double>(p) / kPatternCount);
   }
 }
@@ -178,59 +197,63 @@ bool Transfers::ExecuteSendAll() {
 
 bool Transfers::SendAll() {
   BusyScope busy(state());
+  // A line nobody answered ends the send: the device is gone (Connected is
+  // cleared and the warning shown), and every further line would wait again.
   bool all_ok = ExecuteSendHdrInfo();
+  bool gone = !all_ok && !state().Connected;
+  auto send = [&](const std::string& line) {
+    if (link_.SendCommand(line)) return true;
+    all_ok = false;
+    gone = !state().Connected;
+    return false;
+  };
 
-  host_.ProgressStart(kSchPutProgress);
-  for (int i = 0; i < kSchItemCount; ++i) {
-    const SchItem& it = data_.Schedule[i];
-    if (!link_.SendCommand(SchLine(i, it))) {
-      all_ok = false;
-      break;
+  if (!gone) {
+    host_.ProgressStart(kSchPutProgress);
+    for (int i = 0; i < kSchItemCount; ++i) {
+      const SchItem& it = data_.Schedule[i];
+      if (!send(SchLine(i, it))) break;
+      if (!SlotUsed(it)) break;  // the first empty entry ends the schedule
+      host_.ProgressSet(static_cast<double>(i) / kSchItemCount);
     }
-    if (!SlotUsed(it)) break;  // the first empty entry ends the schedule
-    host_.ProgressSet(static_cast<double>(i) / kSchItemCount);
+    host_.ProgressFinish();
   }
 
-  host_.ProgressFinish();
-  host_.ProgressStart(kTblPutProgress);
-  for (int t = 0; t < kTableCount; ++t) {
+  if (!gone) host_.ProgressStart(kTblPutProgress);
+  for (int t = 0; t < kTableCount && !gone; ++t) {
     TimeTable& table = data_.Tables[t];
     if (table.SendPending) {
       for (int s = 0; s < kStepCount; ++s) {
-        if (!link_.SendCommand(StepLine(t, s, table.Steps[s]))) {
-          all_ok = false;
-          break;
-        }
+        if (!send(StepLine(t, s, table.Steps[s]))) break;
         if (!SlotUsed(table.Steps[s])) break;
       }
-      table.SendPending = false;
+      // A table the device did not hear at all keeps its mark.
+      if (!gone) table.SendPending = false;
     }
     host_.ProgressSet(static_cast<double>(t) / kTableCount);
   }
 
   host_.ProgressFinish();
-  host_.ProgressStart(kPtnPutProgress);
-  for (int p = 0; p < kPatternCount; ++p) {
+  if (!gone) host_.ProgressStart(kPtnPutProgress);
+  for (int p = 0; p < kPatternCount && !gone; ++p) {
     Pattern& pattern = data_.Patterns[p];
     if (pattern.SendPending) {
       for (int r = 0; r < kRecordCount; ++r) {
-        if (!link_.SendCommand(RecLine(p, r, pattern.Records[r]))) {
-          all_ok = false;
-          break;
-        }
+        if (!send(RecLine(p, r, pattern.Records[r]))) break;
         if (!SlotUsed(pattern.Records[r])) break;
       }
-      pattern.SendPending = false;
+      if (!gone) pattern.SendPending = false;
     }
     host_.ProgressSet(static_cast<double>(p) / kPatternCount);
   }
 
   host_.ProgressFinish();
-  host_.SendFinished();
+  if (all_ok) host_.SendFinished();
   return all_ok;
 }
 
 bool Transfers::Disconnect() {
+  BusyScope busy(state());
   if (!link_.SendCommand("!X\r")) return false;
   link_.SendCommand("!P\r");
   state().Connected = false;
@@ -261,6 +284,8 @@ bool Transfers::SetTimeFromPc() {
 }
 
 bool Transfers::SetTimeEntered() {
+  // The input box and its error belong to the command.
+  BusyScope busy(state());
   const auto text = link_.Prompt().InputBox(kInpTimeCaption, kInpTimePrompt, "");
   if (!text) return false;
   TimeParts t{};

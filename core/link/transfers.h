@@ -28,6 +28,7 @@ inline constexpr const char* kHdrPutProgress = "全般設定転送中...";
 inline constexpr const char* kSchPutProgress = "スケジュール転送中...";
 inline constexpr const char* kTblPutProgress = "時間表転送中...";
 inline constexpr const char* kPtnPutProgress = "パターン転送中...";
+inline constexpr const char* kReadRefusedText = "VARNEKがデータの読み出しを拒否しました";
 inline constexpr const char* kInpTimeCaption = "指定した時刻に合わせる";
 inline constexpr const char* kInpTimePrompt = "時刻を入力してください(hh:mm:ss)";
 
@@ -56,17 +57,31 @@ class Transfers {
   bool CanLastExe() const { return !state().Connected; }
   bool CanTestRun(int pattern, int row) const;
 
-  // Connect, then ask whether to receive (Yes runs receive all when it is
-  // enabled). Returns whether the device accepted "!C".
+  // The link operation of the connect: "!C" and, when it was accepted,
+  // "!S". Returns whether the device accepted "!C" (Connected follows it).
+  // The command line connects with this alone.
+  bool ConnectLink();
+  // The window's connect: the link operation, then the offer to receive
+  // (Yes runs receive all when it is enabled; No reads the version and marks
+  // every table to be sent). Returns whether the device accepted "!C".
   bool Connect();
   // How the receive that Connect ran ended; Cancelled when it ran none.
   ReceiveResult ConnectReceiveResult() const { return connect_receive_; }
   // Runs only when enabled.
   ReceiveResult ExecuteReceiveAll();
   ReceiveResult ReceiveAll();
-  // Returns false when a line was refused or unanswered (the send goes on).
+  // Returns false when a line was refused (the send goes on with the next
+  // table or pattern) or unanswered (the send ends there, with the one
+  // warning of the unanswered line). Only a send that every line took tells
+  // the host SendFinished.
   bool ExecuteSendAll();
   bool SendAll();
+  // Reads what the device holds into `got` (a copy the caller made: comments
+  // and tags stay), leaving the data set and the host's state alone; false
+  // after showing why it failed. Used by the backup, the verification and
+  // the comparison.
+  bool ReadDevice(DeviceData& got);
+  const DeviceData& data() const { return data_; }
   // Sends ":I" when HdrInfoChanged; returns the acknowledgement.
   bool ExecuteSendHdrInfo();
   bool SendHdrInfo();
@@ -83,7 +98,8 @@ class Transfers {
  private:
   const LinkState& state() const { return link_.State(); }
   LinkState& state() { return link_.State(); }
-  void ReceiveBody();
+  // Fills `got` from the device; throws at the first reply that does not fit.
+  void ReceiveInto(DeviceData& got);
   bool SendClock(int year, int month, int day, int hour, int minute, int second);
 
   DeviceData& data_;

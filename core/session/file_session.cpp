@@ -16,11 +16,11 @@ std::string StartDir(const WindowState& state, const std::string& home_dir) {
 }  // namespace
 
 FileDialogRequest DataFileDialog(const WindowState& state, const std::string& home_dir) {
-  return {"データファイル (*.dat)", "*.dat", "dat", StartDir(state, home_dir)};
+  return {"データファイル (*.dat)", "*.dat", "dat", StartDir(state, home_dir), ""};
 }
 
 FileDialogRequest SettingsFileDialog(const WindowState& state, const std::string& home_dir) {
-  return {"全般設定ファイル (*.cfg)", "*.cfg", "cfg", StartDir(state, home_dir)};
+  return {"全般設定ファイル (*.cfg)", "*.cfg", "cfg", StartDir(state, home_dir), ""};
 }
 
 FileSession::FileSession(DeviceData& data, WindowState& state, Prompter& prompter,

@@ -21,6 +21,7 @@ struct FileDialogRequest {
   std::string pattern;         // "*.dat"; matched without regard to case
   std::string default_suffix;  // "dat"
   std::string start_dir;
+  std::string title;  // the dialog's caption; empty: the toolkit's own
 };
 
 class FileDialogs {

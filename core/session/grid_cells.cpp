@@ -69,20 +69,21 @@ CellLook SchedCell(const DeviceData& data, int row, int col) {
   if (row < 1 || row > kSchItemCount) return {"", CellBg::White};
   const SchItem& item = data.Schedule[row - 1];
   if (item.Kind == kSchEmpty) return {"", CellBg::Dark};
-  if (col == 0) return {RowNumber(row), CellBg::Light};
-  if (col == 1) return {SchDateText(item.StartDate, item.Kind), CellBg::White};
-  if (col == 2) return {SchDateText(item.EndDate, item.Kind), CellBg::White};
-  if (col >= 3 && col <= 12) {
-    const bool set = col <= 9 ? (item.WeekdayMask >> (col - 3)) & 1 : (item.HolidayMask >> (col - 10)) & 1;
+  if (col == kSchColNumber) return {RowNumber(row), CellBg::Light};
+  if (col == kSchColStart) return {SchDateText(item.StartDate, item.Kind), CellBg::White};
+  if (col == kSchColEnd) return {SchDateText(item.EndDate, item.Kind), CellBg::White};
+  if (IsSchWeekdayColumn(col) || IsSchHolidayColumn(col)) {
+    const bool set = IsSchWeekdayColumn(col) ? (item.WeekdayMask >> (col - kSchColSunday)) & 1
+                                             : (item.HolidayMask >> (col - kSchColHoliday)) & 1;
     return set ? CellLook{"●", CellBg::White} : CellLook{"", CellBg::Mid};
   }
-  if (col == 13) {
+  if (col == kSchColTable) {
     if (item.TableNo < 0) return {"", CellBg::Mid};
     char text[16];
     std::snprintf(text, sizeof text, "%2u", static_cast<unsigned>(item.TableNo + 1));
     return {text, CellBg::White};
   }
-  if (col == kSchedYearBarColumn) return {"", CellBg::Mid, true};
+  if (col == kSchColYearBar) return {"", CellBg::Mid, true, item.DayStates};
   return {"", CellBg::Mid};
 }
 
@@ -90,15 +91,15 @@ CellLook TableCell(const DeviceData& data, int table, int row, int col) {
   if (table < 0 || table >= kTableCount || row < 1 || row > kStepCount) return {"", CellBg::Workspace};
   const TblStep& step = data.Tables[table].Steps[row - 1];
   const bool used = step.Kind != kStepUnset;
-  if (col == 0) return {RowNumber(row), used ? CellBg::Light : CellBg::Dark};
-  if (col == 1) return {StepKindCellText(step.Kind), StepKindBackground(step.Kind)};
+  if (col == kTblColNumber) return {RowNumber(row), used ? CellBg::Light : CellBg::Dark};
+  if (col == kTblColKind) return {StepKindCellText(step.Kind), StepKindBackground(step.Kind)};
   if (!used) return {"", CellBg::White};
   switch (col) {
-    case 2:
+    case kTblColTime:
       return {SecondsToText(step.Time), CellBg::White};
-    case 3:
+    case kTblColPattern:
       return {step.PatternNo < 0 ? "" : std::to_string(step.PatternNo + 1), CellBg::White};
-    case 4:
+    case kTblColComment:
       return {step.Comment, CellBg::White};
     default:
       return {"", CellBg::White};
@@ -111,19 +112,19 @@ CellLook PatternCell(const DeviceData& data, int pattern, int row, int col) {
   }
   const PtnRec& rec = data.Patterns[pattern].Records[row - 1];
   const bool used = rec.Target != kTargetEmpty;
-  if (col == 0) return {RowNumber(row), used ? CellBg::Light : CellBg::Dark};
+  if (col == kPtnColNumber) return {RowNumber(row), used ? CellBg::Light : CellBg::Dark};
   if (!used) return {"", CellBg::White};
   switch (col) {
-    case 1:
+    case kPtnColTime:
       return {PatternTimeText(rec.Time), CellBg::White};
-    case 2:
+    case kPtnColTarget:
       return {TargetName(rec.Target), CellBg::White};
-    case 3:
+    case kPtnColParam:
       if (rec.Target == kTargetSer1 || rec.Target == kTargetSer2) {
         return {ParamBytesToText(rec.Params), CellBg::White};
       }
       return {rec.Target == kTargetContact ? ContactParamText(rec.Params) : "", CellBg::White};
-    case 4:
+    case kPtnColComment:
       return {rec.Comment, CellBg::White};
     default:
       return {"", CellBg::White};

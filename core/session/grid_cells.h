@@ -3,10 +3,12 @@
 // text and its background. The window's delegates paint exactly this.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/data/device_data.h"
 #include "core/data/names.h"  // the words the cells show
+#include "core/session/grid_columns.h"
 
 namespace varnel {
 
@@ -25,13 +27,10 @@ enum class CellBg : uint32_t {
 struct CellLook {
   std::string text;
   CellBg background = CellBg::White;
-  bool year_bar = false;  // column 14 of a used schedule entry
+  bool year_bar = false;  // the year bar column of a used schedule entry
+  // The entry's day states, drawn as the year bar; read at once, never kept.
+  std::span<const int32_t> day_states;
 };
-
-inline constexpr int kSchedColumns = 15;
-inline constexpr int kSchedYearBarColumn = 14;
-inline constexpr int kTableColumns = 5;
-inline constexpr int kPatternColumns = 5;
 
 const char* SchedHeading(int col);
 const char* TableHeading(int col);

@@ -22,6 +22,8 @@ std::string LinkSession::FreeSend(const std::string& typed) {
 }
 
 bool LinkSession::CloseQuery() {
+  // The offer to send is a question of a link command: no poll meanwhile.
+  LinkBusyScope busy(state_);
   return files_.CloseQuery(state_.Connected, [this] { transfers_.ExecuteSendAll(); });
 }
 

@@ -11,11 +11,16 @@ void ApplyMarkEvent(WindowState& state, MarkEvent event) {
     case MarkEvent::Open:
       state.FileModified = false;
       state.DeviceModified = true;
+      ++state.DataEpoch;
       break;
     case MarkEvent::Save:
       state.FileModified = false;
       break;
     case MarkEvent::Receive:
+      ++state.DataEpoch;
+      state.FileModified = false;
+      state.DeviceModified = false;
+      break;
     case MarkEvent::Show:
       state.FileModified = false;
       state.DeviceModified = false;

@@ -16,6 +16,9 @@ struct WindowState {
   int CurTableIndex = -1;       // 0..31, -1 none
   int CurPatternIndex = -1;     // 0..49, -1 none
   uint16_t CurYear = 0;
+  // Counts the times the whole data set was replaced (a file opened, everything
+  // received); the edit history starts again when it moves.
+  uint32_t DataEpoch = 0;
 };
 
 // What happened to the data, as far as the two change marks care.

@@ -8,12 +8,6 @@
 namespace varnel {
 namespace {
 
-// The target's name; "-" for no target, the number for a code without a name.
-std::string TargetText(uint8_t target) {
-  if (target == 0) return "-";
-  const std::string name = TargetName(target);
-  return name.empty() ? std::to_string(target) : name;
-}
 
 std::string NumberOrDash(int32_t zero_based) {
   return zero_based == -1 ? "-" : std::to_string(zero_based + 1);
@@ -34,13 +28,20 @@ std::string Marks(const SchItem& e) {
   return out;
 }
 
-std::string ParamText(const PtnRec& r) {
+}  // namespace
+
+std::string TargetText(uint8_t target) {
+  if (target == 0) return "-";
+  const std::string name = TargetName(target);
+  return name.empty() ? std::to_string(target) : name;
+}
+
+std::string RecordParamText(const PtnRec& r) {
   if (r.Target == kTargetContact) return ContactParamText(r.Params);
   if (r.Target == kTargetSer1 || r.Target == kTargetSer2) return ParamBytesToText(r.Params);
   return {};
 }
 
-}  // namespace
 
 std::string ProgrammeText(const DeviceData& data) {
   std::string out = "[スケジュール]\n";
@@ -71,7 +72,7 @@ std::string ProgrammeText(const DeviceData& data) {
       if (!heading) out += "[パターン " + std::to_string(p + 1) + "]\n";
       heading = true;
       out += std::to_string(k + 1) + "\t" + PatternTimeText(r.Time) + "\t" + TargetText(r.Target) +
-             "\t" + ParamText(r) + "\t" + OneField(r.Comment) + "\n";
+             "\t" + RecordParamText(r) + "\t" + OneField(r.Comment) + "\n";
     }
   }
   return out;

@@ -21,4 +21,12 @@ namespace varnel {
 
 std::string ProgrammeText(const DeviceData& data);
 
+// The name of a record target as the pattern page lists it (TargetName),
+// "-" for 0, the number for any other code.
+std::string TargetText(uint8_t target);
+
+// A record's parameter as the pattern page shows it: the contact settings,
+// the serial bytes' text, nothing for another target.
+std::string RecordParamText(const PtnRec& r);
+
 }  // namespace varnel

@@ -74,6 +74,24 @@ std::vector<std::string> SunListCsvLines(const std::vector<SunListRow>& rows) {
   return lines;
 }
 
+bool SunListDateIsRed(const SunListRow& row) {
+  return !row[kSunColHoliday].empty() || row[kSunColDate].find("日") != std::string::npos;
+}
+
+std::optional<std::pair<int, int>> SunBarSpan(const std::string& cell) {
+  unsigned rise = 0;
+  unsigned set = 0;
+  char rest = 0;
+  if (std::sscanf(cell.c_str(), "%u,%u%c", &rise, &set, &rest) != 2) return std::nullopt;
+  return std::make_pair(static_cast<int>(rise), static_cast<int>(set));
+}
+
+std::vector<int> SunListYears(int current_year) {
+  std::vector<int> years;
+  for (int y = current_year - 2; y <= current_year + 9; ++y) years.push_back(y);
+  return years;
+}
+
 std::string SunListCsvText(const std::vector<SunListRow>& rows) {
   std::string text;
   for (const auto& l : SunListCsvLines(rows)) text += l + "\r\n";

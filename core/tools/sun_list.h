@@ -4,7 +4,9 @@
 // name, and the CSV lines the list exports.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varnel {
@@ -32,6 +34,16 @@ std::vector<SunListRow> FillSunList(int area, int year);
 // surrounding blanks and enclosed in double quotes (quotes inside a cell are
 // copied as they are), separated by ",". No line ends.
 std::vector<std::string> SunListCsvLines(const std::vector<SunListRow>& rows);
+
+// Whether a row's date shows in red: a holiday, or a Sunday.
+bool SunListDateIsRed(const SunListRow& row);
+
+// The sunrise and sunset positions of the bar column in units of 240 s (one
+// pixel of the drawn bar each), or nothing when the cell holds none.
+std::optional<std::pair<int, int>> SunBarSpan(const std::string& cell);
+
+// The years the list offers for the current year: two before it to nine after.
+std::vector<int> SunListYears(int current_year);
 
 // The lines joined, each ended by CR LF, as the export file holds them
 // (before conversion to the ANSI code page).

@@ -12,6 +12,8 @@
 #include <memory>
 #include <set>
 
+#include <unistd.h>
+
 #include "platform/config_dir.h"
 #include "platform/serial/termios_port.h"
 
@@ -202,6 +204,14 @@ int ReadComByte(int n) {
 
 SerialPort* ComPort(int n) {
   return Slot(n);
+}
+
+bool DeviceAccessDenied(const std::string& path) {
+  return ::access(path.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+bool ComPortAccessDenied(int n) {
+  return n >= 1 && n <= kMaxComPort && DeviceAccessDenied(ComPortPath(n));
 }
 
 }  // namespace varnel::platform

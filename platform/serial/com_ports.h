@@ -57,4 +57,9 @@ int ReadComByte(int n);
 // The open port n for the device link; null when it is not open.
 SerialPort* ComPort(int n);
 
+// Whether the system refuses the device at path (or behind COMn) to this
+// user for reading and writing: the user is not in the device's group.
+bool DeviceAccessDenied(const std::string& path);
+bool ComPortAccessDenied(int n);
+
 }  // namespace varnel::platform

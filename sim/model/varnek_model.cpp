@@ -137,6 +137,9 @@ bool VarnekModel::Store(const std::string& line) {
       if (line.size() != kStepLineLength || t < 0 || t >= kTableCount || s < 0 || s >= kStepCount) return false;
       auto& steps = data_.Tables[t].Steps;
       ParseStepReply(line, steps[s]);
+      for (const auto& [ct, cs] : faults_.corrupt_steps) {
+        if (ct == t && cs == s && SlotUsed(steps[s])) steps[s].Time += 60;
+      }
       if (!SlotUsed(steps[s])) ClearSlotsAfter(steps, static_cast<int>(s));
       return true;
     }

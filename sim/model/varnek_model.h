@@ -4,6 +4,7 @@
 // and acknowledges the commands, with optional faults for tests.
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Faults {
   int byte_gap_ms = 0;                  // pause between the bytes of an answer
   bool crlf = false;                    // reply lines end with CR LF
   int hangup_after = 0;                 // hang up after this many lines; 0 = never
+  // Steps (table, step, from 0) the device keeps one minute later than it
+  // was sent: a device that changes what it received.
+  std::vector<std::pair<int, int>> corrupt_steps;
 };
 
 // One answer: the bytes to send (empty = silence) and how to pace them.

@@ -56,9 +56,9 @@ TEST(VarnelParam, RejectedTextsFailWithTheMessage) {
     const char* text;
     const char* err;
   } cases[] = {
-      {"1,300", "不正な書式です\n"},
-      {"-1", "不正な書式です\n"},
-      {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "バイト数が15以上です\n"},
+      {"1,300", "varnel param: not a valid parameter text\n"},
+      {"-1", "varnel param: not a valid parameter text\n"},
+      {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "varnel param: the parameter has more than 15 bytes\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

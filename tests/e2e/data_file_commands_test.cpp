@@ -102,7 +102,7 @@ TEST(VarnelDataCommands, ErrorsGoToStderr) {
       {{"print"}, 2, "usage"},
       {{"copy", kSample, dir.File("no/such/out.dat")}, 1, dir.File("no/such/out.dat")},
       {{"copy", dir.File("none.dat"), dir.File("out.dat")}, 1, dir.File("none.dat")},
-      {{"table-for", kSample, "2024/13/01"}, 2, "不正な日付です"},
+      {{"table-for", kSample, "2024/13/01"}, 2, "not a valid date"},
       {{"table-for", kSample}, 2, "usage"},
   };
   for (const auto& c : cases) {

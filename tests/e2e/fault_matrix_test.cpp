@@ -22,6 +22,7 @@
 #include "platform/serial/termios_port.h"
 #include "tests/sim/transfer_host_fake.h"
 #include "tests/support/processes.h"
+#include "tests/support/same_on_device.h"
 #include "tests/support/script_prompter.h"
 
 namespace varnel::test {
@@ -97,63 +98,6 @@ void FillProgram(DeviceData& d) {
   d.Hdr.Ser2Baud = 5;
 }
 
-bool SameStep(const TblStep& a, const TblStep& b) {
-  return a.Kind == b.Kind && a.Time == b.Time && a.PatternNo == b.PatternNo;
-}
-bool SameRecord(const PtnRec& a, const PtnRec& b) {
-  return a.Target == b.Target && a.Time == b.Time && a.Params == b.Params;
-}
-bool SameEntry(const SchItem& a, const SchItem& b) {
-  return a.Kind == b.Kind && a.StartYear == b.StartYear && a.StartMonth == b.StartMonth &&
-         a.StartDay == b.StartDay && a.EndYear == b.EndYear && a.EndMonth == b.EndMonth &&
-         a.EndDay == b.EndDay && a.WeekdayMask == b.WeekdayMask && a.HolidayMask == b.HolidayMask &&
-         a.TableNo == b.TableNo && a.StartDate == b.StartDate && a.EndDate == b.EndDate;
-}
-bool SameHdr(const HdrInfo& a, const HdrInfo& b) {
-  return a.Ser1Baud == b.Ser1Baud && a.Ser1Prty == b.Ser1Prty && a.Ser1Stop == b.Ser1Stop &&
-         a.Ser2Baud == b.Ser2Baud && a.Ser2Prty == b.Ser2Prty && a.Ser2Stop == b.Ser2Stop && a.Area == b.Area;
-}
-
-// Schedule entries [from, to) as received from `want`: an entry that came
-// back empty only takes the empty kind (the rest of it stays as it was).
-bool ScheduleAs(const DeviceData& got, const DeviceData& want, int from = 0, int to = kSchItemCount) {
-  for (int i = from; i < to; ++i) {
-    const SchItem &g = got.Schedule[i], &w = want.Schedule[i];
-    if (w.Kind == kSchEmpty ? g.Kind != kSchEmpty : !SameEntry(g, w)) return false;
-  }
-  return true;
-}
-
-// Whether table t of `got` holds what `want` holds, steps [from, to).
-bool TableAs(const DeviceData& got, const DeviceData& want, int t, int from = 0, int to = kStepCount) {
-  for (int s = from; s < to; ++s) {
-    if (!SameStep(got.Tables[t].Steps[s], want.Tables[t].Steps[s])) return false;
-  }
-  return true;
-}
-bool PatternAs(const DeviceData& got, const DeviceData& want, int p) {
-  for (int r = 0; r < kRecordCount; ++r) {
-    if (!SameRecord(got.Patterns[p].Records[r], want.Patterns[p].Records[r])) return false;
-  }
-  return true;
-}
-
-// The device as received with nothing going wrong: the device's programme
-// with the program's comments, except that slots cleared by an end mark
-// lose theirs.
-bool TablesFrom(const DeviceData& got, const DeviceData& want, int from, int to) {
-  for (int t = from; t < to; ++t) {
-    if (!TableAs(got, want, t)) return false;
-  }
-  return true;
-}
-bool PatternsFrom(const DeviceData& got, const DeviceData& want, int from, int to) {
-  for (int p = from; p < to; ++p) {
-    if (!PatternAs(got, want, p)) return false;
-  }
-  return true;
-}
-
 // One link to one simulated device.
 struct Session {
   explicit Session(const std::string& path) : link(state, prompter, &log), tr(data, link, host, clock) {
@@ -196,7 +140,9 @@ int SeedDevice(Session& s, const DeviceData& device) {
 
 constexpr double kSlackSeconds = 2.4;
 
-enum class Action { Connect, Receive, Send, ReceiveThenDisconnect };
+// ConnectSendReceive connects (no receive), sends the program's whole
+// programme and receives it back.
+enum class Action { Connect, Receive, Send, ReceiveThenDisconnect, ConnectSendReceive };
 
 struct Row {
   const char* name;
@@ -231,24 +177,39 @@ std::vector<ScriptPrompter::Shown> Complaints(const ScriptPrompter& p) {
 ScriptPrompter::Shown Error(const char* text) { return {"error", text, "エラー"}; }
 ScriptPrompter::Shown Warning() { return {"warning", kNoAnswer, "警告"}; }
 
+// A failed transfer left the program's data as it was (the tags and
+// comments are checked for every row).
 void Unchanged(const Session& s, const DeviceData&, const DeviceData& before) {
-  EXPECT_TRUE(SameHdr(s.data.Hdr, before.Hdr));
-  for (int i = 0; i < kSchItemCount; ++i) EXPECT_TRUE(SameEntry(s.data.Schedule[i], before.Schedule[i])) << i;
-  EXPECT_TRUE(TablesFrom(s.data, before, 0, kTableCount));
-  EXPECT_TRUE(PatternsFrom(s.data, before, 0, kPatternCount));
+  EXPECT_TRUE(SameOnDevice(s.data, before));
+  EXPECT_EQ(s.host.hdr_shown, 0);
+  EXPECT_EQ(s.host.schedule_received, 0);
 }
 
 void AllReceived(const Session& s, const DeviceData& device, const DeviceData&) {
-  EXPECT_TRUE(SameHdr(s.data.Hdr, device.Hdr));
-  EXPECT_TRUE(ScheduleAs(s.data, device));
-  EXPECT_TRUE(TablesFrom(s.data, device, 0, kTableCount));
-  EXPECT_TRUE(PatternsFrom(s.data, device, 0, kPatternCount));
+  EXPECT_TRUE(SameOnDevice(s.data, device));
 }
 
-// The send rows mark tables 0 and 1 and pattern 0; afterwards no mark stays.
+// The send rows mark tables 0 and 1 and pattern 0; after a send that went
+// to its end no mark stays, yet only a send that every line took tells the
+// host that the device holds what the program holds.
 void MarksCleared(const Session& s, const DeviceData&, const DeviceData&) {
   for (const auto& t : s.data.Tables) EXPECT_FALSE(t.SendPending);
   for (const auto& p : s.data.Patterns) EXPECT_FALSE(p.SendPending);
+  EXPECT_EQ(s.host.send_finished, 0);
+}
+
+// A send that a silent device ended in table 0: the tables and the pattern
+// it did not finish keep their marks.
+void MarksKept(const Session& s, const DeviceData&, const DeviceData&) {
+  EXPECT_TRUE(s.data.Tables[0].SendPending);
+  EXPECT_TRUE(s.data.Tables[1].SendPending);
+  EXPECT_TRUE(s.data.Patterns[0].SendPending);
+  EXPECT_EQ(s.host.send_finished, 0);
+}
+
+// The send and receive of the whole programme brought it back as it was.
+void RoundTrip(const Session& s, const DeviceData&, const DeviceData& before) {
+  EXPECT_TRUE(SameOnDevice(s.data, before));
   EXPECT_EQ(s.host.send_finished, 1);
 }
 
@@ -273,7 +234,7 @@ void RunRow(const Row& row, const fs::path& config) {
 
   s->data = DeviceData{};
   FillProgram(s->data);
-  s->state.Connected = row.action != Action::Connect;
+  s->state.Connected = row.action != Action::Connect && row.action != Action::ConnectSendReceive;
   if (row.action == Action::Send) {
     s->data.Tables[0].SendPending = s->data.Tables[1].SendPending = true;
     s->data.Patterns[0].SendPending = true;
@@ -281,8 +242,16 @@ void RunRow(const Row& row, const fs::path& config) {
   s->prompter = ScriptPrompter{};
   s->host = FakeHost{};
   s->host.save_answer = SaveAnswer::No;
+  if (row.action == Action::ConnectSendReceive) {
+    for (auto& t : s->data.Tables) t.SendPending = true;
+    for (auto& p : s->data.Patterns) p.SendPending = true;
+    s->data.Hdr.HdrInfoChanged = true;
+    const HdrInfo& h = s->data.Hdr;
+    s->host.selections = {h.Ser1Baud, h.Ser1Prty, h.Ser1Stop, h.Ser2Baud, h.Ser2Prty, h.Ser2Stop, h.Area};
+  }
   const auto before = std::make_unique<DeviceData>(s->data);
 
+  ReceiveResult received = ReceiveResult::Cancelled;
   const auto t0 = std::chrono::steady_clock::now();
   switch (row.action) {
     case Action::Connect:
@@ -290,14 +259,21 @@ void RunRow(const Row& row, const fs::path& config) {
       s->tr.Connect();
       break;
     case Action::Receive:
-      s->tr.ReceiveAll();
+      received = s->tr.ReceiveAll();
       break;
     case Action::Send:
       s->tr.SendAll();
       break;
     case Action::ReceiveThenDisconnect:
-      s->tr.ReceiveAll();
-      EXPECT_FALSE(s->tr.Disconnect());
+      received = s->tr.ReceiveAll();
+      EXPECT_TRUE(s->tr.Disconnect());
+      break;
+    case Action::ConnectSendReceive:
+      s->prompter.yes = false;
+      EXPECT_TRUE(s->tr.Connect());
+      EXPECT_TRUE(s->tr.SendAll());
+      received = s->tr.ReceiveAll();
+      EXPECT_EQ(received, ReceiveResult::Done);
       break;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -326,9 +302,8 @@ void RunRow(const Row& row, const fs::path& config) {
     }
   }
   if (row.check) row.check(*s, *device, *before);
-  if (row.action == Action::Receive || row.action == Action::ReceiveThenDisconnect) {
-    EXPECT_EQ(s->host.receive_finished, 1);
-  }
+  // Only a complete receive replaces the data and tells the host.
+  EXPECT_EQ(s->host.receive_finished, received == ReceiveResult::Done ? 1 : 0);
 
   s.reset();
   sim.Stop();
@@ -348,80 +323,58 @@ std::vector<Row> Rows() {
          Unchanged(s, d, b);
          EXPECT_EQ(s.prompter.Count("yesno"), 0);  // no question without a device
        }},
+      // A failed receive changes nothing: the data set stays as it was.
       {"silence in the middle of a receive", {"--silent", "?T0101"}, true, 0, Action::Receive,
-       {Error("時間表の取得に失敗しました")}, true, 1.2,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
-         EXPECT_TRUE(SameHdr(s.data.Hdr, d.Hdr));
-         EXPECT_TRUE(ScheduleAs(s.data, d));
-         EXPECT_TRUE(TableAs(s.data, d, 0));
-         EXPECT_TRUE(TableAs(s.data, d, 1, 0, 1));
-         EXPECT_TRUE(TableAs(s.data, b, 1, 1));
-         EXPECT_TRUE(TablesFrom(s.data, b, 2, kTableCount));
-         EXPECT_TRUE(PatternsFrom(s.data, b, 0, kPatternCount));
-       }},
+       {Error("時間表の取得に失敗しました")}, true, 1.2, Unchanged},
+      // The first line nobody answers ends the send with its one warning.
       {"silence in the middle of a send", {"--silent", ":T0001"}, false, 0, Action::Send, {Warning()}, false, 2.0,
-       MarksCleared, {":T0000", ":T0100", ":T0104", ":P0000", ":P0004"}, {":T0002", ":P0100"}},
+       MarksKept, {":T0000"}, {":T0002", ":T0100", ":P0000"}},
       {"refused receive", {"--refuse", "!S"}, true, 0, Action::Receive, {}, true, 0.0, Unchanged},
       {"refused request line", {"--refuse", "?I"}, true, 0, Action::Receive, {Error("全般設定の取得に失敗しました")},
        true, 0.5, Unchanged},
       {"refused send line", {"--refuse", ":T0001"}, false, 0, Action::Send, {}, true, 0.0, MarksCleared,
        {":T0001", ":T0100", ":P0000"}, {":T0002"}},
       {"reply of the wrong length", {"--cut", "?P0100"}, true, 0, Action::Receive,
-       {Error("パターンの取得に失敗しました")}, true, 1.0,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
-         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
-         EXPECT_TRUE(PatternAs(s.data, d, 0));
-         EXPECT_TRUE(PatternsFrom(s.data, b, 1, kPatternCount));
-       }},
+       {Error("パターンの取得に失敗しました")}, true, 1.0, Unchanged},
       // 9 ms between bytes is under one look each time, yet 48 of them
       // keep the program waiting more than the reply's 200 ms.
       {"reply trickling in just under a look apart", {"--slow", "?P0100", "--byte-gap", "9"}, true, 0,
-       Action::Receive, {Error("パターンの取得に失敗しました")}, true, 1.2,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
-         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
-         EXPECT_TRUE(PatternAs(s.data, d, 0));
-         EXPECT_TRUE(PatternsFrom(s.data, b, 1, kPatternCount));
-       }},
-      {"wrong echoed entry number", {"--wrong-echo", "?S00"}, true, 0, Action::Receive, {}, true, 1.0,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
-         EXPECT_TRUE(SameEntry(s.data.Schedule[0], b.Schedule[0]));
-         EXPECT_TRUE(ScheduleAs(s.data, d, 1));
-         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
-       }},
-      // The LF after the last reply line is taken as the answer to the next
-      // command, which therefore fails without a warning.
-      {"CR LF line ends", {"--crlf"}, true, 0, Action::ReceiveThenDisconnect, {}, true, 1.0, AllReceived},
-      {"malformed hex fields", {"--garble", "?I", "--garble", "?S01"}, true, 0, Action::Receive, {}, true, 1.0,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
-         EXPECT_TRUE(SameHdr(s.data.Hdr, HdrInfo{}));  // every field takes its default
-         EXPECT_TRUE(SameEntry(s.data.Schedule[1], b.Schedule[1]));  // its number does not read
-         EXPECT_TRUE(SameEntry(s.data.Schedule[2], d.Schedule[2]));
-         EXPECT_TRUE(TablesFrom(s.data, d, 0, kTableCount));
-       }},
+       Action::Receive, {Error("パターンの取得に失敗しました")}, true, 1.2, Unchanged},
+      // A reply naming another entry, step or record fails its section.
+      {"wrong echoed entry number", {"--wrong-echo", "?S00"}, true, 0, Action::Receive,
+       {Error("スケジュールの取得に失敗しました")}, true, 1.0, Unchanged},
+      {"wrong echoed table number", {"--wrong-echo", "?T0001"}, true, 0, Action::Receive,
+       {Error("時間表の取得に失敗しました")}, true, 1.0, Unchanged},
+      {"wrong echoed pattern number", {"--wrong-echo", "?P0102"}, true, 0, Action::Receive,
+       {Error("パターンの取得に失敗しました")}, true, 1.0, Unchanged},
+      // Every answer is its own command's: the LF after a reply line is
+      // not taken as the answer to the next command.
+      {"CR LF line ends", {"--crlf"}, true, 0, Action::ReceiveThenDisconnect, {}, false, 1.0, AllReceived},
+      {"CR LF line ends in a send and a receive", {"--crlf"}, false, 0, Action::ConnectSendReceive, {}, true, 1.0,
+       RoundTrip},
+      // Fields that are not the digits their layout says fail the section.
+      {"malformed general settings", {"--garble", "?I"}, true, 0, Action::Receive,
+       {Error("全般設定の取得に失敗しました")}, true, 1.0, Unchanged},
+      {"malformed schedule entry", {"--garble", "?S01"}, true, 0, Action::Receive,
+       {Error("スケジュールの取得に失敗しました")}, true, 1.0, Unchanged},
+      {"malformed step", {"--garble", "?T0102"}, true, 0, Action::Receive, {Error("時間表の取得に失敗しました")},
+       true, 1.0, Unchanged},
+      {"malformed record", {"--garble", "?P00"}, true, 0, Action::Receive, {Error("パターンの取得に失敗しました")},
+       true, 1.0, Unchanged},
       {"malformed version", {"--garble", "?V"}, true, 0, Action::Receive,
        {Error("VARNEKのバージョンが不適切です")}, true, 0.0, Unchanged},
       {"reply slower than its budget", {"--slow", "?T0000", "--delay", "600"}, true, 0, Action::Receive,
-       {Error("時間表の取得に失敗しました")}, true, 1.2,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
-         EXPECT_TRUE(ScheduleAs(s.data, d));
-         EXPECT_TRUE(TablesFrom(s.data, b, 0, kTableCount));
-       }},
+       {Error("時間表の取得に失敗しました")}, true, 1.2, Unchanged},
       {"answer byte slower than its budget", {"--slow", "!S", "--delay", "2600"}, true, 0, Action::Receive,
        {Warning()}, false, 2.0, Unchanged},
       // Lines of the receive: !S, ?V, ?I, ?S00..?S03, then 4 lines for each
       // of tables 0 and 1 and one for each further table: table 7 is the
       // first one the device no longer answers.
       {"hang-up in the middle of a receive", {}, true, 20, Action::Receive, {Error("時間表の取得に失敗しました")},
-       true, 1.2,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
-         EXPECT_TRUE(TablesFrom(s.data, d, 0, 7));
-         EXPECT_TRUE(TablesFrom(s.data, b, 7, kTableCount));
-         EXPECT_TRUE(PatternsFrom(s.data, b, 0, kPatternCount));
-       }},
+       true, 1.2, Unchanged},
       // The schedule (5 entries and the end mark) and two steps of table 0
-      // go through; then table 0, table 1 and pattern 0 each wait once.
-      {"hang-up in the middle of a send", {}, false, 8, Action::Send, {Warning(), Warning(), Warning()}, false, 6.0,
-       MarksCleared},
+      // go through; the third step waits once and ends the send.
+      {"hang-up in the middle of a send", {}, false, 8, Action::Send, {Warning()}, false, 2.0, MarksKept},
   };
 }
 
@@ -480,10 +433,7 @@ TEST_F(FaultMatrixHangUp, DeviceComesBackOnTheSamePort) {
   EXPECT_EQ(s->tr.ConnectReceiveResult(), ReceiveResult::Done);
   EXPECT_TRUE(Complaints(s->prompter).empty());
   // The device came back empty: the program now holds an empty programme.
-  DeviceData empty;
-  EXPECT_TRUE(TablesFrom(s->data, empty, 0, kTableCount));
-  EXPECT_TRUE(PatternsFrom(s->data, empty, 0, kPatternCount));
-  EXPECT_EQ(s->data.Schedule[0].Kind, kSchEmpty);
+  EXPECT_TRUE(SameOnDevice(s->data, DeviceData{}));
   s->Reopen(nullptr);
   platform::CloseComPort(kCom);
   ::unsetenv("VARNEL_CONFIG_DIR");

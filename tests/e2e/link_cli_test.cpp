@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/processes.h"
 
 namespace varnel::test {
@@ -46,7 +48,7 @@ TEST_F(LinkCli, ClockCommands) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   r = Varnel({"clock", "--port", "2", "--time", "25:00:00"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("不正な時刻です"), std::string::npos);
+  EXPECT_NE(r.err.find("not a valid time"), std::string::npos);
 
   const std::string log = sim.Log();
   EXPECT_EQ(Count(log, "> :A"), 2);  // the bad time sends nothing
@@ -65,36 +67,95 @@ TEST_F(LinkCli, BadArgumentsAndMissingPorts) {
   for (const auto& args : usage) EXPECT_EQ(Varnel(args).exit_code, 2) << args[0] << " " << args.size();
   const RunResult r = Varnel({"clock", "--port", "9"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("COM9"), std::string::npos);
+  EXPECT_NE(r.err.find("cannot open the port COM9"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("dialout"), std::string::npos) << r.err;  // absent, not refused
 }
 
-TEST_F(LinkCli, FailedReceivesWriteNoFile) {
+// A receive that fails leaves both files as they were, says why, and exits 1.
+TEST_F(LinkCli, FailedReceivesLeaveTheFilesAsTheyWere) {
   struct Case {
     const char* name;
     std::vector<std::string> faults;
     std::string message;
   };
   const Case cases[] = {
-      {"no answer", {"--silent", "!C"}, "応答がありません"},
+      {"no answer", {"--silent", "!C"}, "varnel: warning: the device does not answer"},
+      {"connect refused", {"--refuse", "!C"}, "the device refused the connection"},
       {"refused", {"--refuse", "!S"}, ""},
-      {"version below 1.00", {"--firmware", "063"}, "VARNEKのバージョンが不適切です"},
-      {"wrong reply length", {"--cut", "?T0100"}, "時間表の取得に失敗しました"},
-      {"reply too slow", {"--slow", "?S00", "--delay", "400"}, "スケジュールの取得に失敗しました"},
-      {"malformed version", {"--garble", "?V"}, "VARNEKのバージョンが不適切です"},
-      {"hang-up", {"--hangup-after", "20"}, "時間表の取得に失敗しました"},
+      {"version below 1.00", {"--firmware", "063"}, "the device's firmware version is not supported"},
+      {"wrong reply length", {"--cut", "?T0100"}, "varnel: error: receiving a time table failed"},
+      {"reply too slow", {"--slow", "?S00", "--delay", "400"}, "receiving the schedule failed"},
+      {"malformed version", {"--garble", "?V"}, "the device's firmware version is not supported"},
+      {"malformed settings", {"--garble", "?I"}, "receiving the general settings failed"},
+      {"malformed entry", {"--garble", "?S"}, "receiving the schedule failed"},
+      {"malformed step", {"--garble", "?T"}, "receiving a time table failed"},
+      {"malformed record", {"--garble", "?P"}, "receiving a pattern failed"},
+      {"entry echoes another", {"--wrong-echo", "?S"}, "receiving the schedule failed"},
+      {"step echoes another", {"--wrong-echo", "?T"}, "receiving a time table failed"},
+      {"record echoes another", {"--wrong-echo", "?P"}, "receiving a pattern failed"},
+      {"hang-up", {"--hangup-after", "20"}, "receiving a time table failed"},
   };
+  const fs::path out = fs::path(config.File("out.dat"));
+  const fs::path cfg = fs::path(config.File("out.cfg"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(out.string(), "good data file");
+    WriteBytes(cfg.string(), "good settings file");
+    SimProcess sim(c.faults, config.path());
+    ASSERT_FALSE(sim.Path().empty());
+    const RunResult r =
+        Varnel({"receive", "--device", sim.Path(), "-o", out.string(), "--cfg", cfg.string()});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(ReadFile(out), "good data file");
+    EXPECT_EQ(ReadFile(cfg), "good settings file");
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_LE(Count(r.err, "the device does not answer"), 1) << r.err;
+    // The command line speaks English.
+    EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) { return (ch & 0x80) == 0; })) << r.err;
+    EXPECT_LT(r.seconds, 20.0);
+  }
+  for (const auto& name : config.Entries()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+}
+
+TEST_F(LinkCli, ReceiveRefusesOneFileForBothOutputs) {
+  const fs::path out = fs::path(config.File("same.dat"));
+  WriteBytes(out.string(), "kept");
+  for (const std::string& cfg : {out.string(), config.File(".") + "/same.dat"}) {
+    const RunResult r = Varnel({"receive", "--device", "/nonexistent", "-o", out.string(), "--cfg", cfg});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadFile(out), "kept");
+}
+
+// Every link failure of a send says what went wrong.
+TEST_F(LinkCli, FailedSendsSayWhy) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> faults;
+    std::string message;
+    double max_seconds;
+  };
+  const Case cases[] = {
+      {"connect refused", {"--refuse", "!C"}, "the device refused the connection", 5.0},
+      {"a line refused", {"--refuse", ":T0000"}, "the device refused the transfer", 5.0},
+      // The first unanswered line ends the send: one wait, one warning.
+      {"device gone", {"--hangup-after", "6"}, "the device does not answer", 5.0},
+  };
+  const fs::path dat = fs::path(config.File("send.dat"));
+  fs::copy_file(VARNEL_TEST_DATA_DIR "/sample.dat", dat, fs::copy_options::overwrite_existing);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SimProcess sim(c.faults, config.path());
     ASSERT_FALSE(sim.Path().empty());
-    const fs::path out = fs::path(config.File("out.dat"));
-    const RunResult r = Varnel({"receive", "--device", sim.Path(), "-o", out.string()});
+    const RunResult r = Varnel({"send", dat.string(), "--device", sim.Path(), "--no-backup"});
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_FALSE(fs::exists(out));
-    if (!c.message.empty()) {
-      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    }
-    EXPECT_LT(r.seconds, 20.0);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_LE(Count(r.err, "the device does not answer"), 1) << r.err;
+    // The command line speaks English.
+    EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) { return (ch & 0x80) == 0; })) << r.err;
+    EXPECT_LT(r.seconds, c.max_seconds);
   }
 }
 

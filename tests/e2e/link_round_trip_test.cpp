@@ -90,16 +90,17 @@ TEST_F(RoundTrip, RefusedAndUnansweredSends) {
   }
   {
     // The sample sends 105 lines; the device goes silent before the last
-    // three patterns, which cost one wait and one warning each.
+    // three patterns: the first of them waits once and ends the send.
     SimProcess sim({"--hangup-after", "102"}, config.path());
-    const RunResult r = RunVarnel({"send", kSample.string(), "--device", sim.Path()}, config.path());
+    const RunResult r = RunVarnel({"send", kSample.string(), "--device", sim.Path(), "--no-backup"}, config.path());
     EXPECT_EQ(r.exit_code, 1);
     int warnings = 0;
-    for (size_t at = r.err.find("応答がありません"); at != std::string::npos; at = r.err.find("応答がありません", at + 1)) {
+    const std::string no_answer = "the device does not answer";
+    for (size_t at = r.err.find(no_answer); at != std::string::npos; at = r.err.find(no_answer, at + 1)) {
       ++warnings;
     }
-    EXPECT_EQ(warnings, 3) << r.err;
-    EXPECT_LT(r.seconds, 60.0);
+    EXPECT_EQ(warnings, 1) << r.err;
+    EXPECT_LT(r.seconds, 10.0);
   }
   const RunResult missing = RunVarnel({"send", File("none.dat").string(), "--device", "/dev/null"}, config.path());
   EXPECT_EQ(missing.exit_code, 1);

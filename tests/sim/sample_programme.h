@@ -3,6 +3,7 @@
 
 #include "core/data/device_data.h"
 #include "core/data/schedule_ops.h"
+#include "tests/support/same_on_device.h"
 
 namespace varnel::test {
 
@@ -36,49 +37,6 @@ inline void FillSample(DeviceData& d) {
       for (int k = 0; k < kParamCount; ++k) rec.Params[k] = static_cast<uint8_t>(p * 16 + r + k);
     }
   }
-}
-
-// Whether the fields the device knows agree (comments and tags do not travel).
-inline bool SameOnDevice(const DeviceData& a, const DeviceData& b, std::string* why = nullptr) {
-  auto fail = [&](std::string w) {
-    if (why) *why = std::move(w);
-    return false;
-  };
-  const HdrInfo &x = a.Hdr, &y = b.Hdr;
-  if (x.Ser1Baud != y.Ser1Baud || x.Ser1Prty != y.Ser1Prty || x.Ser1Stop != y.Ser1Stop ||
-      x.Ser2Baud != y.Ser2Baud || x.Ser2Prty != y.Ser2Prty || x.Ser2Stop != y.Ser2Stop || x.Area != y.Area) {
-    return fail("general settings");
-  }
-  for (int i = 0; i < kSchItemCount; ++i) {
-    const SchItem &p = a.Schedule[i], &q = b.Schedule[i];
-    if (p.Kind != q.Kind) return fail("schedule kind " + std::to_string(i));
-    if (p.Kind == kSchEmpty) break;
-    if (p.StartYear != q.StartYear || p.StartMonth != q.StartMonth || p.StartDay != q.StartDay ||
-        p.EndYear != q.EndYear || p.EndMonth != q.EndMonth || p.EndDay != q.EndDay ||
-        p.WeekdayMask != q.WeekdayMask || p.HolidayMask != q.HolidayMask || p.TableNo != q.TableNo ||
-        p.StartDate != q.StartDate || p.EndDate != q.EndDate) {
-      return fail("schedule entry " + std::to_string(i));
-    }
-  }
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int s = 0; s < kStepCount; ++s) {
-      const TblStep &p = a.Tables[t].Steps[s], &q = b.Tables[t].Steps[s];
-      if (p.Kind != q.Kind || p.Time != q.Time || p.PatternNo != q.PatternNo) {
-        return fail("table " + std::to_string(t) + " step " + std::to_string(s));
-      }
-      if (p.Kind == kStepUnset) break;
-    }
-  }
-  for (int n = 0; n < kPatternCount; ++n) {
-    for (int r = 0; r < kRecordCount; ++r) {
-      const PtnRec &p = a.Patterns[n].Records[r], &q = b.Patterns[n].Records[r];
-      if (p.Target != q.Target || p.Time != q.Time || p.Params != q.Params) {
-        return fail("pattern " + std::to_string(n) + " record " + std::to_string(r));
-      }
-      if (p.Target == kTargetEmpty) break;
-    }
-  }
-  return true;
 }
 
 }  // namespace varnel::test

@@ -86,8 +86,7 @@ TEST_F(TransfersTest, ReceiveAllCopiesTheDeviceProgramme) {
 
   EXPECT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
 
-  std::string why;
-  EXPECT_TRUE(test::SameOnDevice(data, model.Data(), &why)) << why;
+  EXPECT_TRUE(test::SameOnDevice(data, model.Data()));
   EXPECT_EQ(data.Schedule[4].Kind, kSchEveryYear);
   for (int i = 5; i < kSchItemCount; ++i) EXPECT_EQ(data.Schedule[i].Kind, kSchEmpty) << i;
   EXPECT_EQ(data.Tables[0].Steps[0].Comment, "morning");
@@ -153,22 +152,25 @@ TEST_F(TransfersTest, ReceiveFailures) {
     ReceiveResult result;
     std::vector<std::string> errors;
     int warnings;
-    int entries_received;  // of the sample's 5
   };
   const Case cases[] = {
-      {"start refused", [](auto& m) { m.Fault().refuse = {"!S"}; }, ReceiveResult::Refused, {}, 0, 0},
-      {"start unanswered", [](auto& m) { m.Fault().silent = {"!S"}; }, ReceiveResult::Refused, {}, 1, 0},
-      {"version 0.99", [](auto& m) { m.SetFirmware(0x063); }, ReceiveResult::Failed, {kBadVersionText}, 0, 0},
-      {"version reply short", [](auto& m) { m.Fault().cut = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0, 0},
-      {"version refused", [](auto& m) { m.Fault().refuse = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0, 0},
-      {"settings short", [](auto& m) { m.Fault().cut = {"?I"}; }, ReceiveResult::Failed, {kHdrFailedText}, 0, 0},
+      {"start refused", [](auto& m) { m.Fault().refuse = {"!S"}; }, ReceiveResult::Refused, {}, 0},
+      {"start unanswered", [](auto& m) { m.Fault().silent = {"!S"}; }, ReceiveResult::Refused, {}, 1},
+      {"version 0.99", [](auto& m) { m.SetFirmware(0x063); }, ReceiveResult::Failed, {kBadVersionText}, 0},
+      {"version reply short", [](auto& m) { m.Fault().cut = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0},
+      {"version refused", [](auto& m) { m.Fault().refuse = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0},
+      {"settings short", [](auto& m) { m.Fault().cut = {"?I"}; }, ReceiveResult::Failed, {kHdrFailedText}, 0},
       {"schedule entry 3 unanswered", [](auto& m) { m.Fault().silent = {"?S03"}; }, ReceiveResult::Failed,
-       {kSchFailedText}, 0, 3},
-      {"step short", [](auto& m) { m.Fault().cut = {"?T0101"}; }, ReceiveResult::Failed, {kTblFailedText}, 0, 5},
+       {kSchFailedText}, 0},
+      {"step short", [](auto& m) { m.Fault().cut = {"?T0101"}; }, ReceiveResult::Failed, {kTblFailedText}, 0},
       {"record refused", [](auto& m) { m.Fault().refuse = {"?P0102"}; }, ReceiveResult::Failed, {kPtnFailedText},
-       0, 5},
+       0},
       {"reply too slow", [](auto& m) { m.Fault().slow = {"?T00"}, m.Fault().delay_ms = 250; },
-       ReceiveResult::Failed, {kTblFailedText}, 0, 5},
+       ReceiveResult::Failed, {kTblFailedText}, 0},
+      {"entry 2 echoes another", [](auto& m) { m.Fault().wrong_echo = {"?S02"}; }, ReceiveResult::Failed,
+       {kSchFailedText}, 0},
+      {"record fields garbled", [](auto& m) { m.Fault().garble = {"?P0001"}; }, ReceiveResult::Failed,
+       {kPtnFailedText}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,25 +193,13 @@ TEST_F(TransfersTest, ReceiveFailures) {
     if (!c.errors.empty()) {
       EXPECT_EQ(prompter.shown.back().caption, "エラー");
     }
-    EXPECT_EQ(host.receive_finished, 1);  // the final steps run all the same
+    // A receive that did not end changes nothing and tells the host nothing.
+    EXPECT_EQ(host.receive_finished, 0);
+    EXPECT_EQ(host.hdr_shown, 0);
     EXPECT_FALSE(host.progress_open);
     EXPECT_EQ(state.LinkBusy, 0);
-    for (int i = 0; i < c.entries_received; ++i) EXPECT_EQ(data.Schedule[i].Kind, model.Data().Schedule[i].Kind);
-    // What was not reached stays as it was.
-    EXPECT_EQ(data.Schedule[c.entries_received == 5 ? 5 : c.entries_received].Kind,
-              c.entries_received == 5 ? kSchEmpty : kSchEveryYear);
+    for (int i = 0; i < kSchItemCount; ++i) EXPECT_EQ(data.Schedule[i].Kind, kSchEveryYear) << i;
   }
-}
-
-TEST_F(TransfersTest, ScheduleReplyForAnotherEntryIsSkipped) {
-  test::FillSample(model.Data());
-  model.Fault().wrong_echo = {"?S02"};
-  data.Schedule[2].Kind = kSchEveryYear;
-  data.Schedule[2].StartMonth = 9;
-  ASSERT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
-  EXPECT_EQ(data.Schedule[2].StartMonth, 9);
-  EXPECT_EQ(data.Schedule[3].StartMonth, 4);
-  EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(TransfersTest, ReceiveCancelledAtTheSaveQuestionDoesNothing) {
@@ -278,6 +268,21 @@ TEST_F(TransfersTest, ConnectPaths) {
   }
 }
 
+// The link operation alone, as the command line connects: no question, no
+// version, no marks.
+TEST_F(TransfersTest, ConnectLinkOnlyConnects) {
+  state.Connected = false;
+  EXPECT_TRUE(tr.ConnectLink());
+  EXPECT_TRUE(state.Connected);
+  EXPECT_EQ(port.written, (std::vector<std::string>{"!C\r", "!S\r"}));
+  EXPECT_TRUE(prompter.shown.empty());
+  for (const auto& t : data.Tables) EXPECT_FALSE(t.SendPending);
+  model.Fault().refuse = {"!C"};
+  EXPECT_FALSE(tr.ConnectLink());
+  EXPECT_FALSE(state.Connected);
+  EXPECT_EQ(state.LinkBusy, 0);
+}
+
 TEST_F(TransfersTest, SendAllLeavesTheDeviceHoldingTheData) {
   test::FillSample(data);
   for (auto& t : data.Tables) t.SendPending = true;
@@ -287,8 +292,7 @@ TEST_F(TransfersTest, SendAllLeavesTheDeviceHoldingTheData) {
 
   EXPECT_TRUE(tr.ExecuteSendAll());
 
-  std::string why;
-  EXPECT_TRUE(test::SameOnDevice(data, model.Data(), &why)) << why;
+  EXPECT_TRUE(test::SameOnDevice(data, model.Data()));
   EXPECT_EQ(Written(":I"), 1);
   EXPECT_EQ(Written(":S"), 6);
   EXPECT_EQ(Written(":T"), 2 + 4 + 6 + 29);
@@ -334,7 +338,7 @@ TEST_F(TransfersTest, SendAllGoesOnAfterRefusals) {
   EXPECT_EQ(Written(":T01"), 2);    // table 1 ends there
   EXPECT_EQ(Written(":T02"), 6);    // and the next table is sent
   for (const auto& t : data.Tables) EXPECT_FALSE(t.SendPending);
-  EXPECT_EQ(host.send_finished, 1);
+  EXPECT_EQ(host.send_finished, 0);  // the device does not hold what was refused
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_TRUE(state.Connected);
 }
@@ -346,12 +350,13 @@ TEST_F(TransfersTest, SendAllToADeviceThatStoppedAnswering) {
   model.Fault().hangup_after = 1;  // answers the first line only
   EXPECT_FALSE(tr.SendAll());
   EXPECT_FALSE(state.Connected);
-  // One wait and one warning for the schedule, each marked table and pattern.
-  EXPECT_EQ(prompter.Count("warning"), 3);
-  EXPECT_EQ(port.written.size(), 4u);
-  EXPECT_FALSE(data.Tables[5].SendPending);
-  EXPECT_FALSE(data.Patterns[1].SendPending);
-  EXPECT_EQ(host.send_finished, 1);
+  // The second line waits once: one warning, and the send ends there.
+  EXPECT_EQ(prompter.Count("warning"), 1);
+  EXPECT_EQ(port.written.size(), 2u);
+  EXPECT_TRUE(data.Tables[0].SendPending);
+  EXPECT_TRUE(data.Tables[5].SendPending);
+  EXPECT_TRUE(data.Patterns[1].SendPending);
+  EXPECT_EQ(host.send_finished, 0);
 }
 
 TEST_F(TransfersTest, GeneralSettingsSend) {

@@ -18,8 +18,10 @@
 #include "core/link/exchange.h"
 #include "platform/serial/com_ports.h"
 #include "tests/support/processes.h"
+#include "tests/support/same_on_device.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/adapters/port_map_access.h"
+#include "ui/link/compare_dialog.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
 #include "ui/pages/number_grid_page.h"
@@ -103,37 +105,6 @@ class LinkWindowTest : public WindowTest {
   std::unique_ptr<SimProcess> sim;
 };
 
-void ExpectSameDeviceData(const DeviceData& a, const DeviceData& b) {
-  for (int i = 0; i < kSchItemCount; ++i) {
-    const SchItem &x = a.Schedule[i], &y = b.Schedule[i];
-    ASSERT_EQ(x.Kind, y.Kind) << "entry " << i;
-    if (x.Kind == kSchEmpty) break;
-    EXPECT_EQ(x.StartDate, y.StartDate) << "entry " << i;
-    EXPECT_EQ(x.EndDate, y.EndDate) << "entry " << i;
-    EXPECT_EQ(x.WeekdayMask, y.WeekdayMask) << "entry " << i;
-    EXPECT_EQ(x.HolidayMask, y.HolidayMask) << "entry " << i;
-    EXPECT_EQ(x.TableNo, y.TableNo) << "entry " << i;
-  }
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int s = 0; s < kStepCount; ++s) {
-      const TblStep &x = a.Tables[t].Steps[s], &y = b.Tables[t].Steps[s];
-      ASSERT_EQ(x.Kind, y.Kind) << "table " << t << " step " << s;
-      if (x.Kind == kStepUnset) break;
-      EXPECT_EQ(x.Time, y.Time) << "table " << t << " step " << s;
-      EXPECT_EQ(x.PatternNo, y.PatternNo) << "table " << t << " step " << s;
-    }
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    for (int r = 0; r < kRecordCount; ++r) {
-      const PtnRec &x = a.Patterns[p].Records[r], &y = b.Patterns[p].Records[r];
-      ASSERT_EQ(x.Target, y.Target) << "pattern " << p << " record " << r;
-      if (x.Target == kTargetEmpty) break;
-      EXPECT_EQ(x.Time, y.Time) << "pattern " << p << " record " << r;
-      EXPECT_EQ(x.Params, y.Params) << "pattern " << p << " record " << r;
-    }
-  }
-}
-
 TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   StartSim();
   // What the status bar shows while the receive runs, sampled by a timer
@@ -179,7 +150,10 @@ TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   EXPECT_FALSE(w.data().Hdr.HdrInfoChanged);
 
   ASSERT_TRUE(Close());
-  ExpectSameDeviceData(w.data(), Held());
+  // The simulator saves no settings file: the seven lists are checked above.
+  DeviceData held = Held();
+  held.Hdr = w.data().Hdr;
+  EXPECT_TRUE(varnel::test::SameOnDevice(w.data(), held));
 }
 
 TEST_F(LinkWindowTest, SendAfterAnEditLeavesTheDeviceHoldingIt) {
@@ -198,12 +172,63 @@ TEST_F(LinkWindowTest, SendAfterAnEditLeavesTheDeviceHoldingIt) {
   EXPECT_FALSE(w.state().DeviceModified);
   EXPECT_TRUE(w.state().FileModified);
   EXPECT_TRUE(prompter.Errors().empty());
+  // The backup before the send: what the device held, in the config folder.
+  EXPECT_TRUE(w.link_actions()->send_checks().backup);
+  int backups = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "backups")) backups += e.path().extension() == ".dat";
+  EXPECT_EQ(backups, 1);
   prompter.answers = {Answer::No};  // do not save
   ASSERT_TRUE(Close());
   EXPECT_FALSE(w.link().Connected);  // disconnected on the way out
   const DeviceData held = Held();
   EXPECT_EQ(held.Tables[5].Steps[0].Time, 7 * 3600 + 30 * 60);
   EXPECT_EQ(held.Tables[5].Steps[0].PatternNo, 2);
+}
+
+// "照合..." lists the differences between the editor and the device, then
+// agreement once the device was sent the editor's data.
+TEST_F(LinkWindowTest, CompareListsTheDifferencesWithTheDevice) {
+  StartSim();
+  MainWindow& w = StartConnected(true);
+  ASSERT_TRUE(prompter.Errors().empty());
+  w.data().Tables[0].Steps[2].Time += 60;
+  w.data().Tables[0].SendPending = true;
+  w.UpdateActions();
+  QAction* compare = w.action("CompareAction");
+  ASSERT_TRUE(compare->isEnabled());
+  compare->trigger();
+  CompareDialog* dialog = w.link_actions()->compare_dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  ASSERT_EQ(dialog->list()->count(), 1);
+  EXPECT_EQ(dialog->list()->item(0)->text(), Q("時間表1 ステップ3: 編集中 08:31:00 / VARNEK 08:30:00"));
+  EXPECT_EQ(dialog->summary()->text(), Q("1箇所の相違があります"));
+
+  // Sent with verification on against the same device: no error.
+  w.link_actions()->send_checks().backup = false;
+  w.link_actions()->send_checks().verify = true;
+  w.action("PutAllInfoAction")->trigger();
+  EXPECT_TRUE(prompter.Errors().empty());
+  compare->trigger();
+  EXPECT_EQ(dialog->list()->count(), 0);
+  EXPECT_EQ(dialog->summary()->text(), Q("一致しました"));
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(LinkWindowTest, VerificationAfterASendNamesWhatTheDeviceChanged) {
+  StartSim({"--corrupt-step", "0:2"});
+  MainWindow& w = StartConnected(true);
+  w.link_actions()->send_checks().verify = true;
+  w.data().Tables[0].SendPending = true;
+  w.UpdateActions();
+  w.action("PutAllInfoAction")->trigger();
+  ASSERT_EQ(prompter.Errors().size(), 1u);
+  EXPECT_NE(prompter.Errors()[0].find("時間表1 ステップ3: 送信 08:30:00 / 受信 08:31:00"), std::string::npos)
+      << prompter.Errors()[0];
+  EXPECT_NE(prompter.Errors()[0].find("1箇所の相違があります"), std::string::npos);
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(Close());
 }
 
 TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
@@ -220,11 +245,14 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
   EXPECT_EQ(Items(list), connect_lines);
   EXPECT_EQ(list->currentRow(), list->count() - 1);
 
-  // A free send of "?v", typed and sent with Enter.
+  // A free send of "?v", typed and sent with Enter. A key reaches the combo
+  // box, the widget the line edit hands its focus to.
   w.ShowPage(Page::Log);
-  QLineEdit* edit = w.log_page()->send_line()->lineEdit();
+  QComboBox* send_line = w.log_page()->send_line();
+  QLineEdit* edit = send_line->lineEdit();
+  ASSERT_EQ(edit->focusProxy(), send_line);
   edit->setText("?v");
-  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(send_line, Qt::Key_Return);
   std::vector<std::string> expected = connect_lines;
   expected.insert(expected.end(), {"?V\r", "\u3000← :V064"});
   EXPECT_EQ(Items(list), expected);
@@ -234,7 +262,7 @@ TEST_F(LinkWindowTest, LogPageShowsTheExchangesButNoPolls) {
 
   // A free send containing !q is sent but not logged.
   edit->setText("!q");
-  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(send_line, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(Items(list), expected);
 
   // Closed with "×": nothing more is logged.

@@ -42,11 +42,14 @@ class FakePorts : public PortAccess {
  public:
   std::vector<std::string> present{"3: USB Serial Port", "7: VARNEK"};
   std::vector<std::string> calls;
+  bool opens = true;    // whether OpenPort succeeds
+  bool denied = false;  // whether the system refuses the ports to the user
   std::vector<std::string> EnumPorts() override { return present; }
   bool OpenPort(int n) override {
     calls.push_back("open " + std::to_string(n));
-    return true;
+    return opens;
   }
+  bool AccessDenied(int) override { return denied; }
   void ClosePort(int n) override { calls.push_back("close " + std::to_string(n)); }
 };
 

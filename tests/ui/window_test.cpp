@@ -9,6 +9,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/link/link_actions.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
@@ -40,11 +41,12 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
   for (int i = 0; i < tabs->count(); ++i) tab_texts << tabs->tabText(i);
   EXPECT_EQ(tab_texts.join("|"), QString::fromUtf8("スケジュール編集|時間表編集|パターン編集|全般設定|通信ログ"));
 
-  // Menus that have nothing to offer yet are not shown.
+  // Every menu stands in the menu bar.
   EXPECT_EQ(Captions(w.menuBar()->actions(), true).join("|"),
-            QString::fromUtf8("ファイル(&F)|リモート(&R)|設定(&O)|ヘルプ(&H)"));
+            QString::fromUtf8("ファイル(&F)|編集(&E)|リモート(&R)|ツール(&T)|設定(&O)|ヘルプ(&H)"));
+  EXPECT_TRUE(w.tools_menu()->isEnabled());
   EXPECT_EQ(Captions(w.findChild<QMenu*>("RemoteMenu")->actions(), false).join("|"),
-            QString::fromUtf8("接続(&C)|切断(&D)|-|データ受信(&R)|データ転送(&T)|-|前実行(&L)|-|"
+            QString::fromUtf8("接続(&C)|切断(&D)|-|データ受信(&R)|データ転送(&T)|照合...|-|前実行(&L)|-|"
                               "PCの時計に合わせる(&A)|指定した時刻に合わせる(&I)..."));
   auto* file = w.findChild<QMenu*>("FileMenu");
   EXPECT_EQ(Captions(file->actions(), false).join("|"),
@@ -176,6 +178,29 @@ TEST_F(WindowTest, OptionsDialogListsPortsAndSwitchesAtOnce) {
   dlg->log_check()->setChecked(true);
   dlg->ok_button()->click();
   EXPECT_TRUE(w.LogSheetVisible());
+}
+
+// The send's backup is on and its verification off until the operator
+// chooses otherwise; the choice is kept from one run to the next.
+TEST_F(WindowTest, OptionsDialogSetsTheSendsBackupAndVerification) {
+  MainWindow& w = Start();
+  OptionsDialog* dlg = w.options_dialog();
+  dlg->show();
+  EXPECT_TRUE(dlg->backup_check()->isChecked());
+  EXPECT_FALSE(dlg->verify_check()->isChecked());
+  dlg->backup_check()->setChecked(false);
+  dlg->verify_check()->setChecked(true);
+  dlg->reject();
+  EXPECT_TRUE(w.link_actions()->send_checks().backup);
+  dlg->show();
+  dlg->backup_check()->setChecked(false);
+  dlg->verify_check()->setChecked(true);
+  dlg->ok_button()->click();
+  EXPECT_FALSE(w.link_actions()->send_checks().backup);
+  EXPECT_TRUE(w.link_actions()->send_checks().verify);
+  EXPECT_TRUE(Close());
+  EXPECT_FALSE(ini.ReadBool("Option", "BackupBeforeSend", true));
+  EXPECT_TRUE(ini.ReadBool("Option", "VerifyAfterSend", false));
 }
 
 TEST_F(WindowTest, VersionBoxAndHelp) {

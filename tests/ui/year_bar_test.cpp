@@ -32,7 +32,7 @@ TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
   QApplication::processEvents();
 
   QTableView* grid = w.schedule_page()->grid();
-  const QRect cell = grid->visualRect(grid->model()->index(0, kSchedYearBarColumn));
+  const QRect cell = grid->visualRect(grid->model()->index(0, kSchColYearBar));
   const QImage image = grid->viewport()->grab().toImage();
   const QRect bar = cell.adjusted(2, 6, -2, -6) & image.rect();
   ASSERT_GE(bar.width(), 360);

@@ -1,7 +1,6 @@
 #include "ui/adapters/app_services.h"
 
-#include <filesystem>
-
+#include "platform/data_dir.h"
 #include "ui/adapters/data_file_store.h"
 #include "ui/adapters/port_map_access.h"
 #include "ui/adapters/area_list.h"
@@ -12,12 +11,7 @@ namespace varnel::ui {
 std::string AppServices::SettingsPath(const std::string& config_dir) { return platform::SettingsFilePath(config_dir); }
 
 std::string AppServices::FindHelpDir(const std::string& program_dir) {
-  namespace fs = std::filesystem;
-  for (const fs::path& dir : {fs::path(program_dir) / "help", fs::path(program_dir) / ".." / "share" / "varnel-utility" / "help"}) {
-    std::error_code ec;
-    if (fs::exists(dir / "index.html", ec)) return fs::weakly_canonical(dir, ec).string();
-  }
-  return {};
+  return platform::FindDataDir(program_dir, "help", "index.html");
 }
 
 AppServices::AppServices(const std::string& config_dir, const std::string& program_dir)

@@ -12,6 +12,8 @@ std::vector<std::string> PortMapAccess::EnumPorts() {
 
 bool PortMapAccess::OpenPort(int number) { return platform::OpenComPort(number, platform::kLinkSpeedCode, platform::kLinkFormatByte); }
 
+bool PortMapAccess::AccessDenied(int number) { return platform::ComPortAccessDenied(number); }
+
 void PortMapAccess::ClosePort(int number) { platform::CloseComPort(number); }
 
 SerialPort* PortMapAccess::Port(int number) { return platform::ComPort(number); }

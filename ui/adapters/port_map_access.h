@@ -9,6 +9,7 @@ class PortMapAccess : public PortAccess {
  public:
   std::vector<std::string> EnumPorts() override;
   bool OpenPort(int number) override;
+  bool AccessDenied(int number) override;
   void ClosePort(int number) override;
   SerialPort* Port(int number) override;
 };

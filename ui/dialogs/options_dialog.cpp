@@ -3,8 +3,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "core/link/port_permission.h"
+#include "core/common/prompter.h"
 #include "platform/serial/com_ports.h"
 #include "ui/qt_text.h"
 
@@ -15,7 +18,7 @@ OptionsDialog::OptionsDialog(PortAccess& ports, LinkState& link, std::function<b
     : QDialog(parent), ports_(ports), link_(link), log_shown_(std::move(log_shown)), show_log_(std::move(show_log)) {
   setObjectName("OptionDlg");
   setWindowTitle(Q("オプション設定"));
-  setFixedSize(394, 214);
+  setFixedSize(394, 262);
   setProperty("helpContext", 8);
   auto* box = new QGroupBox(Q("リモート接続用USBポート"), this);
   auto* box_layout = new QHBoxLayout(box);
@@ -27,12 +30,16 @@ OptionsDialog::OptionsDialog(PortAccess& ports, LinkState& link, std::function<b
   box_layout->addStretch(1);
   log_check_ = new QCheckBox(Q("通信ログを表示する"), this);
   log_check_->setObjectName("LogCheckBox");
+  backup_check_ = new QCheckBox(Q("送信前にバックアップする"), this);
+  verify_check_ = new QCheckBox(Q("送信後に照合する"), this);
   ok_ = new QPushButton(Q("OK"), this);
   ok_->setObjectName("OKBtn");
   ok_->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
   layout->addWidget(log_check_);
+  layout->addWidget(backup_check_);
+  layout->addWidget(verify_check_);
   layout->addStretch(1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -42,6 +49,10 @@ OptionsDialog::OptionsDialog(PortAccess& ports, LinkState& link, std::function<b
   connect(port_list_, &QComboBox::activated, this, &OptionsDialog::PortChosen);
   connect(ok_, &QPushButton::clicked, this, [this] {
     show_log_(log_check_->isChecked());
+    if (checks_) {
+      checks_->backup = backup_check_->isChecked();
+      checks_->verify = verify_check_->isChecked();
+    }
     accept();
   });
 }
@@ -49,6 +60,12 @@ OptionsDialog::OptionsDialog(PortAccess& ports, LinkState& link, std::function<b
 void OptionsDialog::showEvent(QShowEvent* event) {
   FillPorts();
   log_check_->setChecked(log_shown_());
+  backup_check_->setEnabled(checks_ != nullptr);
+  verify_check_->setEnabled(checks_ != nullptr);
+  if (checks_) {
+    backup_check_->setChecked(checks_->backup);
+    verify_check_->setChecked(checks_->verify);
+  }
   QDialog::showEvent(event);
 }
 
@@ -73,6 +90,9 @@ void OptionsDialog::PortChosen(int index) {
   }
   link_.UsbPort = number;
   link_.PortOpen = ports_.OpenPort(number);
+  if (!link_.PortOpen && ports_.AccessDenied(number)) {
+    QMessageBox::critical(this, Q(kErrorCaption), Q(kPortPermissionText));
+  }
 }
 
 }  // namespace varnel::ui

@@ -1,6 +1,6 @@
 #pragma once
-// "オプション設定": the COM port of the device and whether the communication
-// log page is shown.
+// "オプション設定": the COM port of the device, whether the communication
+// log page is shown, and the backup and verification of a send.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "core/session/checked_send.h"
 #include "core/link/link_state.h"
 #include "ui/dialogs/port_access.h"
 
@@ -22,6 +23,10 @@ class OptionsDialog : public QDialog {
   QComboBox* port_list() const { return port_list_; }
   QCheckBox* log_check() const { return log_check_; }
   QPushButton* ok_button() const { return ok_; }
+  QCheckBox* backup_check() const { return backup_check_; }
+  QCheckBox* verify_check() const { return verify_check_; }
+  // The send's options the two boxes show and set.
+  void SetSendChecks(SendChecks* checks) { checks_ = checks; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -36,6 +41,9 @@ class OptionsDialog : public QDialog {
   std::function<void(bool)> show_log_;
   QComboBox* port_list_;
   QCheckBox* log_check_;
+  QCheckBox* backup_check_;
+  QCheckBox* verify_check_;
+  SendChecks* checks_ = nullptr;
   QPushButton* ok_;
 };
 

@@ -17,6 +17,9 @@ class PortAccess {
   // Opens the device link's port at 19200 baud, 8 data bits, no parity, 1 stop bit.
   virtual bool OpenPort(int number) = 0;
   virtual void ClosePort(int number) = 0;
+  // Whether the port could not be opened because the system refuses it to
+  // the user (not in the group dialout).
+  virtual bool AccessDenied(int /*number*/) { return false; }
   // The open port for the device link; null when it is not open.
   virtual SerialPort* Port(int /*number*/) { return nullptr; }
 };

@@ -13,7 +13,7 @@ void SchedHeader::paintSection(QPainter* painter, const QRect& rect, int logical
   painter->save();
   QHeaderView::paintSection(painter, rect, logical_index);
   painter->restore();
-  if (logical_index != kSchedYearBarColumn) return;
+  if (logical_index != kSchColYearBar) return;
   const int year = year_();
   painter->save();
   painter->setPen(palette().color(QPalette::ButtonText));

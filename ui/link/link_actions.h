@@ -13,8 +13,10 @@
 #include <memory>
 #include <optional>
 
+#include "core/session/checked_send.h"
 #include "core/session/link_session.h"
 #include "ui/dialogs/port_access.h"
+#include "ui/link/compare_dialog.h"
 #include "ui/link/log_page.h"
 #include "ui/link/responsive_port.h"
 
@@ -30,9 +32,12 @@ class LinkActions : public QObject, public LinkView {
   ~LinkActions() override;
 
   LinkSession& session() { return *session_; }
+  // The backup and verification of "データ転送(&T)", set in the options.
+  SendChecks& send_checks() { return send_checks_; }
+  // The list of the last "照合..." (null before the first).
+  CompareDialog* compare_dialog() const { return compare_dialog_; }
   LogPage* log_page() const { return log_page_; }
 
-  void AddToMenus(QMenu* remote, QMenu* edit, QToolBar* tools);
   // The enabling rules, evaluated whenever the window updates its actions.
   void UpdateActions();
   // The link's share of a tick of the link timer: the status poll (with the
@@ -55,11 +60,12 @@ class LinkActions : public QObject, public LinkView {
   std::function<std::optional<std::string>()> param_counter;
 
  private:
-  QAction* Make(const char* name, const char* caption, const char* hint = "");
   // Runs a command with the window marked busy, then brings title and
   // actions up to date.
   void Run(const std::function<void()>& command);
   void FreeSendExecute();
+  void SendAllExecute();
+  void CompareExecute();
   void TestRunExecute();
   int PatternGridRow() const;
 
@@ -76,6 +82,10 @@ class LinkActions : public QObject, public LinkView {
 
   MainWindow& window_;
   PortAccess& ports_;
+  Prompter& prompter_;
+  const Clock& clock_;
+  SendChecks send_checks_;
+  CompareDialog* compare_dialog_ = nullptr;
   LogPage* log_page_;
   ResponsivePort port_;
   std::unique_ptr<LinkSession> session_;

@@ -23,6 +23,10 @@ LogPage::LogPage(QWidget* parent) : QWidget(parent) {
   send_line_->setEditable(true);
   send_line_->setInsertPolicy(QComboBox::NoInsert);
   send_line_->setFixedWidth(400);
+  // A key typed in the send line reaches the combo box (its line edit hands
+  // the focus to it), which passes it on to the line edit directly: the
+  // filter watches both.
+  send_line_->installEventFilter(this);
   send_line_->lineEdit()->installEventFilter(this);
   send_button_ = new QToolButton(top);
   send_button_->setObjectName("TxButton");
@@ -83,7 +87,7 @@ std::string LogPage::SendText() const { return S(send_line_->currentText()); }
 void LogPage::SetSendText(const std::string& text) { send_line_->setEditText(Q(text)); }
 
 bool LogPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == send_line_->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == send_line_ || watched == send_line_->lineEdit()) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       emit SendRequested();

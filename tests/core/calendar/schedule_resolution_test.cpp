@@ -174,5 +174,31 @@ TEST(ScheduleResolution, FindCountsAValueJustBelowMidnightAsTheNextDay) {
   }
 }
 
+// The year-wide answer must be the day-by-day answer, also for the entries
+// whose ranges the two operations read differently (wrapping, February 29).
+TEST(ScheduleResolution, EntriesForYearAgreeWithFindEntryOnEveryDay) {
+  const std::vector<SchItem> s{
+      EveryYear(2, 29, 2, 29, kAllWeekdays, 0, 1),
+      Dated(2025, 6, 1, 2025, 3, 1, kAllWeekdays, 0, 2),  // end before start: never found
+      EveryYear(12, 20, 1, 10, kSaturday, 0, 3),
+      EveryYear(1, 1, 12, 31, 0, kHolidayBit | kDayBeforeHolidayBit, -1),
+      EveryYear(3, 1, 11, 30, 0x3e, 0, 4),
+  };
+  for (int year : {2023, 2024, 2025}) {
+    const std::vector<int> winners = FindEntriesForYear(s, year);
+    ASSERT_EQ(static_cast<int>(winners.size()), DaysInYear(year));
+    const DateValue jan1 = EncodeDate(year, 1, 1);
+    for (int j = 0; j < DaysInYear(year); ++j) {
+      ASSERT_EQ(winners[j], FindEntryForDate(s, jan1 + j)) << year << " day " << j + 1;
+      const int entry = winners[j];
+      ASSERT_EQ(FindTableForDate(s, jan1 + j), entry < 0 ? -1 : s[entry].TableNo);
+    }
+  }
+  EXPECT_EQ(FindEntryForDate(s, EncodeDate(2024, 2, 29)), 0);
+  EXPECT_EQ(FindEntryForDate(s, EncodeDate(2025, 12, 27)), 2);  // a Saturday
+  EXPECT_EQ(FindEntryForDate(s, EncodeDate(2025, 12, 31)), 3);  // the day before 1/1, no table
+  EXPECT_EQ(FindEntryForDate(s, EncodeDate(2025, 1, 5)), -1);
+}
+
 }  // namespace
 }  // namespace varnel

@@ -46,5 +46,16 @@ TEST(CalendarRules, MakeDateRejectsOtherImpossibleDates) {
   EXPECT_THROW(MakeDate(2023, 1, 0, 1), DateConvertError);
 }
 
+TEST(CalendarRules, WeekdayCharsStartOnSunday) {
+  EXPECT_STREQ(WeekdayChars[0], "日");
+  EXPECT_STREQ(WeekdayChars[6], "土");
+  EXPECT_STREQ(WeekdayChars[DayOfWeek(EncodeDate(2019, 5, 6))], "月");
+}
+
+TEST(CalendarRules, DateWeekdayTextPadsEveryField) {
+  EXPECT_EQ(DateWeekdayText(EncodeDate(2025, 1, 5)), "2025/01/05(日)");
+  EXPECT_EQ(DateWeekdayText(EncodeDate(1900, 12, 31) + 0.75), "1900/12/31(月)");
+}
+
 }  // namespace
 }  // namespace varnel

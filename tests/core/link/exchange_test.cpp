@@ -73,10 +73,14 @@ TEST_F(ExchangeTest, EmptyCommandIsNotSent) {
   EXPECT_TRUE(prompter.shown.empty());
 }
 
-TEST_F(ExchangeTest, CommandTakesFirstByteWithoutEmptyingTheQueue) {
-  port.Arrive("\x15");  // a stale byte waits before the command is written
-  Answer("\x06");
-  EXPECT_FALSE(link.SendCommand("!Q\r"));
+// Whatever waits before a command is written is not its answer: a late
+// ACK never acknowledges the next line, a stale NAK never refuses it.
+TEST_F(ExchangeTest, CommandEmptiesTheQueueBeforeItIsWritten) {
+  for (const char* stale : {"\x15", "\x06"}) {
+    port.Arrive(stale);
+    Answer(stale[0] == '\x06' ? "\x15" : "\x06");
+    EXPECT_EQ(link.SendCommand("!L\r"), stale[0] == '\x15') << int(stale[0]);
+  }
 }
 
 TEST_F(ExchangeTest, LineErrorCostsOneLookThenTheAnswerIsRead) {
@@ -154,12 +158,20 @@ TEST_F(ExchangeTest, LineErrorDuringReplySpoilsIt) {
   EXPECT_EQ(link.RequestLine("?V\r"), "");
 }
 
-TEST_F(ExchangeTest, CrLfDeviceFailsTheNextCommandButNotTheNextRequest) {
+TEST_F(ExchangeTest, CrLfDeviceDisturbsNeitherTheNextCommandNorTheNextRequest) {
   Answer(":V064\r\n");
   EXPECT_EQ(link.RequestLine("?V\r"), ":V064");
-  EXPECT_EQ(link.RequestLine("?V\r"), ":V064");  // the stale LF is emptied first
+  EXPECT_EQ(port.Queued(), "");  // the LF went with its CR
+  EXPECT_EQ(link.RequestLine("?V\r"), ":V064");
   Answer("\x06");
-  EXPECT_FALSE(link.SendCommand("!Q\r"));  // takes the LF as its answer
+  EXPECT_TRUE(link.SendCommand("!Q\r"));
+  // An LF that comes late, after the next line was written, is no answer.
+  Answer(":V064\r");
+  EXPECT_EQ(link.RequestLine("?V\r"), ":V064");
+  port.on_write = [](const std::string&, MemoryPort& p) { p.Arrive("\n\x06", 1); };
+  EXPECT_TRUE(link.SendCommand("!Q\r"));
+  port.on_write = [](const std::string&, MemoryPort& p) { p.Arrive("\n:V064\r", 1); };
+  EXPECT_EQ(link.RequestLine("?V\r"), ":V064");
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_TRUE(state.Connected);
 }

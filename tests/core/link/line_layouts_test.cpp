@@ -163,5 +163,47 @@ TEST(LineLayouts, ClockLineRead) {
   EXPECT_FALSE(ParseClockLine(":A25030405060X"));
 }
 
+// A reply is used only when it has its layout's length, every field the
+// digits its layout says and the request's numbers; characters 1 and 2 are
+// not examined.
+TEST(LineLayouts, RepliesThatFit) {
+  struct Case {
+    const char* name;
+    std::string reply;
+    bool fits;
+  };
+  const std::string sch = ":S03012503042512317F0501";
+  const std::string step = ":T1F6300015180043A";
+  const std::string rec = ":P3102" + std::string("0000176F10") + std::string(32, 'a');
+  const Case hdr_cases[] = {
+      {"settings", ":I0401000500000D", true},
+      {"any first two characters", "xx0401000500000D", true},
+      {"settings short", ":I0401000500000", false},
+      {"settings not hex", ":I04010005000G0D", false},
+      {"settings with a blank", ":I0401000500 00D", false},
+  };
+  for (const auto& c : hdr_cases) EXPECT_EQ(HdrReplyFits(c.reply), c.fits) << c.name;
+
+  const Case sch_cases[] = {
+      {"entry", sch, true},
+      {"date with a hex digit", ":S0301250A042512317F0501", false},
+      {"kind not hex", ":S03G12503042512317F0501", false},
+      {"mask not hex", ":S0301250304251231ZF0501", false},
+      {"table not hex", ":S03012503042512317F05-1", false},
+      {"long", sch + "0", false},
+  };
+  for (const auto& c : sch_cases) EXPECT_EQ(SchReplyFits(c.reply, 3), c.fits) << c.name;
+  EXPECT_FALSE(SchReplyFits(sch, 4));  // another entry's reply
+
+  EXPECT_TRUE(StepReplyFits(step, 31, 99));
+  EXPECT_FALSE(StepReplyFits(step, 31, 98));
+  EXPECT_FALSE(StepReplyFits(step, 30, 99));
+  EXPECT_FALSE(StepReplyFits(":T1F63000151800Z3A", 31, 99));
+  EXPECT_TRUE(RecReplyFits(rec, 49, 2));
+  EXPECT_FALSE(RecReplyFits(rec, 49, 3));
+  EXPECT_FALSE(RecReplyFits(rec.substr(0, 47), 49, 2));
+  EXPECT_FALSE(RecReplyFits(rec.substr(0, 47) + " ", 49, 2));
+}
+
 }  // namespace
 }  // namespace varnel

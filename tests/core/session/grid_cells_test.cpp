@@ -59,8 +59,8 @@ TEST(SchedCells, UsedEmptyAndBeyondRows) {
     EXPECT_EQ(look.text, c.text) << c.row << "," << c.col;
     EXPECT_EQ(look.background, c.bg) << c.row << "," << c.col;
   }
-  EXPECT_TRUE(SchedCell(*d, 1, kSchedYearBarColumn).year_bar);
-  EXPECT_FALSE(SchedCell(*d, 3, kSchedYearBarColumn).year_bar);
+  EXPECT_TRUE(SchedCell(*d, 1, kSchColYearBar).year_bar);
+  EXPECT_FALSE(SchedCell(*d, 3, kSchColYearBar).year_bar);
   EXPECT_EQ(SchedRowCount(*d), 4);
   EXPECT_STREQ(SchedHeading(13), "表");
   EXPECT_STREQ(SchedHeading(14), "");

@@ -99,16 +99,16 @@ TEST_F(LinkSessionTest, UnansweredPollEndsTheLinkWithOneWarning) {
   EXPECT_EQ(prompter.shown.back().text, kNoAnswerText);
 }
 
-TEST_F(LinkSessionTest, ReceiveEndsUntitledAndUnmarkedEvenWhenRefused) {
+// A receive that did not happen leaves the file name and the marks.
+TEST_F(LinkSessionTest, RefusedReceiveKeepsTheFileNameAndTheMarks) {
   link.Connected = true;
   window.DataFileName = "/tmp/spring.dat";
   window.DeviceModified = true;
   refuse = "!S";
   EXPECT_EQ(session.transfers().ExecuteReceiveAll(), ReceiveResult::Refused);
-  EXPECT_EQ(window.DataFileName, "");
-  EXPECT_FALSE(window.FileModified);
-  EXPECT_FALSE(window.DeviceModified);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"received"}));
+  EXPECT_EQ(window.DataFileName, "/tmp/spring.dat");
+  EXPECT_TRUE(window.DeviceModified);
+  EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(LinkSessionTest, SendAllClearsTheDeviceMark) {

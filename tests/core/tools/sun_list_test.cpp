@@ -47,5 +47,34 @@ TEST(SunList, CsvKeepsQuotesInsideACellAndEndsLinesWithCrLf) {
             "\"1\"2\",\"06:50\",\"x\",\"9:48\",\"a\"b\"\r\n");
 }
 
+
+TEST(SunList, RedDatesAreHolidaysAndSundays) {
+  const auto rows = FillSunList(kTokyoArea, 2024);
+  struct Case {
+    int m, d;
+    bool red;
+  };
+  // 1/1 元日 (Monday), 1/7 a Sunday, 1/8 成人の日, 5/6 a substitute holiday, 1/9 a Tuesday.
+  const Case cases[] = {{1, 1, true}, {1, 7, true}, {1, 8, true}, {5, 6, true}, {1, 9, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m * 100 + c.d);
+    EXPECT_EQ(SunListDateIsRed(rows[DayOfYear(2024, c.m, c.d) - 1]), c.red);
+  }
+}
+
+TEST(SunList, BarSpanOfTheBarColumn) {
+  EXPECT_EQ(SunBarSpan("102,249"), std::make_pair(102, 249));
+  EXPECT_EQ(SunBarSpan(""), std::nullopt);
+  EXPECT_EQ(SunBarSpan("102"), std::nullopt);
+  EXPECT_EQ(SunBarSpan("1,2,3"), std::nullopt);
+}
+
+TEST(SunList, TwelveYearsFromTwoBefore) {
+  const auto years = SunListYears(2025);
+  ASSERT_EQ(years.size(), 12u);
+  EXPECT_EQ(years.front(), 2023);
+  EXPECT_EQ(years.back(), 2034);
+}
+
 }  // namespace
 }  // namespace varnel

@@ -1,0 +1,44 @@
+// varnel day FILE.dat DATE [--area AREA | --cfg FILE.cfg]: the run sheet of
+// one day, the lines as the run sheet window shows them.
+
+#include <ostream>
+
+#include "cli/area_option.h"
+#include "cli/command.h"
+#include "cli/data_file_args.h"
+#include "core/data/date_text.h"
+#include "core/tools/run_sheet.h"
+
+namespace varnel::cli {
+namespace {
+
+int RunDaySheet(const std::vector<std::string>& given, CommandIo& io) {
+  std::vector<std::string> args = given;
+  const AreaArgs area_args = TakeAreaArgs(args);
+  if (args.size() != 2 || args[0].empty() || args[0][0] == '-') throw UsageError{"a data file and a date are needed"};
+  DateValue date = 0;
+  try {
+    date = ParseDateTimeText(args[1]);
+  } catch (const DateConvertError&) {
+    throw UsageError{std::string(kBadDateText) + ": " + args[1]};
+  }
+  const AreaChoice area = ResolveArea(area_args, "day", io);
+  if (area.exit_code != kExitOk) return area.exit_code;
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  const DeviceData& data = *loaded.data;
+  try {
+    for (const auto& line : RunSheetLines(data, BuildRunSheet(data, date, area.area))) io.out << line << "\n";
+  } catch (const DateConvertError&) {
+    io.err << kBadDateText << ": " << args[1] << "\n";
+    return kExitFailed;
+  }
+  return loaded.exit_code;
+}
+
+VARNEL_COMMAND(Command{"day", "FILE.dat DATE [--area AREA | --cfg FILE.cfg]",
+                       "the run sheet of DATE: the time table that runs and every pattern record "
+                       "it outputs, at its clock time",
+                       RunDaySheet});
+
+}  // namespace
+}  // namespace varnel::cli

@@ -1,0 +1,43 @@
+// varnel never-run: the search for time table steps whose pattern is cut off
+// by the next step, for one table, area and date, with the lines and the
+// status text its window shows.
+
+#include <ostream>
+
+#include "cli/calendar_args.h"
+#include "cli/command.h"
+#include "cli/data_file_args.h"
+#include "core/data/date_text.h"
+#include "core/tools/never_run_search.h"
+
+namespace varnel::cli {
+namespace {
+
+int Run(const std::vector<std::string>& args, CommandIo& io) {
+  if (args.size() != 4) throw UsageError{"a data file, a table, an area and a date are needed"};
+  const auto table = ParseInt(args[1]);
+  if (!table || *table < 1 || *table > kTableCount) {
+    throw UsageError{"not a table (1.." + std::to_string(kTableCount) + "): " + args[1]};
+  }
+  const auto area = ReadArea(args[2], "never-run", io);
+  if (!area) return kExitUsage;
+  DateValue date = 0;
+  try {
+    date = ParseDateTimeText(args[3]);
+  } catch (const DateConvertError&) {
+    throw UsageError{std::string(kBadDateText) + ": " + args[3]};
+  }
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  const ToolResult result = NeverRunSearch(*loaded.data, *table - 1, *area, date);
+  for (const auto& line : result.Lines) io.out << line << "\n";
+  io.out << result.Status << "\n";
+  return loaded.exit_code;
+}
+
+VARNEL_COMMAND(Command{"never-run", "FILE.dat TABLE AREA DATE",
+                       "steps of time table TABLE (1-32) whose pattern is cut off by the next step on "
+                       "DATE in AREA (0..48 or its name), then the count",
+                       Run});
+
+}  // namespace
+}  // namespace varnel::cli

@@ -1,0 +1,20 @@
+#pragma once
+// Writing a programme and its general settings as one: both files are
+// written beside their targets first and take their places only when both
+// were written, so a failure leaves both targets as they were.
+
+#include <string>
+
+#include "core/data/device_data.h"
+
+namespace varnel {
+
+// Writes the data file `dat` and, when `cfg` is not empty, the settings file
+// `cfg`. Throws (FileError) when either could not be written; then neither
+// target changed and no temporary file is left.
+void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data);
+
+// Whether two paths name the same file (also through a link or "..").
+bool SameFile(const std::string& a, const std::string& b);
+
+}  // namespace varnel

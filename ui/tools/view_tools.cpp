@@ -1,0 +1,75 @@
+#include "ui/tools/view_tools.h"
+
+#include "core/calendar/area_table.h"
+#include "ui/qt_text.h"
+#include "ui/tools/run_sheet_dialog.h"
+#include "ui/tools/year_calendar_dialog.h"
+#include "ui/tools/year_check_dialog.h"
+
+namespace varnel::ui {
+
+ViewTools::ViewTools(ViewToolsDeps deps, QWidget* window) : QObject(window), deps_(std::move(deps)) {
+  const DeviceData& data = *deps_.data;
+  run_sheet_ = new RunSheetDialog(data, deps_.area_names, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window);
+  calendar_ = new YearCalendarDialog(data, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window);
+  check_ = new YearCheckDialog(data, deps_.area_names, window);
+
+  run_sheet_action_ = new QAction(Q("1日の実行表..."), this);
+  run_sheet_action_->setObjectName("RunSheetAction");
+  calendar_action_ = new QAction(Q("年間カレンダー..."), this);
+  calendar_action_->setObjectName("YearCalendarAction");
+  check_action_ = new QAction(Q("年間チェック..."), this);
+  check_action_->setObjectName("YearCheckAction");
+
+  connect(run_sheet_action_, &QAction::triggered, this,
+          [this] { OpenRunSheet(static_cast<DateValue>(static_cast<long>(deps_.clock->Now()))); });
+  connect(calendar_action_, &QAction::triggered, this, &ViewTools::OpenCalendar);
+  connect(check_action_, &QAction::triggered, this, &ViewTools::OpenCheck);
+  connect(calendar_, &YearCalendarDialog::DayActivated, this, &ViewTools::OpenRunSheet);
+}
+
+void ViewTools::AddToMenu(QMenu* menu) {
+  menu->addSeparator();
+  menu->addAction(run_sheet_action_);
+  menu->addAction(calendar_action_);
+  menu->addAction(check_action_);
+}
+
+int ViewTools::Area() const {
+  const int area = deps_.general_area ? deps_.general_area() : -1;
+  if (area >= 0 && area < kAreaCount) return area;
+  return deps_.data->Hdr.Area < kAreaCount ? deps_.data->Hdr.Area : kTokyoArea;
+}
+
+void ViewTools::Years(QStringList* years, int* current) const {
+  QComboBox* list = deps_.schedule_years();
+  for (int i = 0; i < list->count(); ++i) *years << list->itemText(i);
+  *current = list->currentIndex();
+}
+
+void ViewTools::OpenRunSheet(DateValue date) {
+  run_sheet_->SetDate(date);
+  run_sheet_->OfferArea(Area());
+  run_sheet_->ShowRunSheet();
+  run_sheet_->exec();
+}
+
+void ViewTools::OpenCalendar() {
+  QStringList years;
+  int current = -1;
+  Years(&years, &current);
+  calendar_->SetYears(years, current);
+  calendar_->exec();
+}
+
+void ViewTools::OpenCheck() {
+  QStringList years;
+  int current = -1;
+  Years(&years, &current);
+  check_->SetYears(years, current);
+  check_->OfferArea(Area());
+  check_->Check();
+  check_->exec();
+}
+
+}  // namespace varnel::ui

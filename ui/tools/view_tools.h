@@ -1,0 +1,67 @@
+#pragma once
+// The three tools that show what the device will do: "1日の実行表...",
+// "年間カレンダー..." and "年間チェック...", their actions in the Tools menu
+// and the values each is handed when it opens (today's date, the general
+// settings page's area, the schedule page's years).
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QObject>
+#include <functional>
+
+#include "core/common/clock.h"
+#include "core/data/device_data.h"
+#include "core/session/file_session.h"
+#include "core/common/prompter.h"
+
+namespace varnel::ui {
+
+class RunSheetDialog;
+class YearCalendarDialog;
+class YearCheckDialog;
+
+struct ViewToolsDeps {
+  const DeviceData* data = nullptr;
+  const Clock* clock = nullptr;
+  std::vector<std::string> area_names;
+  Prompter* prompter = nullptr;
+  FileDialogs* dialogs = nullptr;
+  std::string home_dir;
+  std::function<int()> general_area;          // the general settings page's area, -1 when none
+  std::function<QComboBox*()> schedule_years;  // the schedule page's year list
+};
+
+class ViewTools : public QObject {
+  Q_OBJECT
+ public:
+  ViewTools(ViewToolsDeps deps, QWidget* window);
+
+  // Adds the three actions, after a separator, to the menu.
+  void AddToMenu(QMenu* menu);
+  // The run sheet of a date, opened modally.
+  void OpenRunSheet(DateValue date);
+  void OpenCalendar();
+  void OpenCheck();
+
+  QAction* run_sheet_action() const { return run_sheet_action_; }
+  QAction* calendar_action() const { return calendar_action_; }
+  QAction* check_action() const { return check_action_; }
+  RunSheetDialog* run_sheet() const { return run_sheet_; }
+  YearCalendarDialog* calendar() const { return calendar_; }
+  YearCheckDialog* check() const { return check_; }
+
+ private:
+  int Area() const;
+  void Years(QStringList* years, int* current) const;
+
+  ViewToolsDeps deps_;
+  QAction* run_sheet_action_;
+  QAction* calendar_action_;
+  QAction* check_action_;
+  RunSheetDialog* run_sheet_;
+  YearCalendarDialog* calendar_;
+  YearCheckDialog* check_;
+};
+
+}  // namespace varnel::ui
