@@ -19,30 +19,6 @@
 
 namespace varnel::ui {
 
-namespace {
-
-struct ActionSpec {
-  const char* name;
-  const char* caption;
-  const char* hint;
-};
-
-const ActionSpec kActions[] = {
-    {"OpenAction", "開く(&O)", "データファイルを開く"},
-    {"SaveAction", "保存(&S)", "データをファイルに保存"},
-    {"SaveAsAction", "名前を付けて保存(&A)", "データに名前を付けて保存"},
-    {"SaveCfgAction", "全般設定の保存", ""},
-    {"LoadCfgAction", "全般設定の読込", ""},
-    {"ExitAction", "終了(&X)", "プログラムの終了"},
-    {"OptionItem", "オプション設定(&O)", ""},
-    {"HelpAction", "ヘルプの目次(&C)", ""},
-    {"AboutItem", "バージョン情報(&A)", ""},
-    {"QLBWebItem", "QLBのWebサイトへ(&W)", ""},
-    {"PutHdrInfoAction", "適用", ""},
-};
-
-}  // namespace
-
 MainWindow::MainWindow(MainWindowDeps deps)
     : deps_(std::move(deps)),
       data_(std::make_unique<DeviceData>()),
@@ -50,7 +26,9 @@ MainWindow::MainWindow(MainWindowDeps deps)
       qt_dialogs_(this),
       prompter_(deps_.prompter ? *deps_.prompter : static_cast<Prompter&>(qt_prompter_)),
       dialogs_(deps_.dialogs ? *deps_.dialogs : static_cast<FileDialogs&>(qt_dialogs_)),
-      session_(*data_, state_, prompter_, dialogs_, *deps_.files, deps_.home_dir) {
+      session_(*data_, state_, prompter_, dialogs_, *deps_.files, deps_.home_dir),
+      edits_(*data_, state_),
+      sched_editor_(edits_, prompter_, *deps_.clock) {
   setObjectName("VNLUtlForm");
   setProperty("helpContext", kHelpMainWindow);
   resize(739, 663);
@@ -65,17 +43,20 @@ MainWindow::MainWindow(MainWindowDeps deps)
   if (link_.UsbPort > 0) link_.PortOpen = deps_.ports->OpenPort(link_.UsbPort);
 
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
-  BuildActions();
+  actions_ = std::make_unique<ActionRegistry>(this);
+  inplace_ = new InplacePanels(this);
+  ConnectActions();
   BuildPages();
   link_actions_ = new LinkActions(*this, *deps_.ports, session_, prompter_, *deps_.clock, log_page_);
   BuildMenus();
+  // F1 anywhere in the program opens the topic of what has the focus.
+  qApp->installEventFilter(this);
   progress_ = std::make_unique<StatusProgress>(panels_.get(), 2);
   progress_->set_text_panel(1);
 
   options_ = new OptionsDialog(
       *deps_.ports, link_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
   about_ = new AboutBox(this);
-  inplace_ = new InplacePanels(this);
 
   link_timer_.setInterval(50);
   connect(&link_timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -84,82 +65,61 @@ MainWindow::MainWindow(MainWindowDeps deps)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(name); }
-
-void MainWindow::BuildActions() {
-  for (const auto& def : kActions) {
-    auto* a = new QAction(Q(def.caption), this);
-    a->setObjectName(def.name);
-    if (*def.hint) {
-      a->setToolTip(Q(def.hint));
-      a->setStatusTip(Q(def.hint));
-    }
-  }
-  connect(action("OpenAction"), &QAction::triggered, this, &MainWindow::OpenActionExecute);
-  connect(action("SaveAction"), &QAction::triggered, this, &MainWindow::SaveActionExecute);
-  connect(action("SaveAsAction"), &QAction::triggered, this, &MainWindow::SaveAsActionExecute);
-  connect(action("SaveCfgAction"), &QAction::triggered, this, &MainWindow::SaveCfgActionExecute);
-  connect(action("LoadCfgAction"), &QAction::triggered, this, &MainWindow::LoadCfgActionExecute);
-  connect(action("ExitAction"), &QAction::triggered, this, &QWidget::close);
-  connect(action("OptionItem"), &QAction::triggered, this, [this] {
+void MainWindow::ConnectActions() {
+  const ActionRegistry& a = *actions_;
+  connect(a[Act::Open], &QAction::triggered, this, &MainWindow::OpenActionExecute);
+  connect(a[Act::Save], &QAction::triggered, this, &MainWindow::SaveActionExecute);
+  connect(a[Act::SaveAs], &QAction::triggered, this, &MainWindow::SaveAsActionExecute);
+  connect(a[Act::SaveCfg], &QAction::triggered, this, &MainWindow::SaveCfgActionExecute);
+  connect(a[Act::LoadCfg], &QAction::triggered, this, &MainWindow::LoadCfgActionExecute);
+  connect(a[Act::Exit], &QAction::triggered, this, &QWidget::close);
+  connect(a[Act::Undo], &QAction::triggered, this, [this] { UndoRedo(true); });
+  connect(a[Act::Redo], &QAction::triggered, this, [this] { UndoRedo(false); });
+  connect(a[Act::Option], &QAction::triggered, this, [this] {
     options_->exec();
     UpdateActions();
   });
-  connect(action("HelpAction"), &QAction::triggered, this, [this] { ShowHelp(0); });
-  connect(action("AboutItem"), &QAction::triggered, this, &MainWindow::ShowAbout);
-  connect(action("QLBWebItem"), &QAction::triggered, this, &MainWindow::OpenWebSite);
+  connect(a[Act::Help], &QAction::triggered, this, [this] { ShowHelp(0); });
+  connect(a[Act::About], &QAction::triggered, this, &MainWindow::ShowAbout);
+  connect(a[Act::Web], &QAction::triggered, this, &MainWindow::OpenWebSite);
+  save_untitled_ = new QShortcut(a[Act::Save]->shortcut(), this);
+  connect(save_untitled_, &QShortcut::activated, this, [this] { actions_->operator[](Act::SaveAs)->trigger(); });
 }
 
 void MainWindow::BuildMenus() {
-  auto add_menu = [this](const char* caption, const char* name, int help) {
+  const ActionRegistry& a = *actions_;
+  auto add_menu = [this, &a](const char* caption, const char* name, int help, const MenuList& items) {
     QMenu* menu = menuBar()->addMenu(Q(caption));
     menu->setObjectName(name);
     menu->setProperty("helpContext", help);
     menu->setSeparatorsCollapsible(true);
-    menu->installEventFilter(this);
-    menus_.push_back(menu);
+    a.Fill(menu, items);
     return menu;
   };
-  QMenu* file = add_menu("ファイル(&F)", "FileMenu", kHelpFileMenu);
-  file->addAction(action("OpenAction"));
-  file->addAction(action("SaveAction"));
-  file->addAction(action("SaveAsAction"));
-  file->addSeparator();
-  file->addAction(action("SaveCfgAction"));
-  file->addAction(action("LoadCfgAction"));
-  file->addSeparator();
-  file->addAction(action("ExitAction"));
-  // The editing, device and tool commands join these menus with their windows.
-  edit_menu_ = add_menu("編集(&E)", "EditMenu", kHelpEditMenu);
-  QMenu* remote = add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu);
-  add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu);
-  QMenu* settings = add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu);
-  settings->addAction(action("OptionItem"));
-  QMenu* help = add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow);
-  help->addAction(action("HelpAction"));
-  help->addSeparator();
-  help->addAction(action("AboutItem"));
-  help->addAction(action("QLBWebItem"));
+  add_menu("ファイル(&F)", "FileMenu", kHelpFileMenu, FileMenu());
+  edit_menu_ = add_menu("編集(&E)", "EditMenu", kHelpEditMenu, EditMenu());
+  add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu, RemoteMenu());
+  // Always in the menu bar; greyed while it holds no tool.
+  tools_menu_ = add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu, ToolsMenu());
+  tools_menu_->setEnabled(!ToolsMenu().empty());
+  add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu, SettingsMenu());
+  add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow, HelpMenu());
 
   QToolBar* tools = addToolBar(Q("ツールバー"));
   tools->setObjectName("ToolBar1");
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  tools->addAction(action("OpenAction"));
-  tools->addAction(action("SaveAction"));
-  tools->addAction(action("SaveAsAction"));
-  tools->addSeparator();
-  tools->addAction(action("ExitAction"));
-  link_actions_->AddToMenus(remote, edit_menu_, tools);
+  a.Fill(tools, ToolBar());
 }
 
 void MainWindow::BuildPages() {
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
   pages_->setStyleSheet("QTabBar::tab { width: 140px; }");
-  schedule_page_ = new SchedulePage(*data_, state_, pages_);
-  table_page_ = new NumberGridPage(NumberGridPage::kTables, *data_, state_, pages_);
-  pattern_page_ = new NumberGridPage(NumberGridPage::kPatterns, *data_, state_, pages_);
+  schedule_page_ = new SchedulePage(sched_editor_, state_, *inplace_, pages_);
+  schedule_page_->AttachActions(*actions_);
+  table_page_ = new NumberGridPage(NumberGridPage::kTables, edits_, state_, pages_);
+  pattern_page_ = new NumberGridPage(NumberGridPage::kPatterns, edits_, state_, pages_);
   setup_page_ = new SetupPage(data_->Hdr, deps_.area_names, pages_);
   log_page_ = new LogPage(pages_);
   connect(log_page_, &LogPage::CloseRequested, this, [this] {
@@ -174,16 +134,24 @@ void MainWindow::BuildPages() {
   setCentralWidget(pages_);
 
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChanging);
-  connect(schedule_page_, &SchedulePage::Refreshed, this, &MainWindow::UpdateTitle);
+  connect(schedule_page_, &SchedulePage::Refreshed, this, [this] {
+    UpdateTitle();
+    UpdateActions();
+  });
+  connect(schedule_page_, &SchedulePage::CurrentMoved, this, &MainWindow::UpdateActions);
   connect(table_page_, &NumberGridPage::Refreshed, this, [this] {
     UpdateTitle();
     panels_->SetText(1, {});
   });
   connect(pattern_page_, &NumberGridPage::Refreshed, this, &MainWindow::UpdateTitle);
-  connect(setup_page_, &SetupPage::Changed, this, &MainWindow::UpdateActions);
-  connect(setup_page_->apply_button(), &QPushButton::clicked, action("PutHdrInfoAction"), &QAction::trigger);
-  connect(action("PutHdrInfoAction"), &QAction::changed, this,
-          [this] { setup_page_->apply_button()->setEnabled(action("PutHdrInfoAction")->isEnabled()); });
+  // A change of the general settings starts the edit history again.
+  connect(setup_page_, &SetupPage::Changed, this, [this] {
+    edits_.ClearHistory();
+    UpdateActions();
+  });
+  QAction* put_hdr = (*actions_)[Act::PutHdrInfo];
+  connect(setup_page_->apply_button(), &QPushButton::clicked, put_hdr, &QAction::trigger);
+  connect(put_hdr, &QAction::changed, this, [this, put_hdr] { setup_page_->apply_button()->setEnabled(put_hdr->isEnabled()); });
 }
 
 Page MainWindow::CurrentPage() const { return static_cast<Page>(pages_->currentIndex()); }
@@ -214,20 +182,37 @@ void MainWindow::PageChanging(int new_index) {
 void MainWindow::UpdateTitle() { setWindowTitle(Q(TitleText(kAppTitle, state_))); }
 
 void MainWindow::UpdateActions() {
+  const ActionRegistry& a = *actions_;
   const Page page = CurrentPage();
-  action("SaveAction")->setEnabled(session_.SaveEnabled());
-  action("SaveCfgAction")->setVisible(CfgCommandsVisible(page));
-  action("LoadCfgAction")->setVisible(CfgCommandsVisible(page));
-  action("SaveCfgAction")->setEnabled(SaveCfgEnabled(setup_page_->selections()));
-  action("PutHdrInfoAction")->setEnabled(PutHdrInfoEnabled(link_.Connected, data_->Hdr, setup_page_->selections()));
-  action("HelpAction")->setEnabled(!deps_.help_dir.empty());
+  a.ShowPage(page);
+  a[Act::Save]->setEnabled(session_.SaveEnabled());
+  save_untitled_->setEnabled(state_.DataFileName.empty());
+  a[Act::SaveCfg]->setEnabled(SaveCfgEnabled(setup_page_->selections()));
+  a[Act::PutHdrInfo]->setEnabled(PutHdrInfoEnabled(link_.Connected, data_->Hdr, setup_page_->selections()));
+  a[Act::Help]->setEnabled(!deps_.help_dir.empty());
+  // The Edit menu is greyed, not hidden, on the general settings page.
   edit_menu_->setEnabled(EditMenuEnabled(page));
+  a[Act::Undo]->setEnabled(EditMenuEnabled(page) && edits_.CanUndo());
+  a[Act::Redo]->setEnabled(EditMenuEnabled(page) && edits_.CanRedo());
+  schedule_page_->UpdateActions(a);
   if (link_actions_) link_actions_->UpdateActions();
-  // A menu without any command to offer is not shown.
-  for (QMenu* menu : menus_) {
-    bool any = false;
-    for (QAction* a : menu->actions()) any = any || (!a->isSeparator() && a->isVisible());
-    menu->menuAction()->setVisible(any);
+}
+
+void MainWindow::UndoRedo(bool undo) {
+  inplace_->HideAll();
+  const auto scope = undo ? edits_.Undo() : edits_.Redo();
+  if (scope) RefreshParts(*scope);
+  UpdateTitle();
+  UpdateActions();
+}
+
+void MainWindow::RefreshParts(const EditScope& scope) {
+  if (scope.schedule()) schedule_page_->Refresh();
+  if (state_.CurTableIndex >= 0 && scope.tables().test(static_cast<size_t>(state_.CurTableIndex))) {
+    RefreshTablePage(false);
+  }
+  if (state_.CurPatternIndex >= 0 && scope.patterns().test(static_cast<size_t>(state_.CurPatternIndex))) {
+    RefreshPatternPage(false);
   }
 }
 
@@ -245,24 +230,30 @@ void MainWindow::Tick() {
   UpdateActions();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    ShowHelp(kHelpMainWindow);
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
-}
-
-// F1 in an open menu shows that menu's topic.
+// F1 opens the topic of the focused item: an open menu's, else the nearest
+// widget's up from the focus that names one, else the main window's.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    if (auto* menu = qobject_cast<QMenu*>(watched)) {
-      menu->close();
-      ShowHelp(menu->property("helpContext").toInt());
-      return true;
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (auto* menu = qobject_cast<QMenu*>(watched)) {
+    menu->close();
+    ShowHelp(menu->property("helpContext").toInt());
+    return true;
+  }
+  QWidget* w = QApplication::focusWidget();
+  if (!w) w = qobject_cast<QWidget*>(watched);
+  if (!w || (w->window() != this && w->window()->parentWidget() != this)) return QMainWindow::eventFilter(watched, event);
+  int context = kHelpMainWindow;
+  for (; w; w = w->parentWidget()) {
+    const QVariant v = w->property("helpContext");
+    if (v.isValid()) {
+      context = v.toInt();
+      break;
     }
   }
-  return QMainWindow::eventFilter(watched, event);
+  ShowHelp(context);
+  return true;
 }
 
 }  // namespace varnel::ui

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
@@ -12,10 +13,13 @@
 #include "core/common/clock.h"
 #include "core/data/device_data.h"
 #include "core/link/link_state.h"
+#include "core/session/edit_session.h"
 #include "core/session/file_session.h"
 #include "core/session/page_rules.h"
+#include "core/session/schedule_editor.h"
 #include "core/session/settings_store.h"
 #include "core/session/window_state.h"
+#include "ui/actions/action_registry.h"
 #include "ui/dialogs/port_access.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_prompter.h"
@@ -56,6 +60,9 @@ class MainWindow : public QMainWindow {
 
   DeviceData& data() { return *data_; }
   WindowState& state() { return state_; }
+  // The one editing path: every change of the pages goes through it.
+  EditSession& edits() { return edits_; }
+  const ActionRegistry& actions() const { return *actions_; }
   Page CurrentPage() const;
   void ShowPage(Page page);
   bool LogSheetVisible() const;
@@ -80,17 +87,19 @@ class MainWindow : public QMainWindow {
   StatusProgress* status_progress() const { return progress_.get(); }
   LinkActions* link_actions() const { return link_actions_; }
   LogPage* log_page() const { return log_page_; }
-  QAction* action(const char* name) const;
+  QMenu* edit_menu() const { return edit_menu_; }
+  QMenu* tools_menu() const { return tools_menu_; }
+  // A command by its name, for tests; the program uses actions()[Act::...].
+  QAction* action(const char* name) const { return actions_->Find(name); }
   LinkState& link() { return link_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void BuildActions();
+  void ConnectActions();
   void BuildMenus();
   void BuildPages();
   void FirstShow();
@@ -104,6 +113,9 @@ class MainWindow : public QMainWindow {
   void SaveAsActionExecute();
   void SaveCfgActionExecute();
   void LoadCfgActionExecute();
+  void UndoRedo(bool undo);
+  // The pages that show the parts an undo or redo gave back are read again.
+  void RefreshParts(const EditScope& scope);
   void ShowHelp(int context);
   void ShowAbout();
   void OpenWebSite();
@@ -117,6 +129,9 @@ class MainWindow : public QMainWindow {
   Prompter& prompter_;
   FileDialogs& dialogs_;
   FileSession session_;
+  EditSession edits_;
+  ScheduleEditor sched_editor_;
+  std::unique_ptr<ActionRegistry> actions_;
 
   QTabWidget* pages_ = nullptr;
   SchedulePage* schedule_page_ = nullptr;
@@ -131,7 +146,9 @@ class MainWindow : public QMainWindow {
   AboutBox* about_ = nullptr;
   InplacePanels* inplace_ = nullptr;
   QMenu* edit_menu_ = nullptr;
-  std::vector<QMenu*> menus_;
+  QMenu* tools_menu_ = nullptr;
+  // Ctrl+S on an untitled data set asks for a name, as Save As does.
+  QShortcut* save_untitled_ = nullptr;
   QTimer link_timer_;
   int shown_page_ = 0;
   bool shown_once_ = false;

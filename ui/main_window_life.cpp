@@ -105,10 +105,10 @@ void MainWindow::CloseSteps() {
   if (link_.PortOpen) deps_.ports->ClosePort(link_.UsbPort);
   link_.PortOpen = false;
 
-  const WinState state = isMinimized()   ? WinState::Minimised
-                         : isMaximized() ? WinState::Maximised
-                                         : WinState::Normal;
-  const QRect normal = state == WinState::Normal ? geometry() : normalGeometry();
+  // A window closed while minimised comes back as it was before: normal or
+  // maximised, never minimised.
+  const WinState state = isMaximized() ? WinState::Maximised : WinState::Normal;
+  const QRect normal = state == WinState::Normal && !isMinimized() ? geometry() : normalGeometry();
   SaveFormPlacement(*deps_.ini, ToRect(normal), state);
   SaveColWidths(*deps_.ini, "EditTableGrid", ColumnWidths(table_page_->grid()));
   SaveColWidths(*deps_.ini, "EditPatternGrid", ColumnWidths(pattern_page_->grid()));
@@ -177,6 +177,7 @@ void MainWindow::LoadCfgActionExecute() {
   data_->Hdr = hdr;
   ShowHdrInfo();
   data_->Hdr.HdrInfoChanged = true;
+  edits_.ClearHistory();
   UpdateActions();
 }
 

@@ -40,9 +40,10 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
   for (int i = 0; i < tabs->count(); ++i) tab_texts << tabs->tabText(i);
   EXPECT_EQ(tab_texts.join("|"), QString::fromUtf8("スケジュール編集|時間表編集|パターン編集|全般設定|通信ログ"));
 
-  // Menus that have nothing to offer yet are not shown.
+  // Every menu stands in the menu bar; the Tools menu is greyed while it holds no tool.
   EXPECT_EQ(Captions(w.menuBar()->actions(), true).join("|"),
-            QString::fromUtf8("ファイル(&F)|リモート(&R)|設定(&O)|ヘルプ(&H)"));
+            QString::fromUtf8("ファイル(&F)|編集(&E)|リモート(&R)|ツール(&T)|設定(&O)|ヘルプ(&H)"));
+  EXPECT_EQ(w.tools_menu()->isEnabled(), !w.tools_menu()->actions().isEmpty());
   EXPECT_EQ(Captions(w.findChild<QMenu*>("RemoteMenu")->actions(), false).join("|"),
             QString::fromUtf8("接続(&C)|切断(&D)|-|データ受信(&R)|データ転送(&T)|-|前実行(&L)|-|"
                               "PCの時計に合わせる(&A)|指定した時刻に合わせる(&I)..."));

@@ -22,21 +22,15 @@ QColor BackgroundColour(CellBg bg, const QPalette& palette) {
 
 }  // namespace
 
-void CellDelegate::SetYearBarSource(const DeviceData* data, std::function<int()> year) {
-  data_ = data;
-  year_ = std::move(year);
-}
-
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (covered_ && covered_(index.row() + 1, index.column())) return;
   const auto bg = static_cast<CellBg>(index.data(kBackgroundRole).toUInt());
   const bool data_cell = bg != CellBg::Workspace && (index.flags() & Qt::ItemIsSelectable);
   const bool selected = data_cell && (option.state & QStyle::State_Selected);
   const QRect rect = option.rect;
   painter->save();
   painter->fillRect(rect, selected ? option.palette.color(QPalette::Highlight) : BackgroundColour(bg, option.palette));
-  if (index.data(kYearBarRole).toBool() && data_ && year_) {
-    PaintYearBar(painter, rect, data_->Schedule[index.row()]);
-  }
+  if (index.data(kYearBarRole).toBool() && year_) PaintYearBar(painter, rect, index.data(kDayStatesRole).toByteArray());
   const QString text = index.data(Qt::DisplayRole).toString();
   if (!text.isEmpty()) {
     QColor ink = Qt::black;
@@ -52,7 +46,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 // One pixel per day: blue month lines from top to bottom, then each day's
 // state over them, 5 pixels short of both edges, so the month lines show only
 // at the top and bottom.
-void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, const SchItem& item) const {
+void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, const QByteArray& states) const {
   const int year = year_();
   const int x0 = rect.left() + 2;
   painter->setPen(QColor(0x00, 0x00, 0xFF));
@@ -62,11 +56,61 @@ void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, const SchI
   }
   const QColor red(0xFF, 0x00, 0x00), green(0x00, 0x80, 0x00), black(0x00, 0x00, 0x00);
   const int days = DaysInYearOf(year);
-  for (int d = 0; d < days && d < kDayStateCount; ++d) {
-    const int state = item.DayStates[d];
+  for (int d = 0; d < days && d < states.size(); ++d) {
+    const int state = states[d];
     painter->setPen(state == 2 ? red : state == 1 ? green : black);
     painter->drawLine(x0 + d, rect.top() + 5, x0 + d, rect.bottom() - 5);
   }
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  if (hooks_.mask) {
+    const QString mask = hooks_.mask(index.row() + 1, index.column());
+    if (!mask.isEmpty()) editor->setInputMask(mask);
+  }
+  if (hooks_.report) {
+    // Only a real change is reported while typing; the same text reported
+    // again is the commit, which only the end of editing may give.
+    connect(editor, &QLineEdit::textEdited, editor, [this, editor] {
+      const QString text = EditorText(editor);
+      if (text == editor->property("reported").toString()) return;
+      editor->setProperty("reported", text);
+      hooks_.report(text);
+    });
+  }
+  return editor;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (!line || !hooks_.open) return;
+  // Only when the editor opens: the model's later updates do not reset it.
+  if (line->property("opened").toBool()) return;
+  line->setProperty("opened", true);
+  line->setText(hooks_.open(index.row() + 1, index.column()));
+  line->setProperty("reported", EditorText(line));
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (line && hooks_.report) hooks_.report(EditorText(line));
+}
+
+void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  if (hooks_.closed) hooks_.closed();
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+QString CellDelegate::EditorText(const QLineEdit* editor) {
+  if (editor->inputMask().isEmpty()) return editor->text();
+  QString text = editor->displayText();
+  const QString mask = editor->inputMask();
+  const int semi = mask.lastIndexOf(';');
+  const QChar blank = semi >= 0 && semi + 1 < mask.size() ? mask[semi + 1] : QChar(' ');
+  text.replace(blank, QChar(' '));
+  return text;
 }
 
 }  // namespace varnel::ui

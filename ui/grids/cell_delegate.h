@@ -1,8 +1,11 @@
 #pragma once
 // Paints grid cells as the data set's grids are drawn: the background the
 // cell look names, black text 4 pixels in from the top-left corner, the
-// highlight colours on a selected data cell, and the schedule's year bars.
+// highlight colours on a selected data cell, and the schedule's year bars
+// from the day states the model gives. It also opens the line editor of a
+// typed cell and reports its texts to the page's rules (CellEditHooks).
 
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -10,19 +13,42 @@
 
 namespace varnel::ui {
 
+// What a page's rules do with its cell editor. Grid rows are 1-based (the
+// heading is row 0), as the rules count them.
+struct CellEditHooks {
+  // The editor opens: its input mask (empty for free text) and the text handed to it.
+  std::function<QString(int row, int col)> mask;
+  std::function<QString(int row, int col)> open;
+  // Every text the editor reports: on each change and once more as editing ends.
+  std::function<void(const QString& text)> report;
+  // The editor went away (after a commit, or cancelled with Esc).
+  std::function<void()> closed;
+};
+
 class CellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
   explicit CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
-  // For the schedule grid: where the day states come from and the year shown.
-  void SetYearBarSource(const DeviceData* data, std::function<int()> year);
+  // For the schedule grid: the year the bars show.
+  void SetYear(std::function<int()> year) { year_ = std::move(year); }
+  void SetEditHooks(CellEditHooks hooks) { hooks_ = std::move(hooks); }
+  // The cell a drop-down panel covers is not drawn.
+  void SetCovered(std::function<bool(int row, int col)> covered) { covered_ = std::move(covered); }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+  // The editor's text as the rules read it: an unfilled place of a mask is a blank.
+  static QString EditorText(const QLineEdit* editor);
 
  private:
-  void PaintYearBar(QPainter* painter, const QRect& rect, const SchItem& item) const;
-  const DeviceData* data_ = nullptr;
+  void PaintYearBar(QPainter* painter, const QRect& rect, const QByteArray& states) const;
   std::function<int()> year_;
+  std::function<bool(int, int)> covered_;
+  CellEditHooks hooks_;
 };
 
 }  // namespace varnel::ui

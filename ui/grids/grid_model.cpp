@@ -21,11 +21,16 @@ int GridModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role != Qt::DisplayRole && role != kBackgroundRole && role != kYearBarRole) return {};
+  if (role != Qt::DisplayRole && role != kBackgroundRole && role != kYearBarRole && role != kDayStatesRole) {
+    return {};
+  }
   const CellLook look = cell_(index.row() + 1, index.column());
   if (role == Qt::DisplayRole) return Q(look.text);
   if (role == kBackgroundRole) return static_cast<uint>(look.background);
-  return look.year_bar;
+  if (role == kYearBarRole) return look.year_bar;
+  QByteArray states(static_cast<qsizetype>(look.day_states.size()), '\0');
+  for (size_t i = 0; i < look.day_states.size(); ++i) states[static_cast<qsizetype>(i)] = static_cast<char>(look.day_states[i]);
+  return states;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -36,13 +41,23 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   if (index.row() >= selectable_rows_) return Qt::ItemIsEnabled;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable_ && editable_(index.row() + 1, index.column())) f |= Qt::ItemIsEditable;
+  return f;
 }
 
 void GridModel::Reload() {
-  beginResetModel();
-  row_count_ = rows_() - 1;
-  endResetModel();
+  const int rows = rows_() - 1;
+  if (rows > row_count_) {
+    beginInsertRows({}, row_count_, rows - 1);
+    row_count_ = rows;
+    endInsertRows();
+  } else if (rows < row_count_) {
+    beginRemoveRows({}, rows, row_count_ - 1);
+    row_count_ = rows;
+    endRemoveRows();
+  }
+  if (row_count_ > 0) emit dataChanged(index(0, 0), index(row_count_ - 1, columns_ - 1));
 }
 
 }  // namespace varnel::ui

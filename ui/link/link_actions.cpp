@@ -2,10 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLayout>
-#include <QToolButton>
 
 #include "core/link/free_send.h"
+#include "ui/actions/action_registry.h"
 #include "ui/main_window.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/setup_page.h"
@@ -47,50 +46,36 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
   };
 
   Transfers* t = &session_->transfers();
-  connect(Make("ConnectAction", "接続(&C)", "VARNEKにリモート接続"), &QAction::triggered, this,
-          [this] { Run([this] { session_->Connect(); }); });
-  connect(Make("DisConnectAction", "切断(&D)", "VARNEKから切断"), &QAction::triggered, this,
-          [this, t] { Run([t] { t->Disconnect(); }); });
-  connect(Make("GetAllInfoAction", "データ受信(&R)", "VARNEKからデータを受信"), &QAction::triggered, this,
-          [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
-  connect(Make("PutAllInfoAction", "データ転送(&T)", "VARNEKへデータを転送"), &QAction::triggered, this,
-          [this, t] { Run([t] { t->ExecuteSendAll(); }); });
-  connect(Make("SetTimeAction", "PCの時計に合わせる(&A)", "PCの時計に合わせる"), &QAction::triggered, this,
-          [this, t] { Run([t] { t->SetTimeFromPc(); }); });
-  connect(Make("InpTimeAction", "指定した時刻に合わせる(&I)..."), &QAction::triggered, this,
-          [this, t] { Run([t] { t->SetTimeEntered(); }); });
-  connect(Make("LastExeAction", "前実行(&L)"), &QAction::triggered, this,
-          [this, t] { Run([t] { t->LastExe(); }); });
-  connect(Make("ExePtnRecAction", "テスト実行"), &QAction::triggered, this, &LinkActions::TestRunExecute);
-  connect(Make("TxStrAction", "送出"), &QAction::triggered, this, &LinkActions::FreeSendExecute);
-  connect(Make("CopyLogAction", "クリップボードにコピー(&C)"), &QAction::triggered, this,
+  const ActionRegistry& a = window_.actions();
+  connect(a[Act::Connect], &QAction::triggered, this, [this] { Run([this] { session_->Connect(); }); });
+  connect(a[Act::DisConnect], &QAction::triggered, this, [this, t] { Run([t] { t->Disconnect(); }); });
+  connect(a[Act::GetAllInfo], &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
+  connect(a[Act::PutAllInfo], &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteSendAll(); }); });
+  connect(a[Act::SetTime], &QAction::triggered, this, [this, t] { Run([t] { t->SetTimeFromPc(); }); });
+  connect(a[Act::InpTime], &QAction::triggered, this, [this, t] { Run([t] { t->SetTimeEntered(); }); });
+  connect(a[Act::LastExe], &QAction::triggered, this, [this, t] { Run([t] { t->LastExe(); }); });
+  connect(a[Act::ExePtnRec], &QAction::triggered, this, &LinkActions::TestRunExecute);
+  connect(a[Act::TxStr], &QAction::triggered, this, &LinkActions::FreeSendExecute);
+  connect(a[Act::CopyLog], &QAction::triggered, this,
           [this] { QApplication::clipboard()->setText(Q(session_->log().Text())); });
-  connect(Make("ClrLogAction", "ログ消去(&D)"), &QAction::triggered, this, [this] {
+  connect(a[Act::ClrLog], &QAction::triggered, this, [this] {
     session_->log().Clear();
     if (log_page_) log_page_->ShowLines({});
   });
-  connect(Make("ClrHistoryAction", "送信履歴を消去"), &QAction::triggered, this, [this] {
+  connect(a[Act::ClrHistory], &QAction::triggered, this, [this] {
     session_->history().clear();
     if (log_page_) log_page_->ShowHistory({});
   });
-  if (QAction* hdr = window_.action("PutHdrInfoAction")) {
-    connect(hdr, &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteSendHdrInfo(); }); });
-  }
+  connect(a[Act::PutHdrInfo], &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteSendHdrInfo(); }); });
 
   // The test run's button stands in the pattern page's top bar.
-  if (QWidget* bar = window_.pattern_page()->findChild<QWidget*>("PatternTopPanel"); bar && bar->layout()) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName("ExePtnRecButton");
-    button->setDefaultAction(window_.action("ExePtnRecAction"));
-    bar->layout()->addWidget(button);
-  }
+  window_.pattern_page()->AddTool(a[Act::ExePtnRec]);
 
   if (log_page_) {
-    log_page_->SetSendAction(window_.action("TxStrAction"));
-    log_page_->SetContextActions(
-        {window_.action("CopyLogAction"), window_.action("ClrLogAction"), window_.action("ClrHistoryAction")});
+    log_page_->SetSendAction(a[Act::TxStr]);
+    log_page_->SetContextActions({a[Act::CopyLog], a[Act::ClrLog], a[Act::ClrHistory]});
     connect(log_page_, &LogPage::SendRequested, this, [this] {
-      QAction* send = window_.action("TxStrAction");
+      QAction* send = window_.actions()[Act::TxStr];
       UpdateActions();
       if (send->isEnabled()) send->trigger();
     });
@@ -99,63 +84,20 @@ LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& fil
 
 LinkActions::~LinkActions() = default;
 
-QAction* LinkActions::Make(const char* name, const char* caption, const char* hint) {
-  auto* a = new QAction(Q(caption), &window_);
-  a->setObjectName(name);
-  if (*hint) {
-    a->setToolTip(Q(hint));
-    a->setStatusTip(Q(hint));
-  }
-  return a;
-}
-
-void LinkActions::AddToMenus(QMenu* remote, QMenu* edit, QToolBar* tools) {
-  auto a = [this](const char* name) { return window_.action(name); };
-  remote->addAction(a("ConnectAction"));
-  remote->addAction(a("DisConnectAction"));
-  remote->addSeparator();
-  remote->addAction(a("GetAllInfoAction"));
-  remote->addAction(a("PutAllInfoAction"));
-  remote->addSeparator();
-  remote->addAction(a("LastExeAction"));
-  remote->addSeparator();
-  remote->addAction(a("SetTimeAction"));
-  remote->addAction(a("InpTimeAction"));
-
-  edit->addSeparator();
-  edit->addAction(a("CopyLogAction"));
-  edit->addSeparator();
-  edit->addAction(a("ClrLogAction"));
-  edit->addAction(a("ClrHistoryAction"));
-
-  tools->addSeparator();
-  tools->addAction(a("ConnectAction"));
-  tools->addAction(a("DisConnectAction"));
-  tools->addSeparator();
-  tools->addAction(a("GetAllInfoAction"));
-  tools->addAction(a("PutAllInfoAction"));
-  tools->addSeparator();
-  tools->addAction(a("SetTimeAction"));
-}
-
 void LinkActions::UpdateActions() {
   Transfers& t = session_->transfers();
+  const ActionRegistry& a = window_.actions();
   const Page page = window_.CurrentPage();
-  window_.action("ConnectAction")->setEnabled(t.CanConnect());
-  window_.action("DisConnectAction")->setEnabled(t.CanDisconnect());
-  window_.action("GetAllInfoAction")->setEnabled(t.CanReceive());
-  window_.action("PutAllInfoAction")->setEnabled(t.CanSendAll());
-  window_.action("SetTimeAction")->setEnabled(t.CanSetClock());
-  window_.action("InpTimeAction")->setEnabled(t.CanSetClock());
-  window_.action("LastExeAction")->setEnabled(t.CanLastExe());
-  QAction* test_run = window_.action("ExePtnRecAction");
-  test_run->setVisible(page == Page::Pattern);
-  test_run->setEnabled(page == Page::Pattern && t.CanTestRun(window_.state().CurPatternIndex, PatternGridRow()));
-  window_.action("TxStrAction")->setEnabled(window_.link().PortOpen &&
-                                            !(log_page_ && log_page_->SendText().empty()));
-  for (const char* name : {"CopyLogAction", "ClrLogAction", "ClrHistoryAction"}) {
-    window_.action(name)->setVisible(page == Page::Log);
-  }
+  a[Act::Connect]->setEnabled(t.CanConnect());
+  a[Act::DisConnect]->setEnabled(t.CanDisconnect());
+  a[Act::GetAllInfo]->setEnabled(t.CanReceive());
+  a[Act::PutAllInfo]->setEnabled(t.CanSendAll());
+  a[Act::SetTime]->setEnabled(t.CanSetClock());
+  a[Act::InpTime]->setEnabled(t.CanSetClock());
+  a[Act::LastExe]->setEnabled(t.CanLastExe());
+  a[Act::ExePtnRec]->setEnabled(page == Page::Pattern &&
+                                t.CanTestRun(window_.state().CurPatternIndex, PatternGridRow()));
+  a[Act::TxStr]->setEnabled(window_.link().PortOpen && !(log_page_ && log_page_->SendText().empty()));
 }
 
 void LinkActions::Run(const std::function<void()>& command) {

@@ -32,7 +32,6 @@ class LinkActions : public QObject, public LinkView {
   LinkSession& session() { return *session_; }
   LogPage* log_page() const { return log_page_; }
 
-  void AddToMenus(QMenu* remote, QMenu* edit, QToolBar* tools);
   // The enabling rules, evaluated whenever the window updates its actions.
   void UpdateActions();
   // The link's share of a tick of the link timer: the status poll (with the
@@ -55,7 +54,6 @@ class LinkActions : public QObject, public LinkView {
   std::function<std::optional<std::string>()> param_counter;
 
  private:
-  QAction* Make(const char* name, const char* caption, const char* hint = "");
   // Runs a command with the window marked busy, then brings title and
   // actions up to date.
   void Run(const std::function<void()>& command);

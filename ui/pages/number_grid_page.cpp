@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/session/grid_cells.h"
@@ -12,8 +13,8 @@
 
 namespace varnel::ui {
 
-NumberGridPage::NumberGridPage(Kind kind, DeviceData& data, WindowState& state, QWidget* parent)
-    : QWidget(parent), kind_(kind), data_(data), state_(state) {
+NumberGridPage::NumberGridPage(Kind kind, EditSession& edits, WindowState& state, QWidget* parent)
+    : QWidget(parent), kind_(kind), edits_(edits), data_(edits.data()), state_(state) {
   const bool tables = kind == kTables;
   setObjectName(tables ? "EditTableSheet" : "EditPatternSheet");
   if (tables) {
@@ -26,7 +27,7 @@ NumberGridPage::NumberGridPage(Kind kind, DeviceData& data, WindowState& state, 
         [this](int row, int col) { return PatternCell(data_, state_.CurPatternIndex, row, col); }, kRecordCount,
         this);
   }
-  auto* top = new QWidget(this);
+  auto* top = top_ = new QWidget(this);
   top->setObjectName(tables ? "TableTopPanel" : "PatternTopPanel");
   top->setFixedHeight(36);
   auto* top_layout = new QHBoxLayout(top);
@@ -60,6 +61,12 @@ NumberGridPage::NumberGridPage(Kind kind, DeviceData& data, WindowState& state, 
   });
 }
 
+void NumberGridPage::AddTool(QAction* action) {
+  auto* button = new QToolButton(top_);
+  button->setDefaultAction(action);
+  top_->layout()->addWidget(button);
+}
+
 int& NumberGridPage::current() const {
   return kind_ == kTables ? state_.CurTableIndex : state_.CurPatternIndex;
 }
@@ -69,7 +76,12 @@ void NumberGridPage::Refresh(bool normalise) {
   const int row = grid_->currentIndex().isValid() ? grid_->currentIndex().row() + 1 : 1;
   int new_row = row;
   if (normalise && n >= 0) {
-    new_row = kind_ == kTables ? NormaliseTable(data_, n, row) : NormalisePattern(data_, n, row);
+    // Putting the table or pattern in order is the program's own doing: not an edit.
+    const EditScope scope = kind_ == kTables ? EditScope::Table(n) : EditScope::Pattern(n);
+    edits_.Change(scope, [&](DeviceData& d) {
+      new_row = kind_ == kTables ? NormaliseTable(d, n, row) : NormalisePattern(d, n, row);
+      return true;
+    }, ChangeKind::Tidy);
   }
   model_->Reload();
   if (new_row >= 1 && new_row < model_->rowCount() + 1) {

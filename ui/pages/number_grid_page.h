@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/data/device_data.h"
+#include "core/session/edit_session.h"
 #include "core/session/window_state.h"
 #include "ui/grids/grid_model.h"
 
@@ -16,7 +17,7 @@ class NumberGridPage : public QWidget {
   Q_OBJECT
  public:
   enum Kind { kTables, kPatterns };
-  NumberGridPage(Kind kind, DeviceData& data, WindowState& state, QWidget* parent);
+  NumberGridPage(Kind kind, EditSession& edits, WindowState& state, QWidget* parent);
 
   // Reads the grid again (RefreshTablePage / RefreshPatternPage); with
   // normalise the shown table or pattern is sorted first.
@@ -25,17 +26,21 @@ class NumberGridPage : public QWidget {
   QTableView* grid() const { return grid_; }
   QComboBox* number_list() const { return number_list_; }
   int& current() const;
+  // A command's button in the top bar, after the number list.
+  void AddTool(QAction* action);
 
  signals:
   void Refreshed();
 
  private:
   Kind kind_;
+  EditSession& edits_;
   DeviceData& data_;
   WindowState& state_;
   GridModel* model_;
   QTableView* grid_;
   QComboBox* number_list_;
+  QWidget* top_;
 };
 
 }  // namespace varnel::ui

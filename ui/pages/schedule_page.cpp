@@ -1,28 +1,59 @@
 #include "ui/pages/schedule_page.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <cstdio>
 
 #include "core/session/grid_cells.h"
-#include "core/session/schedule_view.h"
+#include "core/session/page_rules.h"
+#include "ui/actions/action_registry.h"
 #include "ui/fonts.h"
 #include "ui/grids/cell_delegate.h"
 #include "ui/grids/sched_header.h"
+#include "ui/inplace_panels.h"
 #include "ui/pages/grid_view.h"
 #include "ui/qt_text.h"
 
 namespace varnel::ui {
 
-SchedulePage::SchedulePage(DeviceData& data, WindowState& state, QWidget* parent)
-    : QWidget(parent), data_(data), state_(state) {
+namespace {
+
+constexpr std::pair<Act, SchedCommand> kCommands[] = {
+    {Act::InsSchItem, SchedCommand::Insert}, {Act::DelSchItem, SchedCommand::Delete},
+    {Act::DelAllSchItem, SchedCommand::DeleteAll}, {Act::UpSchItem, SchedCommand::Up},
+    {Act::DownSchItem, SchedCommand::Down}, {Act::SortSchItem, SchedCommand::Sort},
+};
+
+}  // namespace
+
+SchedulePage::SchedulePage(ScheduleEditor& editor, WindowState& state, InplacePanels& panels, QWidget* parent)
+    : QWidget(parent), editor_(editor), state_(state), panels_(panels) {
   setObjectName("ScheduleSheet");
   auto year = [this] { return static_cast<int>(state_.CurYear); };
   model_ = new GridModel(
-      kSchedColumns, &SchedHeading, [this] { return SchedRowCount(data_); },
-      [this](int row, int col) { return SchedCell(data_, row, col); }, kSchItemCount, this);
+      kSchedColumns, &SchedHeading, [this] { return editor_.RowCount(); },
+      [this](int row, int col) { return SchedCell(editor_.data(), row, col); }, kSchItemCount, this);
+  // Dates are typed into the used entries and the empty row after them.
+  model_->SetEditable([this](int row, int col) {
+    return SchCellEditable(col) && SchRowSelectable(row) && row <= editor_.Count() + 1;
+  });
   auto* delegate = new CellDelegate(this);
-  delegate->SetYearBarSource(&data_, year);
+  delegate->SetYear(year);
+  delegate->SetCovered([this](int row, int col) { return panels_.row() == row && panels_.col() == col; });
+  delegate->SetEditHooks({
+      [](int, int) { return Q(kSchDateMask); },
+      [this](int row, int col) { return Q(editor_.OpenEditor({row, col})); },
+      [this](const QString& text) {
+        const bool was_open = editor_.cell_edit().open;
+        const GridCell to = editor_.ReportEditText(Current(), S(text));
+        // The commit: the grid follows once the editor has gone.
+        if (was_open && !editor_.cell_edit().open) {
+          QMetaObject::invokeMethod(this, [this, to] { Apply({to}); }, Qt::QueuedConnection);
+        }
+      },
+      [this] { editor_.CancelEditor(); },
+  });
 
   top_panel_ = new QWidget(this);
   top_panel_->setObjectName("SchedTopPanel");
@@ -41,6 +72,11 @@ SchedulePage::SchedulePage(DeviceData& data, WindowState& state, QWidget* parent
 
   grid_ = MakeGridView(model_, delegate, this);
   grid_->setObjectName("SchedGrid");
+  grid_->setProperty("helpContext", kHelpSchedPopup);
+  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  grid_->installEventFilter(this);
   auto* header = new SchedHeader(year, grid_);
   grid_->setHorizontalHeader(header);
   header->setFont(GridFont());
@@ -61,6 +97,37 @@ SchedulePage::SchedulePage(DeviceData& data, WindowState& state, QWidget* parent
     Refresh();
   });
   connect(header, &QHeaderView::sectionResized, this, [this] { PlaceYearList(); });
+  connect(grid_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (!SchCellEditable(index.column())) Apply(editor_.DoubleClick({index.row() + 1, index.column()}));
+  });
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit CurrentMoved(); });
+  connect(&panels_, &InplacePanels::Chosen, this, [this](InplacePanel p, const QString& text) {
+    if (p == InplacePanel::Table && isVisible()) TableChosen(text);
+  });
+}
+
+void SchedulePage::AttachActions(const ActionRegistry& actions) {
+  for (const auto& [act, command] : kCommands) {
+    connect(actions[act], &QAction::triggered, this, [this, c = command] { RunCommand(c); });
+  }
+  popup_ = new QMenu(this);
+  popup_->setObjectName("EditSchPopupMenu");
+  popup_->setProperty("helpContext", kHelpSchedPopup);
+  actions.Fill(popup_, SchedPopupMenu());
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    emit CurrentMoved();
+    popup_->popup(grid_->viewport()->mapToGlobal(pos));
+  });
+}
+
+void SchedulePage::UpdateActions(const ActionRegistry& actions) const {
+  const int row = Current().row;
+  for (const auto& [act, command] : kCommands) actions[act]->setEnabled(editor_.Enabled(command, row));
+}
+
+GridCell SchedulePage::Current() const {
+  const QModelIndex c = grid_->currentIndex();
+  return c.isValid() ? GridCell{c.row() + 1, c.column()} : GridCell{0, 0};
 }
 
 void SchedulePage::FillYears() {
@@ -71,10 +138,72 @@ void SchedulePage::FillYears() {
 }
 
 void SchedulePage::Refresh() {
-  ResolveShownYear(data_, state_.CurYear);
+  editor_.ResolveYear(state_.CurYear);
   model_->Reload();
   grid_->horizontalHeader()->viewport()->update();
   emit Refreshed();
+}
+
+void SchedulePage::MoveTo(GridCell cell) {
+  const int row = std::clamp(cell.row, 1, std::max(1, model_->rowCount())) - 1;
+  const int col = std::clamp(cell.col, 0, kSchedColumns - 1);
+  grid_->setCurrentIndex(model_->index(row, col));
+}
+
+void SchedulePage::Apply(const SchedOutcome& outcome) {
+  if (outcome.hide_panels) panels_.HideAll();
+  Refresh();
+  MoveTo(outcome.cursor);
+  if (outcome.open_table_list) {
+    const TableChoices choices = SchTableChoices(editor_.data(), outcome.cursor.row);
+    QComboBox* list = panels_.list(InplacePanel::Table);
+    list->clear();
+    for (const auto& item : choices.items) list->addItem(Q(item));
+    list->setCurrentIndex(choices.selected);
+    panels_.Show(InplacePanel::Table, grid_);
+  }
+}
+
+void SchedulePage::RunCommand(SchedCommand c) {
+  panels_.HideAll();
+  Apply({editor_.Run(c, Current())});
+}
+
+void SchedulePage::TableChosen(const QString& text) {
+  editor_.TableChosen(panels_.row() >= 1 ? panels_.row() : Current().row, S(text));
+  Refresh();
+}
+
+// Enter, Space, Delete and Esc are the page's; a typed character opens the
+// date editor on a date cell and does nothing elsewhere.
+bool SchedulePage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != grid_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const GridCell at = Current();
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (SchCellEditable(at.col)) {
+        if (model_->flags(grid_->currentIndex()) & Qt::ItemIsEditable) grid_->edit(grid_->currentIndex());
+      } else {
+        Apply(editor_.Key(at, SchedKey::Enter));
+      }
+      return true;
+    case Qt::Key_Escape:
+      Apply(editor_.Key(at, SchedKey::Escape));
+      return true;
+    case Qt::Key_Space:
+      Apply(editor_.Key(at, SchedKey::Space));
+      return true;
+    case Qt::Key_Delete:
+      Apply(editor_.Key(at, SchedKey::Delete));
+      return true;
+    default:
+      break;
+  }
+  if (!key->text().isEmpty() && key->text()[0].isPrint() && !SchCellEditable(at.col)) return true;
+  return false;
 }
 
 void SchedulePage::ShowClock(DateValue now) {

@@ -1,0 +1,98 @@
+#pragma once
+// Every command of the main window by identity. The menus, the tool bar, the
+// pop-up menus and the buttons share one QAction per command, built once by
+// the ActionRegistry from the definitions in action_defs.cpp; code reaches an
+// action as actions[Act::Save], never by its object name.
+//
+// Adding a command: add its Act below (in its group), its definition in
+// action_defs.cpp (name, caption, hint, shortcut, the page it belongs to) and
+// its place in a menu list there; connect its triggered() where its handler
+// lives and set its enabling in that place's UpdateActions.
+
+#include <optional>
+#include <vector>
+
+#include "core/session/page_rules.h"
+
+namespace varnel::ui {
+
+enum class Act : int {
+  // ファイル(&F)
+  Open,
+  Save,
+  SaveAs,
+  SaveCfg,
+  LoadCfg,
+  Exit,
+  // 編集(&E): undo and redo stand first, for every page's changes
+  Undo,
+  Redo,
+  // the schedule page
+  InsSchItem,
+  DelSchItem,
+  DelAllSchItem,
+  UpSchItem,
+  DownSchItem,
+  SortSchItem,
+  // the time table page's commands join here
+  // the pattern page's commands join here
+  // リモート(&R) and the pattern page's test run
+  Connect,
+  DisConnect,
+  GetAllInfo,
+  PutAllInfo,
+  LastExe,
+  SetTime,
+  InpTime,
+  ExePtnRec,
+  // the communication log page
+  TxStr,
+  CopyLog,
+  ClrLog,
+  ClrHistory,
+  // ツール(&T): the tool windows' commands join here, and in ToolsMenu()
+  // 設定(&O), ヘルプ(&H), the general settings page
+  Option,
+  Help,
+  About,
+  Web,
+  PutHdrInfo,
+  Count,
+};
+
+inline constexpr int kActCount = static_cast<int>(Act::Count);
+
+// The pages on which a command is shown; a command of another page is hidden.
+enum PageSet : unsigned {
+  kAllPages = 0x1F,
+  kSchedulePage = 1u << static_cast<int>(Page::Schedule),
+  kTablePage = 1u << static_cast<int>(Page::Table),
+  kPatternPage = 1u << static_cast<int>(Page::Pattern),
+  kSetupPage = 1u << static_cast<int>(Page::Setup),
+  kLogPage = 1u << static_cast<int>(Page::Log),
+};
+
+struct ActionDef {
+  Act id;
+  const char* name;      // object name, as the program's design names the command
+  const char* caption;   // with its mnemonic
+  const char* hint;      // tool tip and status tip, empty for none
+  const char* shortcut;  // key sequences in portable text, ";" between two; empty for none
+  unsigned pages;        // PageSet
+};
+
+// The definition of each command, indexed by Act.
+const ActionDef& ActionDefOf(Act a);
+
+// A menu or tool bar as a list; nullopt stands for a separator.
+using MenuList = std::vector<std::optional<Act>>;
+const MenuList& FileMenu();
+const MenuList& EditMenu();
+const MenuList& RemoteMenu();
+const MenuList& ToolsMenu();  // empty until the tool windows come
+const MenuList& SettingsMenu();
+const MenuList& HelpMenu();
+const MenuList& ToolBar();
+const MenuList& SchedPopupMenu();
+
+}  // namespace varnel::ui
