@@ -25,9 +25,12 @@
 
 namespace varnel {
 
-// The masked editor of the time column and the search field.
-inline constexpr const char* kTblTimeMask = "!90:00:00;1;_";
-inline constexpr const char* kFindDateMask = "!9999/99/00;1;_";
+// The masked editor of the time column and the search field (digits; 0 may
+// stay unfilled, 9 must be filled; '_' shows an unfilled place, which the
+// rules read as a blank): the first hour digit, and the search's year and
+// month, may stay unfilled.
+inline constexpr const char* kTblTimeMask = "09:99:99;_";
+inline constexpr const char* kFindDateMask = "0000/00/99;_";
 inline constexpr const char* kFindDateBlank = "    /  /  ";
 
 // The kind drop-down, by list index: 未設定, 時刻, 日出 +, 日出 -, 日入 +, 日入 -.
@@ -106,6 +109,7 @@ class TableEditor {
   TableEditor(EditSession& edits, Prompter& prompter);
 
   int table() const;
+  const DeviceData& data() const { return edits_.data(); }
   const CellEdit& cell_edit() const { return cell_edit_; }
 
   // The table list chose table n (-1 none): it is put in order and the cursor
