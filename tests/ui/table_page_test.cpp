@@ -12,6 +12,7 @@
 #include "core/session/table_editor.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/inplace_panels.h"
+#include "ui/pages/schedule_page.h"
 #include "ui/pages/table_page.h"
 #include "ui/qt_text.h"
 
