@@ -15,6 +15,7 @@
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
+#include "ui/pages/table_page.h"
 #include "ui/qt_text.h"
 #include "ui/toolbar_icons.h"
 #include "ui/tools/tool_actions.h"
@@ -31,7 +32,8 @@ MainWindow::MainWindow(MainWindowDeps deps)
       dialogs_(deps_.dialogs ? *deps_.dialogs : static_cast<FileDialogs&>(qt_dialogs_)),
       session_(*data_, state_, prompter_, dialogs_, *deps_.files, deps_.home_dir),
       edits_(*data_, state_),
-      sched_editor_(edits_, prompter_, *deps_.clock) {
+      sched_editor_(edits_, prompter_, *deps_.clock),
+      table_editor_(edits_, prompter_) {
   setObjectName("VNLUtlForm");
   setProperty("helpContext", kHelpMainWindow);
   resize(739, 663);
@@ -131,7 +133,8 @@ void MainWindow::BuildPages() {
   pages_->setStyleSheet("QTabBar::tab { width: 140px; }");
   schedule_page_ = new SchedulePage(sched_editor_, state_, *inplace_, pages_);
   schedule_page_->AttachActions(*actions_);
-  table_page_ = new NumberGridPage(NumberGridPage::kTables, edits_, state_, pages_);
+  table_page_ = new TablePage(table_editor_, *inplace_, pages_);
+  table_page_->AttachActions(*actions_);
   pattern_page_ = new NumberGridPage(NumberGridPage::kPatterns, edits_, state_, pages_);
   setup_page_ = new SetupPage(data_->Hdr, deps_.area_names, pages_);
   log_page_ = new LogPage(pages_);
@@ -152,10 +155,13 @@ void MainWindow::BuildPages() {
     UpdateActions();
   });
   connect(schedule_page_, &SchedulePage::CurrentMoved, this, &MainWindow::UpdateActions);
-  connect(table_page_, &NumberGridPage::Refreshed, this, [this] {
+  connect(table_page_, &TablePage::Refreshed, this, [this] {
     UpdateTitle();
+    UpdateActions();
     panels_->SetText(1, {});
   });
+  connect(table_page_, &TablePage::Status, this, [this](const QString& text) { panels_->SetText(1, text); });
+  connect(table_page_, &TablePage::CurrentMoved, this, &MainWindow::UpdateActions);
   connect(pattern_page_, &NumberGridPage::Refreshed, this, &MainWindow::UpdateTitle);
   // A change of the general settings starts the edit history again.
   connect(setup_page_, &SetupPage::Changed, this, [this] {
@@ -184,7 +190,7 @@ void MainWindow::SetLogSheetVisible(bool visible) {
 void MainWindow::PageChanging(int new_index) {
   const auto left = static_cast<Page>(shown_page_);
   shown_page_ = new_index;
-  if (left == Page::Table) table_page_->Refresh(true);
+  if (left == Page::Table) table_page_->Refresh(true, true);
   if (left == Page::Pattern) pattern_page_->Refresh(true);
   inplace_->HideAll();
   panels_->SetText(1, {});
@@ -208,6 +214,7 @@ void MainWindow::UpdateActions() {
   a[Act::Undo]->setEnabled(EditMenuEnabled(page) && edits_.CanUndo());
   a[Act::Redo]->setEnabled(EditMenuEnabled(page) && edits_.CanRedo());
   schedule_page_->UpdateActions(a);
+  table_page_->UpdateActions(a);
   if (link_actions_) link_actions_->UpdateActions();
   if (tool_actions_) tool_actions_->UpdateActions();
 }
@@ -232,7 +239,10 @@ void MainWindow::RefreshParts(const EditScope& scope) {
 
 void MainWindow::ShowHdrInfo() { setup_page_->ShowHdrInfo(); }
 
-void MainWindow::RefreshTablePage(bool normalise) { table_page_->Refresh(normalise); }
+// A table is put in order only while its page is shown.
+void MainWindow::RefreshTablePage(bool normalise) {
+  table_page_->Refresh(normalise, CurrentPage() == Page::Table);
+}
 
 void MainWindow::RefreshPatternPage(bool normalise) { pattern_page_->Refresh(normalise); }
 

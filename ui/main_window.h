@@ -17,6 +17,7 @@
 #include "core/session/file_session.h"
 #include "core/session/page_rules.h"
 #include "core/session/schedule_editor.h"
+#include "core/session/table_editor.h"
 #include "core/session/settings_store.h"
 #include "core/session/window_state.h"
 #include "ui/actions/action_registry.h"
@@ -28,6 +29,7 @@
 namespace varnel::ui {
 
 class SchedulePage;
+class TablePage;
 class NumberGridPage;
 class SetupPage;
 class OptionsDialog;
@@ -78,7 +80,7 @@ class MainWindow : public QMainWindow {
   void RefreshSchedule();
 
   SchedulePage* schedule_page() const { return schedule_page_; }
-  NumberGridPage* table_page() const { return table_page_; }
+  TablePage* table_page() const { return table_page_; }
   NumberGridPage* pattern_page() const { return pattern_page_; }
   SetupPage* setup_page() const { return setup_page_; }
   OptionsDialog* options_dialog() const { return options_; }
@@ -136,11 +138,12 @@ class MainWindow : public QMainWindow {
   FileSession session_;
   EditSession edits_;
   ScheduleEditor sched_editor_;
+  TableEditor table_editor_;
   std::unique_ptr<ActionRegistry> actions_;
 
   QTabWidget* pages_ = nullptr;
   SchedulePage* schedule_page_ = nullptr;
-  NumberGridPage* table_page_ = nullptr;
+  TablePage* table_page_ = nullptr;
   NumberGridPage* pattern_page_ = nullptr;
   SetupPage* setup_page_ = nullptr;
   LogPage* log_page_ = nullptr;

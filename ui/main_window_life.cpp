@@ -18,6 +18,7 @@
 #include "ui/pages/grid_view.h"
 #include "ui/pages/number_grid_page.h"
 #include "ui/pages/schedule_page.h"
+#include "ui/pages/table_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
 #include "ui/tools/tool_actions.h"

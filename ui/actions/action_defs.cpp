@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/session/schedule_editor.h"
+#include "core/session/table_editor.h"
 #include "ui/actions/action_ids.h"
 
 namespace varnel::ui {
@@ -14,6 +15,15 @@ namespace {
 ActionDef FromSched(Act id, SchedCommand c) {
   const CommandDef& d = SchedCommandDefOf(c);
   return {id, d.name, d.caption, "", d.shortcut, kSchedulePage};
+}
+
+// The time table page's commands, in the order of TableCommand.
+constexpr Act kTableActs[] = {Act::CopyTblStep, Act::PasteTblStep, Act::DelTblStep,   Act::DelAllTblStep,
+                              Act::ClrAllTbl,   Act::SortTbl,      Act::ShiftTblTime, Act::CopyFromTable};
+
+ActionDef FromTable(TableCommand c) {
+  const CommandDef& d = TableCommandDefOf(c);
+  return {kTableActs[static_cast<int>(c)], d.name, d.caption, "", d.shortcut, kTablePage};
 }
 
 // Standard shortcuts where the program's design gives none: Ctrl+O, Ctrl+S,
@@ -34,6 +44,14 @@ std::array<ActionDef, kActCount> BuildDefs() {
       FromSched(Act::UpSchItem, SchedCommand::Up),
       FromSched(Act::DownSchItem, SchedCommand::Down),
       FromSched(Act::SortSchItem, SchedCommand::Sort),
+      FromTable(TableCommand::Copy),
+      FromTable(TableCommand::Paste),
+      FromTable(TableCommand::Delete),
+      FromTable(TableCommand::DeleteAll),
+      FromTable(TableCommand::ClearAll),
+      FromTable(TableCommand::Sort),
+      FromTable(TableCommand::Shift),
+      FromTable(TableCommand::CopyFrom),
       {Act::Connect, "ConnectAction", "接続(&C)", "VARNEKにリモート接続", "", kAllPages},
       {Act::DisConnect, "DisConnectAction", "切断(&D)", "VARNEKから切断", "", kAllPages},
       {Act::GetAllInfo, "GetAllInfoAction", "データ受信(&R)", "VARNEKからデータを受信", "", kAllPages},
@@ -85,8 +103,27 @@ const MenuList& FileMenu() {
 const MenuList& EditMenu() {
   static const MenuList m{Act::Undo,      Act::Redo,        {},          Act::InsSchItem, {},
                           Act::DelSchItem, Act::DelAllSchItem, {},        Act::UpSchItem,  Act::DownSchItem,
-                          Act::SortSchItem, {},              Act::CopyLog, {},            Act::ClrLog,
+                          Act::SortSchItem, {},
+                          // the time table page: the pop-up menu's order, clearing all after deleting all
+                          Act::CopyTblStep, Act::PasteTblStep, {}, Act::DelTblStep, Act::DelAllTblStep,
+                          Act::ClrAllTbl, {}, Act::SortTbl, Act::ShiftTblTime, {}, Act::CopyFromTable, {},
+                          Act::CopyLog, {},            Act::ClrLog,
                           Act::ClrHistory};
+  return m;
+}
+
+const MenuList& TablePopupMenu() {
+  static const MenuList m = [] {
+    MenuList list;
+    for (const TableCommandItem& item : TableMenuOrder()) {
+      if (item.command) {
+        list.push_back(kTableActs[static_cast<int>(*item.command)]);
+      } else {
+        list.push_back(std::nullopt);
+      }
+    }
+    return list;
+  }();
   return m;
 }
 

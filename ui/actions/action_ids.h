@@ -34,7 +34,15 @@ enum class Act : int {
   UpSchItem,
   DownSchItem,
   SortSchItem,
-  // the time table page's commands join here
+  // the time table page
+  CopyTblStep,
+  PasteTblStep,
+  DelTblStep,
+  DelAllTblStep,
+  ClrAllTbl,
+  SortTbl,
+  ShiftTblTime,
+  CopyFromTable,
   // the pattern page's commands join here
   // リモート(&R) and the pattern page's test run
   Connect,
@@ -98,5 +106,6 @@ const MenuList& SettingsMenu();
 const MenuList& HelpMenu();
 const MenuList& ToolBar();
 const MenuList& SchedPopupMenu();
+const MenuList& TablePopupMenu();
 
 }  // namespace varnel::ui

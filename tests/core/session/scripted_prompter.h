@@ -23,8 +23,12 @@ class ScriptedPrompter : public Prompter {
   Answer AskYesNoCancel(const std::string& text, const std::string& caption) override {
     return Next(text, caption);
   }
+  std::deque<std::optional<std::string>> inputs;  // for InputBox; none left: cancelled
   std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
+    if (inputs.empty()) return std::nullopt;
+    auto a = inputs.front();
+    inputs.pop_front();
+    return a;
   }
   void Beep() override {}
 
