@@ -109,7 +109,6 @@ void MainWindow::BuildMenus() {
   add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu, RemoteMenu());
   // Always in the menu bar; greyed while it holds no tool.
   tools_menu_ = add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu, ToolsMenu());
-  tool_actions_->AddToMenu(tools_menu_);
   add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu, SettingsMenu());
   add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow, HelpMenu());
 
