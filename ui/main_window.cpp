@@ -241,8 +241,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     ShowHelp(menu->property("helpContext").toInt());
     return true;
   }
-  QWidget* w = QApplication::focusWidget();
-  if (!w) w = qobject_cast<QWidget*>(watched);
+  // The first receiver of a key is the widget with the focus.
+  QWidget* w = qobject_cast<QWidget*>(watched);
+  if (!w) w = QApplication::focusWidget();
   if (!w || (w->window() != this && w->window()->parentWidget() != this)) return QMainWindow::eventFilter(watched, event);
   int context = kHelpMainWindow;
   for (; w; w = w->parentWidget()) {

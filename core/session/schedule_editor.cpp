@@ -5,6 +5,7 @@
 #include "core/data/schedule_ops.h"
 #include "core/data/table_ops.h"
 #include "core/session/grid_cells.h"
+#include "core/session/schedule_view.h"
 #include "core/text/number_text.h"
 #include "core/text/text_utils.h"
 
@@ -114,6 +115,8 @@ const std::vector<SchedCommandItem>& SchedMenuOrder() {
 
 ScheduleEditor::ScheduleEditor(EditSession& edits, Prompter& prompter, const Clock& clock)
     : edits_(edits), prompter_(prompter), clock_(clock) {}
+
+void ScheduleEditor::ResolveYear(uint16_t year) { ResolveShownYear(edits_.data(), year); }
 
 int ScheduleEditor::Count() const { return CountSchItems(edits_.data()); }
 

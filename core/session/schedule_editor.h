@@ -28,8 +28,10 @@ struct GridCell {
 };
 
 // The masked editor of the two date columns: the year takes letters or digits
-// (upper case), month and day take digits, unfilled places read as blanks.
-inline constexpr const char* kSchDateMask = "!>AAAA/99/00;1;_";
+// (upper case, N), month and day take digits (0 may stay unfilled, 9 must be
+// filled), the slashes stand fixed, and '_' shows an unfilled place, which
+// the rules read as a blank.
+inline constexpr const char* kSchDateMask = ">NNNN/00/99;_";
 
 bool SchRowSelectable(int row);
 // The masked cell editor is on for the date columns only.
@@ -92,6 +94,9 @@ class ScheduleEditor {
   ScheduleEditor(EditSession& edits, Prompter& prompter, const Clock& clock);
 
   const CellEdit& cell_edit() const { return cell_edit_; }
+  const DeviceData& data() const { return edits_.data(); }
+  // The day states of the year shown are working data, not an edit.
+  void ResolveYear(uint16_t year);
 
   // The cell editor opens on a date cell: the text handed to it (the entry's
   // date, or today for an empty entry); the entry becomes EditSchItem.

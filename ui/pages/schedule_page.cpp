@@ -178,6 +178,8 @@ void SchedulePage::TableChosen(const QString& text) {
 // date editor on a date cell and does nothing elsewhere.
 bool SchedulePage::eventFilter(QObject* watched, QEvent* event) {
   if (watched != grid_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  // Keys the cell editor leaves (its Enter among them) are not the grid's.
+  if (editor_.cell_edit().open) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const GridCell at = Current();
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
