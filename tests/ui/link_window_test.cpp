@@ -25,6 +25,7 @@
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
 #include "ui/pages/number_grid_page.h"
+#include "ui/pages/pattern_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/qt_text.h"
 #include "ui/pages/setup_page.h"

@@ -9,6 +9,7 @@
 
 #include "tests/ui/window_fixture.h"
 #include "ui/pages/number_grid_page.h"
+#include "ui/pages/pattern_page.h"
 #include "ui/pages/schedule_page.h"
 
 namespace varnel::ui::testing {

@@ -35,7 +35,16 @@ enum class Act : int {
   DownSchItem,
   SortSchItem,
   // the time table page's commands join here
-  // the pattern page's commands join here
+  // the pattern page (its test run stands with the remote commands)
+  CopyPtnRec,
+  PastePtnRec,
+  DelPtnRec,
+  DelAllPtnRec,
+  ClrAllPtn,
+  SortPtn,
+  ShiftPtnTime,
+  CopyFromPtn,
+  InpPtnPrm,
   // リモート(&R) and the pattern page's test run
   Connect,
   DisConnect,
@@ -94,5 +103,6 @@ const MenuList& SettingsMenu();
 const MenuList& HelpMenu();
 const MenuList& ToolBar();
 const MenuList& SchedPopupMenu();
+const MenuList& PatternPopupMenu();
 
 }  // namespace varnel::ui

@@ -7,6 +7,7 @@
 #include "ui/actions/action_registry.h"
 #include "ui/main_window.h"
 #include "ui/pages/number_grid_page.h"
+#include "ui/pages/pattern_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_text.h"
 #include "ui/status_progress.h"
