@@ -43,10 +43,10 @@ TEST_F(XvfbKeys, TypingATimeIntoTheEmptyRowOfPattern1AndSaving) {
   w.ShowPage(Page::Pattern);
   QTest::qWait(200);
 
-  // Pattern 1 from the number list: open it, type 1, Enter.
+  // Pattern 1 from the number list: open it, Home, Enter.
   QComboBox* list = w.pattern_page()->number_list();
   ClickAt(list, list->rect().center());
-  Xdotool({"type", "--delay", "50", "1"});
+  Xdotool({"key", "Home"});
   Xdotool({"key", "Return"});
   ASSERT_EQ(list->currentIndex(), 0);
 
