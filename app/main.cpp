@@ -11,6 +11,8 @@
 #include <QSessionManager>
 #include <QTranslator>
 
+#include <iostream>
+
 #include "core/common/clock.h"
 #include "platform/config_dir.h"
 #include "platform/instance/single_instance.h"
@@ -36,10 +38,19 @@ class Application : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-  varnel::platform::SingleInstanceLock lock("varnel-utility");
-  if (!lock.Acquire()) return 255;  // another instance runs: end at once, show nothing
+  using Lock = varnel::platform::SingleInstanceLock;
+  Lock lock("varnel-utility");
+  const Lock::Result locked = lock.Acquire();
+  if (locked == Lock::Result::kAlreadyRunning) return 255;  // end at once, show nothing
 
   Application app(argc, argv);
+  if (locked == Lock::Result::kFailed) {
+    // Without the lock a second copy could run beside this one: say why and stop.
+    const std::string text = "起動を確認するロックファイルを使えません。\n" + lock.Error();
+    std::cerr << text << "\n";
+    QMessageBox::critical(nullptr, QString::fromUtf8("エラー"), QString::fromStdString(text));
+    return 1;
+  }
   QApplication::setApplicationName("varnel-utility");
   QTranslator qt_ja;
   if (qt_ja.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",

@@ -7,7 +7,7 @@
 #include <array>
 #include <chrono>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/schedule_resolution.h"
 #include "core/data/device_data.h"
 

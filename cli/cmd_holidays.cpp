@@ -5,7 +5,7 @@
 
 #include "cli/calendar_args.h"
 #include "cli/command.h"
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/holiday_calendar.h"
 
 namespace varnel::cli {

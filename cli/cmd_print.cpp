@@ -4,17 +4,16 @@
 
 #include "cli/command.h"
 #include "cli/data_file_args.h"
-#include "core/data/programme_text.h"
+#include "core/tools/programme_text.h"
 
 namespace varnel::cli {
 namespace {
 
 int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 1) throw UsageError{"one data file is needed"};
-  const auto data = LoadDataFile(args[0], io);
-  if (!data) return kExitFailed;
-  io.out << ProgrammeText(*data);
-  return kExitOk;
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  io.out << ProgrammeText(*loaded.data);
+  return loaded.exit_code;
 }
 
 VARNEL_COMMAND(Command{"print", "FILE.dat",

@@ -28,9 +28,11 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
     if (!l.prompter.complained) io.err << "エラー: データを受信できませんでした\n";
     return kExitFailed;
   }
-  std::string error;
-  if (!WriteProgramme(*out, l.data, error) || (cfg && !WriteSettings(*cfg, l.data, error))) {
-    io.err << "エラー: " << error << "\n";
+  try {
+    WriteProgramme(*out, l.data);
+    if (cfg) WriteSettings(*cfg, l.data);
+  } catch (const std::exception& e) {
+    io.err << "エラー: " << e.what() << "\n";
     return kExitFailed;
   }
   return kExitOk;

@@ -14,9 +14,18 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
   CliLink l(choice, io.err);
-  std::string error;
-  if (!ReadProgramme(args[0], l.data, error) || (cfg && !ReadSettings(*cfg, l.data, error))) {
-    io.err << "エラー: " << error << "\n";
+  // A file that cannot be read, or that held what could not be read, is
+  // not sent: the device would get less than the operator meant.
+  DataFileNotes notes;
+  try {
+    ReadProgramme(args[0], l.data, &notes);
+    if (cfg) ReadSettings(*cfg, l.data);
+  } catch (const std::exception& e) {
+    io.err << "エラー: " << e.what() << "\n";
+    return kExitFailed;
+  }
+  if (!notes.empty()) {
+    io.err << "エラー: " << DataFileNotesText(args[0], notes) << "\n";
     return kExitFailed;
   }
   // Everything read from files is new to the device.

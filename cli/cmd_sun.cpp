@@ -34,11 +34,7 @@ int RunSun(const std::vector<std::string>& all_args, CommandIo& io) {
   if (!year) return kExitUsage;
   const auto lines = SunListCsvLines(FillSunList(*area, *year));
   if (to_file) {
-    std::string error;
-    if (!SaveListToFile(csv_path, lines, &error)) {
-      io.err << error << "\n";
-      return kExitFailed;
-    }
+    SaveListToFile(csv_path, lines);
     return kExitOk;
   }
   for (const auto& line : lines) io.out << line << "\n";

@@ -19,17 +19,16 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   } catch (const DateConvertError&) {
     throw UsageError{std::string(kBadDateText) + ": " + args[1]};
   }
-  const auto data = LoadDataFile(args[0], io);
-  if (!data) return kExitFailed;
+  const LoadedData loaded = LoadDataFile(args[0], io);
   int table = -1;
   try {
-    table = FindTableForDate(data->Schedule, date);
+    table = FindTableForDate(loaded.data->Schedule, date);
   } catch (const DateConvertError&) {
     io.err << kBadDateText << ": " << args[1] << "\n";
     return kExitFailed;
   }
   io.out << (table < 0 ? std::string("-") : std::to_string(table + 1)) << "\n";
-  return kExitOk;
+  return loaded.exit_code;
 }
 
 VARNEL_COMMAND(Command{"table-for", "FILE.dat DATE",

@@ -6,14 +6,15 @@
 
 namespace varnel::cli {
 
-std::unique_ptr<DeviceData> LoadDataFile(const std::string& path, CommandIo& io) {
-  auto data = std::make_unique<DeviceData>();
-  std::string error;
-  if (!ReadProgramme(path, *data, error)) {
-    io.err << error << "\n";
-    return nullptr;
+LoadedData LoadDataFile(const std::string& path, CommandIo& io) {
+  LoadedData loaded{std::make_unique<DeviceData>()};
+  DataFileNotes notes;
+  ReadProgramme(path, *loaded.data, &notes);
+  if (!notes.empty()) {
+    io.err << DataFileNotesText(path, notes) << "\n";
+    loaded.exit_code = kExitFailed;
   }
-  return data;
+  return loaded;
 }
 
 }  // namespace varnel::cli

@@ -10,8 +10,16 @@
 
 namespace varnel::cli {
 
-// The data set read from path, or nothing after an error was written to
-// io.err (no such file, unreadable file, impossible date).
-std::unique_ptr<DeviceData> LoadDataFile(const std::string& path, CommandIo& io);
+struct LoadedData {
+  std::unique_ptr<DeviceData> data;
+  // kExitFailed when the file held what could not be read: that was told on
+  // io.err, and the command still does its work with the rest, then exits
+  // with this code.
+  int exit_code = kExitOk;
+};
+
+// The data set read from path. Throws (FileError, DateConvertError) when
+// there is no such file, it cannot be read or a date does not exist.
+LoadedData LoadDataFile(const std::string& path, CommandIo& io);
 
 }  // namespace varnel::cli

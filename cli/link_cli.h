@@ -12,7 +12,7 @@
 #include "core/link/exchange.h"
 #include "core/link/transfer_host.h"
 #include "core/link/transfers.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace varnel::cli {
 

@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ int Main(int argc, char** argv) {
       std::cerr << "varnel " << name << ": " << e.message << "\n"
                 << "usage: varnel " << name << " " << c.usage << "\n";
       return kExitUsage;
+    } catch (const std::exception& e) {
+      // A file that cannot be read or written: its message names the file
+      // and the reason.
+      std::cerr << "varnel " << name << ": " << e.what() << "\n";
+      return kExitFailed;
     }
   }
   std::cerr << "varnel: unknown command '" << name << "'\n";

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/data_file.h"
 #include "fuzz/same_data.h"
 
@@ -122,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   Build(in, *written);
   std::filesystem::remove(path);
   WriteDataFile(path, *written);  // sorts what it writes
-  Check(ReadDataFile(path, *read));
+  DataFileNotes notes;
+  Check(ReadDataFile(path, *read, &notes));
+  Check(notes.empty());  // the writer's file reads back without a warning
   CheckSame(*written, *read);
   // Writing again over the file gives the same file.
   const auto first = std::filesystem::file_size(path);

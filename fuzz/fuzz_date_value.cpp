@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/data/settings_file.h"
+#include "core/io/file_error.h"
 #include "core/io/text_codec.h"
 #include "core/io/text_file.h"
 
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   HdrInfo hdr;
   hdr.Ser1Baud = 0xEE;  // a value no file gives by default
   const HdrInfo before = hdr;
-  if (!ReadSettingsFile(path, hdr)) {
+  try {
+    ReadSettingsFile(path, hdr);
+  } catch (const FileError&) {
     Check(SameFields(hdr, before) && !hdr.HdrInfoChanged);
     return 0;
   }
@@ -56,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
   Put(path, SettingsLine(hdr) + "\r\n");
   HdrInfo again;
-  Check(ReadSettingsFile(path, again));
+  ReadSettingsFile(path, again);  // a FileError here ends the run as a finding
   Check(SameFields(hdr, again));
   return 0;
 }

@@ -14,3 +14,11 @@ std::string ConfigDir() {
 }
 
 }  // namespace varnel::platform
+
+namespace varnel::platform {
+
+std::string SettingsFilePath(const std::string& config_dir) {
+  return config_dir + "/varnel-utility.ini";
+}
+
+}  // namespace varnel::platform

@@ -8,4 +8,9 @@ namespace varnel::platform {
 // Not created here; callers that write create it.
 std::string ConfigDir();
 
+// The program's settings file (INI) in a config folder: the window keeps its
+// placement, options and histories there, `varnel settings` reads and
+// writes it.
+std::string SettingsFilePath(const std::string& config_dir);
+
 }  // namespace varnel::platform

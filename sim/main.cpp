@@ -2,9 +2,11 @@
 // line of the device protocol from a programme kept in memory.
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -89,7 +91,9 @@ int ParseOptions(int argc, char** argv, Options& o) {
     } else if (!value(v)) {
       return Usage("unknown option or missing value: " + opt);
     } else if (opt == "--com") {
-      if (!ToInt(v, 10, o.com) || o.com < 1) return Usage("--com needs a port number of 1 or more");
+      if (!ToInt(v, 10, o.com) || o.com < 1 || o.com > platform::kMaxComPort) {
+        return Usage("--com needs a port number from 1 to 16");
+      }
     } else if (opt == "--load") {
       o.load = v;
     } else if (opt == "--cfg") {
@@ -151,6 +155,9 @@ std::string Visible(const std::string& bytes) {
 
 class Simulator {
  public:
+  // Longer than any line of the protocol.
+  static constexpr size_t kMaxLine = 1024;
+
   Simulator(const Options& o, platform::PtyDevice& pty, sim::VarnekModel& model)
       : o_(o), pty_(pty), model_(model) {
     if (o.pace > 0) byte_time_ = std::chrono::nanoseconds(10'000'000'000LL / o.pace);
@@ -175,7 +182,9 @@ class Simulator {
         if (line_.empty() && c != '\r' && c != '\n') line_start_ = SteadyClock::now();
         if (c == '\n') continue;
         if (c != '\r') {
-          line_ += c;
+          // A sender that never ends its line does not grow the buffer: the
+          // rest of such a line is dropped, as a device's buffer would.
+          if (line_.size() < kMaxLine) line_ += c;
           continue;
         }
         Answer(line_);
@@ -228,13 +237,34 @@ class Simulator {
   SteadyClock::time_point line_start_;
 };
 
-// Registers the pseudo-terminal as COMn in the port map.
-bool RegisterCom(int n, const std::string& target) {
+// Whether COMn may be taken: nothing is there, or a link to a
+// pseudo-terminal that no longer exists (left by a simulator that was
+// killed). A link to a present device, the operator's own included, and
+// anything else stay untouched.
+bool ComFree(const fs::path& link) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(link, ec);
+  if (ec || st.type() == fs::file_type::not_found) return true;
+  if (st.type() != fs::file_type::symlink) return false;
+  const fs::path target = fs::read_symlink(link, ec);
+  if (ec || target.parent_path() != "/dev/pts") return false;
+  struct stat target_st {};
+  return ::lstat(target.c_str(), &target_st) != 0 && errno == ENOENT;
+}
+
+// Registers the pseudo-terminal as COMn in the port map; false with the
+// reason in `error` when the number is taken.
+bool RegisterCom(int n, const std::string& target, std::string& error) {
   std::error_code ec;
   fs::create_directories(platform::PortMapDir(), ec);
   const fs::path link = platform::ComPortPath(n);
+  if (!ComFree(link)) {
+    error = link.string() + " is in use (a present device or not a link of a simulator)";
+    return false;
+  }
   fs::remove(link, ec);
   fs::create_symlink(target, link, ec);
+  if (ec) error = "cannot register " + link.string() + ": " + ec.message();
   return !ec;
 }
 
@@ -253,13 +283,11 @@ int main(int argc, char** argv) {
   sim::VarnekModel model;
   model.SetFirmware(o.firmware);
   model.Fault() = o.faults;
-  std::string error;
-  if (!o.load.empty() && !ReadProgramme(o.load, model.Data(), error)) {
-    std::cerr << "varnek-sim: " << o.load << ": " << error << "\n";
-    return 1;
-  }
-  if (!o.cfg.empty() && !ReadSettings(o.cfg, model.Data(), error)) {
-    std::cerr << "varnek-sim: " << o.cfg << ": " << error << "\n";
+  try {
+    if (!o.load.empty()) ReadProgramme(o.load, model.Data());
+    if (!o.cfg.empty()) ReadSettings(o.cfg, model.Data());
+  } catch (const std::exception& e) {
+    std::cerr << "varnek-sim: " << e.what() << "\n";
     return 1;
   }
 
@@ -268,8 +296,8 @@ int main(int argc, char** argv) {
     std::cerr << "varnek-sim: cannot create a pseudo-terminal\n";
     return 1;
   }
-  if (o.com > 0 && !RegisterCom(o.com, pty->Path())) {
-    std::cerr << "varnek-sim: cannot register " << platform::ComPortPath(o.com) << "\n";
+  if (std::string error; o.com > 0 && !RegisterCom(o.com, pty->Path(), error)) {
+    std::cerr << "varnek-sim: " << error << "\n";
     return 1;
   }
 
@@ -291,13 +319,17 @@ int main(int argc, char** argv) {
   if (o.com > 0) UnregisterCom(o.com, path);
 
   int rc = 0;
-  if (!o.save.empty() && !WriteProgramme(o.save, model.Data(), error)) {
-    std::cerr << "varnek-sim: " << o.save << ": " << error << "\n";
-    rc = 1;
-  }
-  if (!o.save_cfg.empty() && !WriteSettings(o.save_cfg, model.Data(), error)) {
-    std::cerr << "varnek-sim: " << o.save_cfg << ": " << error << "\n";
-    rc = 1;
+  for (const auto& [file, write] :
+       {std::pair<const std::string&, void (*)(const std::string&, DeviceData&)>{
+            o.save, [](const std::string& p, DeviceData& d) { WriteProgramme(p, d); }},
+        {o.save_cfg, [](const std::string& p, DeviceData& d) { WriteSettings(p, d); }}}) {
+    if (file.empty()) continue;
+    try {
+      write(file, model.Data());
+    } catch (const std::exception& e) {
+      std::cerr << "varnek-sim: " << e.what() << "\n";
+      rc = 1;
+    }
   }
   return rc;
 }

@@ -167,14 +167,23 @@ void MainWindow::SaveCfgActionExecute() {
   hdr.Ser2Prty = static_cast<uint8_t>(sel.index[kSer2Prty]);
   hdr.Ser2Stop = static_cast<uint8_t>(sel.index[kSer2Stop]);
   hdr.Area = static_cast<uint8_t>(sel.index[kArea]);
-  if (!WriteSettingsFile(*path, hdr)) prompter_.ShowError("保存に失敗しました");
+  try {
+    WriteSettingsFile(*path, hdr);
+  } catch (const std::exception& e) {
+    prompter_.ShowError(e.what());  // names the file and the reason
+  }
 }
 
 void MainWindow::LoadCfgActionExecute() {
   const auto path = dialogs_.OpenPath(SettingsFileDialog(state_, deps_.home_dir));
   if (!path) return;
   HdrInfo hdr = data_->Hdr;
-  if (!ReadSettingsFile(*path, hdr)) return;
+  try {
+    ReadSettingsFile(*path, hdr);
+  } catch (const std::exception& e) {
+    prompter_.ShowError(e.what());
+    return;
+  }
   data_->Hdr = hdr;
   ShowHdrInfo();
   data_->Hdr.HdrInfoChanged = true;

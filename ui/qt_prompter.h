@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace varnel::ui {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/common/clock.h"
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 

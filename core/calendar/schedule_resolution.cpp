@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/holiday_calendar.h"
 
 namespace varnel {

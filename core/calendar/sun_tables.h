@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/calendar/area_table.h"
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 

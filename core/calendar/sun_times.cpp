@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 
 namespace varnel {
 namespace {

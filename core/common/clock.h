@@ -1,7 +1,7 @@
 #pragma once
 // "Today" and "now" come from a clock that tests can set.
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 

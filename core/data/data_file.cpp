@@ -1,14 +1,19 @@
 #include "core/data/data_file.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/date_text.h"
 #include "core/data/ini_store.h"
 #include "core/data/pattern_ops.h"
 #include "core/data/table_ops.h"
+#include "core/io/atomic_file.h"
 #include "core/io/code_points.h"
 #include "core/io/text_codec.h"
 #include "core/io/text_file.h"
@@ -20,6 +25,8 @@ namespace {
 
 constexpr const char* kGeneral = "General";
 constexpr const char* kSchedule = "Schedule";
+// The longest time an "hh:mm:ss" field holds.
+constexpr int32_t kMaxFieldTime = 99 * 3600 + 59 * 60 + 59;
 
 std::string Numbered(const char* name, int index) {
   return name + std::to_string(index + 1);
@@ -42,22 +49,121 @@ std::string SchValue(const SchItem& e) {
                 static_cast<unsigned>(e.HolidayMask), static_cast<int>(e.TableNo));
 }
 
+// A time as its "hh:mm:ss" field, held within what the field can carry.
+std::string FieldTimeText(int32_t seconds) {
+  return SecondsToText(std::clamp(seconds, 0, kMaxFieldTime));
+}
+
 std::string StepValue(const TblStep& s) {
-  return std::to_string(s.Kind) + "," + SecondsToText(s.Time) + "," + std::to_string(s.PatternNo);
+  return std::to_string(s.Kind) + "," + FieldTimeText(s.Time) + "," + std::to_string(s.PatternNo);
 }
 
 std::string RecordValue(const PtnRec& r) {
-  std::string v = std::to_string(r.Target) + "," + SecondsToText(r.Time);
+  std::string v = std::to_string(r.Target) + "," + FieldTimeText(r.Time);
   for (const uint8_t p : r.Params) v += Format(",0x%02X", static_cast<unsigned>(p));
   return v;
 }
 
-// Seconds of an "hh:mm:ss" field; the separators are not looked at and the
-// parts not range-checked. Any other length gives 0.
-int32_t FieldTime(const std::string& f) {
-  if (CharCount(f) != 8) return 0;
-  return 3600 * ParseIniInt(CharSubstr(f, 0, 2), 0) + 60 * ParseIniInt(CharSubstr(f, 3, 2), 0) +
-         ParseIniInt(CharSubstr(f, 6, 2), 0);
+std::string Lower(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+// What reading skipped or corrected, and which keys of the sections the
+// writer rewrites it did not use (they do not survive a save).
+class Notes {
+ public:
+  explicit Notes(DataFileNotes* out) : out_(out) {}
+
+  void Add(const std::string& section, const std::string& key, const std::string& what) {
+    if (out_) out_->push_back("[" + section + "] " + key + ": " + what);
+  }
+  // Marks a key as read (or already told about).
+  void Use(const std::string& section, const std::string& key) { used_[Lower(section)].insert(Lower(key)); }
+
+  // Tells every line of the section that the reader did not use.
+  void Unused(const IniStore& ini, const std::string& section) {
+    if (!out_) return;
+    const auto& used = used_[Lower(section)];
+    std::set<std::string> seen;
+    std::string keys;
+    int comments = 0;
+    for (const auto& line : ini.SectionLines(section)) {
+      if (line.key.empty()) {
+        ++comments;
+        continue;
+      }
+      const std::string lower = Lower(line.key);
+      // A key written twice: only the first is read.
+      if (used.count(lower) && seen.insert(lower).second) continue;
+      keys += (keys.empty() ? "" : ", ") + line.key;
+    }
+    if (comments > 0) keys += (keys.empty() ? "" : ", ") + ("キー以外の行 " + std::to_string(comments) + " 行");
+    if (!keys.empty()) out_->push_back("[" + section + "] " + keys + ": 保存すると消えます");
+  }
+
+ private:
+  DataFileNotes* out_;
+  std::map<std::string, std::set<std::string>> used_;
+};
+
+// Seconds of an "hh:mm:ss" field; the separators are not looked at. Any
+// other length gives 0, and a time beyond 99:59:59 (which the field cannot
+// hold) gives 99:59:59; both are told.
+int32_t FieldTime(const std::string& f, const std::string& section, const std::string& key, Notes& notes) {
+  if (CharCount(f) != 8) {
+    notes.Add(section, key, "時刻「" + f + "」が読めません (00:00:00 として読みました)");
+    return 0;
+  }
+  const int32_t t = 3600 * ParseIniInt(CharSubstr(f, 0, 2), 0) + 60 * ParseIniInt(CharSubstr(f, 3, 2), 0) +
+                    ParseIniInt(CharSubstr(f, 6, 2), 0);
+  if (t > kMaxFieldTime) {
+    notes.Add(section, key, "時刻「" + f + "」は 99:59:59 を超えます (99:59:59 として読みました)");
+    return kMaxFieldTime;
+  }
+  return t;
+}
+
+// A number field that must fit a byte; another value is told and cut to
+// its low byte, as it always was.
+uint8_t FieldByte(const std::string& f, int32_t def, const char* what, const std::string& section,
+                  const std::string& key, Notes& notes) {
+  const int32_t v = ParseIniInt(f, def);
+  if (v < 0 || v > 255) {
+    notes.Add(section, key,
+              std::string(what) + "「" + f + "」は範囲外です (" + std::to_string(v & 0xFF) + " として読みました)");
+  }
+  return static_cast<uint8_t>(v);
+}
+
+// The "Size" of a section: the number of entries to read, at most max.
+// Missing means none; anything that is no count is told and read as none.
+int ReadSize(const IniStore& ini, const std::string& section, int max, Notes& notes) {
+  notes.Use(section, "Size");
+  if (!ini.ValueExists(section, "Size")) return 0;
+  const std::string text = ini.ReadString(section, "Size", "");
+  const int32_t n = ParseIniInt(text, -1);
+  if (n < 0) {
+    notes.Add(section, "Size", "「" + text + "」は件数として読めません (0 件として読みました)");
+    return 0;
+  }
+  if (n > max) {
+    notes.Add(section, "Size",
+              text + " 件は多すぎます (" + std::to_string(max) + " 件まで読みました)");
+    return max;
+  }
+  return n;
+}
+
+// Entries first to n-1 of a list that ends early: all of them are skipped.
+void NoteSkipped(const std::string& section, const char* name, int first, int n, const std::string& why,
+                 Notes& notes) {
+  const std::string key = Numbered(name, first);
+  notes.Add(section, key,
+            why + " (" + key + " から " + std::to_string(n - first) + " 件を読み飛ばしました)");
+  for (int k = first; k < n; ++k) notes.Use(section, Numbered(name, k));
 }
 
 struct DateFields {
@@ -69,13 +175,18 @@ DateFields ParseSchDate(const std::string& field, bool every_year) {
           ParseIniInt(CharSubstr(field, 5, 2), 1), ParseIniInt(CharSubstr(field, 8, 2), 1)};
 }
 
-void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data) {
-  const int n = std::min(ini.ReadInteger(kSchedule, "Size", 0), kSchItemCount);
+void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data, Notes& notes) {
+  const int n = ReadSize(ini, kSchedule, kSchItemCount, notes);
   for (int i = 0; i < n; ++i) {
     const std::string key = Numbered("Data", i);
     const std::string value = ini.ReadString(kSchedule, key, "");
     const auto f = SplitDelimited(value, 5);
-    if (CharCount(f[0]) != 10 || CharCount(f[1]) != 10) break;
+    if (CharCount(f[0]) != 10 || CharCount(f[1]) != 10) {
+      NoteSkipped(kSchedule, "Data", i, n,
+                  value.empty() ? std::string("ありません") : "日付が yyyy/mm/dd の形ではありません", notes);
+      break;
+    }
+    notes.Use(kSchedule, key);
 
     SchItem& e = data.Schedule[i];
     e.Kind = CharSubstr(f[0], 0, 4) == "XXXX" ? kSchEveryYear : kSchDated;
@@ -97,42 +208,61 @@ void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data
     e.EndDay = static_cast<uint16_t>(end.day);
     e.WeekdayMask = static_cast<uint32_t>(ParseIniInt(f[2], 0));
     e.HolidayMask = static_cast<uint32_t>(ParseIniInt(f[3], 0));
-    e.TableNo = ParseIniInt(f[4], -1);
+    // A missing field is no table; anything else outside 0..31 (or -1) is told.
+    e.TableNo = f[4].empty() ? -1 : ParseIniInt(f[4], INT32_MIN);
+    if (e.TableNo < -1 || e.TableNo >= kTableCount) {
+      notes.Add(kSchedule, key, "時間テーブル番号「" + f[4] + "」は範囲外です (なしとして読みました)");
+      e.TableNo = -1;
+    }
   }
 }
 
-void ReadTable(const IniStore& ini, DeviceData& data, int t) {
+void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
   TimeTable& table = data.Tables[t];
   for (auto& step : table.Steps) ClearStep(step);
   const std::string section = Numbered("TimeTable", t);
-  const int n = std::min(ini.ReadInteger(section, "Size", 0), kStepCount);
+  const int n = ReadSize(ini, section, kStepCount, notes);
   for (int k = 0; k < n; ++k) {
-    const std::string value = ini.ReadString(section, Numbered("Step", k), "");
-    if (value.empty()) break;
+    const std::string key = Numbered("Step", k);
+    const std::string value = ini.ReadString(section, key, "");
+    if (value.empty()) {
+      NoteSkipped(section, "Step", k, n, "ありません", notes);
+      break;
+    }
+    notes.Use(section, key);
+    notes.Use(section, Numbered("Rem", k));
     const auto f = SplitDelimited(value, 3);
     TblStep& s = table.Steps[k];
-    s.Kind = static_cast<uint8_t>(ParseIniInt(f[0], 0));
-    s.Time = FieldTime(f[1]);
+    s.Kind = FieldByte(f[0], 0, "種類", section, key, notes);
+    if (s.Kind == kStepUnset) notes.Add(section, key, "種類「" + f[0] + "」の行は空きです (保存すると消えます)");
+    s.Time = FieldTime(f[1], section, key, notes);
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
     s.Comment = ini.ReadString(section, Numbered("Rem", k), "");
   }
   SortSteps(data, t);
 }
 
-void ReadPattern(const IniStore& ini, DeviceData& data, int p) {
+void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
   Pattern& pattern = data.Patterns[p];
   for (auto& rec : pattern.Records) ClearRecord(rec);
   const std::string section = Numbered("Pattern", p);
-  const int n = std::min(ini.ReadInteger(section, "Size", 0), kRecordCount);
+  const int n = ReadSize(ini, section, kRecordCount, notes);
   for (int k = 0; k < n; ++k) {
-    const std::string value = ini.ReadString(section, Numbered("Record", k), "");
-    if (value.empty()) break;
+    const std::string key = Numbered("Record", k);
+    const std::string value = ini.ReadString(section, key, "");
+    if (value.empty()) {
+      NoteSkipped(section, "Record", k, n, "ありません", notes);
+      break;
+    }
+    notes.Use(section, key);
+    notes.Use(section, Numbered("Rem", k));
     const auto f = SplitDelimited(value, 2 + kParamCount);
     PtnRec& r = pattern.Records[k];
-    r.Target = static_cast<uint8_t>(ParseIniInt(f[0], 0));
-    r.Time = FieldTime(f[1]);
+    r.Target = FieldByte(f[0], 0, "対象", section, key, notes);
+    if (r.Target == kTargetEmpty) notes.Add(section, key, "対象「" + f[0] + "」の行は空きです (保存すると消えます)");
+    r.Time = FieldTime(f[1], section, key, notes);
     for (int i = 0; i < kParamCount; ++i) {
-      r.Params[i] = static_cast<uint8_t>(ParseIniInt(f[2 + i], 0));
+      r.Params[i] = FieldByte(f[2 + i], 0, "パラメータ", section, key, notes);
     }
     r.Comment = ini.ReadString(section, Numbered("Rem", k), "");
   }
@@ -147,31 +277,55 @@ std::string SchDateText(DateValue date, int32_t kind) {
   return Format("%04d/%02d/%02d", d.Year, d.Month, d.Day);
 }
 
-bool ReadDataFile(const std::string& path, DeviceData& data) {
+bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* notes) {
   const auto bytes = ReadFileBytes(path);
   if (!bytes) return false;
-  ReadDataBytes(*bytes, path, data);
+  ReadDataBytes(*bytes, path, data, notes);
   return true;
 }
 
-void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data) {
+void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data, DataFileNotes* notes) {
   IniStore ini;
-  ini.LoadText(DecodeFileBytes(bytes).text);
+  {
+    const std::string text = DecodeFileBytes(bytes).text;
+    CheckLineCount(name, text, "読み込めません");
+    ini.LoadText(text);
+  }
 
   // Everything is read into a copy first, so that a file that fails half-way
   // leaves the program's data set as it was.
+  DataFileNotes found;
+  Notes told(notes ? &found : nullptr);
   auto fresh = std::make_unique<DeviceData>(data);
   for (auto& e : fresh->Schedule) ClearSchItem(e);
-  ReadSchedule(ini, name, *fresh);
-  for (int t = 0; t < kTableCount; ++t) ReadTable(ini, *fresh, t);
-  for (int p = 0; p < kPatternCount; ++p) ReadPattern(ini, *fresh, p);
+  ReadSchedule(ini, name, *fresh, told);
+  told.Unused(ini, kSchedule);
+  for (int t = 0; t < kTableCount; ++t) {
+    ReadTable(ini, *fresh, t, told);
+    told.Unused(ini, Numbered("TimeTable", t));
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    ReadPattern(ini, *fresh, p, told);
+    told.Unused(ini, Numbered("Pattern", p));
+  }
 
   data.Schedule = std::move(fresh->Schedule);
   data.Tables = std::move(fresh->Tables);
   data.Patterns = std::move(fresh->Patterns);
+  if (notes) *notes = std::move(found);
+}
+
+std::string DataFileNotesText(const std::string& path, const DataFileNotes& notes) {
+  constexpr size_t kShown = 20;
+  std::string text = "ファイル「" + path + "」の次の内容は読めませんでした。上書き保存すると失われます。\n";
+  for (size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\n" + notes[i];
+  if (notes.size() > kShown) text += "\nほか " + std::to_string(notes.size() - kShown) + " 件";
+  return text;
 }
 
 void WriteDataFile(const std::string& path, DeviceData& data) {
+  // What stands at path is checked before it is read for its other sections.
+  CheckSaveTarget(path);
   IniStore ini(path);
   ini.WriteString(kGeneral, "Version", VersionDigits());
 

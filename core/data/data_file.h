@@ -3,13 +3,26 @@
 // 50 patterns with their comments, in INI form (sections "General",
 // "Schedule", "TimeTable1".."TimeTable32", "Pattern1".."Pattern50"). The
 // general settings are not part of it.
+//
+// Saving over an existing file keeps its other sections (and their comments)
+// and the other keys of "General", but writes "Schedule", every
+// "TimeTableN" and every "PatternN" anew: a key the program does not know
+// in those sections (a comment, a key of a newer version, an entry past
+// "Size"), and a second section of the same name, are not kept. Reading
+// tells them, with everything it skipped or corrected, so that the operator
+// hears of it before a save makes the loss permanent.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/device_data.h"
 
 namespace varnel {
+
+// What reading a file skipped or corrected and what a save over it would
+// not keep: one line each, "[Section] Key: what", in file order.
+using DataFileNotes = std::vector<std::string>;
 
 // Reads the file at path into the schedule, time tables and patterns of
 // data (tags, flags, general settings and clipboards stay), sorting every
@@ -17,15 +30,27 @@ namespace varnel {
 // there. The file is read whole before data is touched, so on an error data
 // is unchanged: FileError when the file cannot be read, DateConvertError
 // naming the file and the entry when a schedule date does not exist.
-bool ReadDataFile(const std::string& path, DeviceData& data);
+// Reading goes on past what it cannot use, as the Windows version does: an
+// entry whose dates are not 10 characters, or a missing "StepN" or
+// "RecordN", ends its list; a "Size" that is no count reads as none; a table
+// number outside 0..31 reads as none; a time that is not "hh:mm:ss" reads
+// as 00:00:00. Each of these, and every key a save would drop, goes to
+// notes (replaced; empty for a file the program wrote).
+bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* notes = nullptr);
 
 // ReadDataFile on the bytes of a file already read; name stands for the file
 // in messages.
-void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data);
+void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data,
+                   DataFileNotes* notes = nullptr);
+
+// The notes as one message naming the file (the first twenty lines, then
+// how many more).
+std::string DataFileNotesText(const std::string& path, const DataFileNotes& notes);
 
 // Writes the schedule, time tables and patterns of data into the file at
-// path, keeping its unknown sections and keys; sorts every table and pattern
-// of data first. The file is replaced atomically: on failure (FileError
+// path, keeping its unknown sections and the keys of "General" (see above);
+// sorts every table and pattern of data first. A folder, a pipe or a device
+// at path is refused before anything is read or written. The file is replaced atomically: on failure (FileError
 // naming the file and the reason) the previous file stays as it was.
 void WriteDataFile(const std::string& path, DeviceData& data);
 

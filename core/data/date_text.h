@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 

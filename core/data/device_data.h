@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 

@@ -51,6 +51,14 @@ bool ParseKeyLine(std::string_view line, std::string_view& key, std::string_view
   return true;
 }
 
+// Whether reading would give back something else than value: blanks at
+// either end and enclosing quotation marks are taken off.
+bool NeedsQuotes(std::string_view value) {
+  if (value.empty()) return false;
+  if (Trim(value).size() != value.size()) return true;
+  return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+}
+
 std::string CleanValue(std::string_view raw) {
   auto v = Trim(raw);
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
@@ -61,12 +69,14 @@ std::string CleanValue(std::string_view raw) {
 
 // A value must stay on its line: a line break in it would end the key and
 // could start a section of its own.
+// A value that reading would change is written inside double quotation
+// marks, which reading takes off again, so it comes back as it was.
 std::string OneLine(std::string_view value) {
   std::string out(value);
   for (char& c : out) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  return out;
+  return NeedsQuotes(out) ? "\"" + out + "\"" : out;
 }
 
 }  // namespace
@@ -288,9 +298,24 @@ std::vector<std::string> IniStore::ReadSections() const {
   return names;
 }
 
+std::vector<IniStore::RawLine> IniStore::SectionLines(std::string_view section) const {
+  std::vector<RawLine> lines;
+  const auto lower = Lower(section);
+  for (size_t i = 1; i < sections_.size(); ++i) {
+    const Section& s = sections_[i];
+    if (s.erased || Lower(s.name) != lower) continue;
+    for (const auto& line : s.lines) {
+      if (Trim(line).empty()) continue;
+      std::string_view key, raw;
+      lines.push_back({ParseKeyLine(line, key, raw) ? std::string(key) : std::string(), line});
+    }
+  }
+  return lines;
+}
+
 void IniStore::Save() const {
   if (path_.empty()) throw FileError(path_, "保存先のファイル名がありません");
-  WriteFileAtomic(path_, EncodeFileText(Text()));
+  WriteTextFile(path_, Text());
 }
 
 }  // namespace varnel

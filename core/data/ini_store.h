@@ -6,6 +6,9 @@
 //   section and the first key of a name count);
 // - a value comes back with leading and trailing blanks removed, without
 //   enclosing single or double quotation marks, at most 2047 characters;
+// - writing keeps a value exactly: one that reading would change (blanks at
+//   either end, enclosing quotation marks) is written inside double
+//   quotation marks, as the Windows version reads it back the same way;
 // - writing replaces an existing key's value in place, appends a new key
 //   after the last key of its section and a new section at the end;
 // - every line that is not written (unknown keys and sections, comments,
@@ -61,6 +64,15 @@ class IniStore {
   std::vector<std::string> ReadSection(std::string_view section) const;
   // The names of all sections in file order.
   std::vector<std::string> ReadSections() const;
+
+  // The lines of every section of that name (not only the first), blank
+  // lines left out, as they stand; key is the key of a key line and empty
+  // for any other line (a comment).
+  struct RawLine {
+    std::string key;
+    std::string text;
+  };
+  std::vector<RawLine> SectionLines(std::string_view section) const;
 
   // Writes the whole file atomically. Throws FileError naming the file.
   void Save() const;

@@ -1,6 +1,7 @@
 #include "core/data/pattern_ops.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "core/data/slot_sort.h"
@@ -20,8 +21,9 @@ bool ValidSlot(int slot) {
 }
 
 bool SortsAfter(const PtnRec& a, const PtnRec& b) {
-  const int ka = a.Target == kTargetEmpty ? 99999 : a.Time;
-  const int kb = b.Target == kTargetEmpty ? 99999 : b.Time;
+  // Empty slots after every time a record can hold (see SortSteps).
+  const int ka = a.Target == kTargetEmpty ? INT32_MAX : a.Time;
+  const int kb = b.Target == kTargetEmpty ? INT32_MAX : b.Time;
   return ka > kb || (ka == kb && a.Tag > b.Tag);
 }
 

@@ -1,41 +1,24 @@
 #include "core/data/programme_files.h"
 
-#include "core/data/data_file.h"
 #include "core/data/settings_file.h"
 #include "core/io/file_error.h"
 
 namespace varnel {
 
-bool ReadProgramme(const std::string& path, DeviceData& data, std::string& error) {
-  try {
-    if (ReadDataFile(path, data)) return true;
-    error = "ファイル「" + path + "」がありません";
-  } catch (const FileError& e) {
-    error = e.what();
-  } catch (const DateConvertError& e) {
-    error = e.what();
-  }
-  return false;
+void ReadProgramme(const std::string& path, DeviceData& data, DataFileNotes* notes) {
+  if (!ReadDataFile(path, data, notes)) throw FileError(path, "ファイルがありません");
 }
 
-bool ReadSettings(const std::string& path, DeviceData& data, std::string& error) {
-  if (ReadSettingsFile(path, data.Hdr)) return true;
-  error = "ファイル「" + path + "」は全般設定ファイルではありません";
-  return false;
+void ReadSettings(const std::string& path, DeviceData& data) {
+  ReadSettingsFile(path, data.Hdr);
 }
 
-bool WriteProgramme(const std::string& path, DeviceData& data, std::string& error) {
-  try {
-    WriteDataFile(path, data);
-    return true;
-  } catch (const FileError& e) {
-    error = e.what();
-    return false;
-  }
+void WriteProgramme(const std::string& path, DeviceData& data) {
+  WriteDataFile(path, data);
 }
 
-bool WriteSettings(const std::string& path, const DeviceData& data, std::string& error) {
-  return WriteSettingsFile(path, data.Hdr, &error);
+void WriteSettings(const std::string& path, const DeviceData& data) {
+  WriteSettingsFile(path, data.Hdr);
 }
 
 }  // namespace varnel

@@ -1,17 +1,21 @@
 #pragma once
-// Reading and writing a programme and its general settings with the
-// failure as a message for the operator (the command line, the simulator).
+// Reading and writing a programme and its general settings for the command
+// line and the simulator. Each throws std::exception (FileError,
+// DateConvertError) with a message naming the file and the reason; the
+// caller shows it where its output goes.
 
 #include <string>
 
+#include "core/data/data_file.h"
 #include "core/data/device_data.h"
 
 namespace varnel {
 
-// Each returns false with a message in `error` when the file cannot be used.
-bool ReadProgramme(const std::string& path, DeviceData& data, std::string& error);
-bool ReadSettings(const std::string& path, DeviceData& data, std::string& error);
-bool WriteProgramme(const std::string& path, DeviceData& data, std::string& error);
-bool WriteSettings(const std::string& path, const DeviceData& data, std::string& error);
+// A missing file is an error here. notes, when given, receives what the
+// file held that could not be read (ReadDataFile).
+void ReadProgramme(const std::string& path, DeviceData& data, DataFileNotes* notes = nullptr);
+void ReadSettings(const std::string& path, DeviceData& data);
+void WriteProgramme(const std::string& path, DeviceData& data);
+void WriteSettings(const std::string& path, const DeviceData& data);
 
 }  // namespace varnel

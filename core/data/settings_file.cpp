@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/io/code_points.h"
+#include "core/io/file_error.h"
 #include "core/text/text_list_file.h"
 
 namespace varnel {
@@ -32,14 +33,13 @@ std::string SettingsLine(const HdrInfo& hdr) {
   return line;
 }
 
-bool WriteSettingsFile(const std::string& path, const HdrInfo& hdr, std::string* error) {
-  return SaveListToFile(path, {SettingsLine(hdr)}, error);
+void WriteSettingsFile(const std::string& path, const HdrInfo& hdr) {
+  SaveListToFile(path, {SettingsLine(hdr)});
 }
 
-bool ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
-  std::vector<std::string> lines;
-  if (!LoadListFromFile(path, lines)) return false;
-  if (lines.size() != 1 || CharCount(lines[0]) != 14) return false;
+void ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
+  const std::vector<std::string> lines = LoadListFromFile(path);
+  if (lines.size() != 1 || CharCount(lines[0]) != 14) throw FileError(path, kNotSettingsText);
 
   const HdrInfo initial;
   uint8_t* const fields[] = {&hdr.Ser1Baud, &hdr.Ser1Prty, &hdr.Ser1Stop, &hdr.Ser2Baud,
@@ -53,7 +53,6 @@ bool ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
     *fields[i] = (hi < 0 || lo < 0) ? defaults[i] : static_cast<uint8_t>(hi * 16 + lo);
   }
   hdr.HdrInfoChanged = true;
-  return true;
 }
 
 }  // namespace varnel

@@ -13,15 +13,17 @@ namespace varnel {
 // "0300000300000D" for the initial settings.
 std::string SettingsLine(const HdrInfo& hdr);
 
+inline constexpr const char* kNotSettingsText = "全般設定ファイルではありません";
+
 // Writes the seven indexes of hdr as the only line of the file, replacing it
-// atomically. False when that fails (error, when given, then names the file
-// and the reason); the previous file stays as it was.
-bool WriteSettingsFile(const std::string& path, const HdrInfo& hdr, std::string* error = nullptr);
+// atomically. Throws FileError naming the file and the reason; the previous
+// file then stays as it was.
+void WriteSettingsFile(const std::string& path, const HdrInfo& hdr);
 
 // Reads a settings file into hdr and sets hdr.HdrInfoChanged. A pair that is
-// not two hexadecimal digits gives that field its initial value. Returns
-// false, changing nothing, when the file cannot be read, does not hold
-// exactly one line, or its line is not 14 characters long.
-bool ReadSettingsFile(const std::string& path, HdrInfo& hdr);
+// not two hexadecimal digits gives that field its initial value. Throws
+// FileError, changing nothing, when the file is missing or cannot be read,
+// or (kNotSettingsText) does not hold exactly one line of 14 characters.
+void ReadSettingsFile(const std::string& path, HdrInfo& hdr);
 
 }  // namespace varnel

@@ -1,6 +1,7 @@
 #include "core/data/table_ops.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "core/data/slot_sort.h"
@@ -21,7 +22,9 @@ bool ValidSlot(int slot) {
 
 int SortKey(const TblStep& s) {
   switch (s.Kind) {
-    case kStepUnset: return 99999;
+    // After every time a step can hold (a file's times reach 99:59:59), so
+    // that no step sorts behind the empty slots, where saving would drop it.
+    case kStepUnset: return INT32_MAX;
     case kStepClock: return s.Time;
     case kStepSunriseMinus: return -50;
     case kStepSunrisePlus: return -49;

@@ -1,30 +1,22 @@
 #include "core/io/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <cstdint>
+#include <cstdio>
 #include <random>
+#include <vector>
 
 #include "core/io/file_error.h"
+#include "core/io/text_file.h"
 
 namespace varnel {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The file that will really be replaced: a symbolic link is resolved so that
-// the rename does not put a plain file in place of the link.
-std::string ResolveTarget(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    const fs::path target = fs::weakly_canonical(path, ec);
-    if (!ec) return target.string();
-  }
-  return path;
-}
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -38,16 +30,78 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Creates a new temporary file beside target; returns its descriptor.
+[[noreturn]] void SaveFails(const std::string& path, const std::string& reason) {
+  throw FileError(path, "保存できません (" + reason + ")");
+}
+
+// The file that will really be replaced: symbolic links are followed one by
+// one, so that the rename puts the new file where the last link points,
+// whether or not a file is there yet, and the links stay.
+std::string ResolveTarget(const std::string& path) {
+  std::string target = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    std::vector<char> buf(4096);
+    const ssize_t n = ::readlink(target.c_str(), buf.data(), buf.size());
+    if (n < 0) return target;  // not a link (or nothing there)
+    if (static_cast<size_t>(n) >= buf.size()) SaveFails(path, ErrnoText(ENAMETOOLONG));
+    const std::string link(buf.data(), static_cast<size_t>(n));
+    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+  }
+  SaveFails(path, ErrnoText(ELOOP));
+}
+
+// Why a file of this type cannot be saved over; empty for a regular file.
+std::string TypeProblem(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return "フォルダです";
+  return "通常のファイルではありません";
+}
+
+// Removes temporary files of earlier saves of this target that ended
+// between writing and renaming. A save in progress holds a lock on its
+// temporary file, so only abandoned ones are taken.
+void RemoveLeftovers(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string name = NameOf(target);
+  const std::string prefix = TemporaryPrefix(name);
+  const std::string old_prefix = "." + name + ".tmp";  // the long form of earlier versions
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    for (const std::string& p : {prefix, old_prefix}) {
+      if (entry.size() == p.size() + 8 && entry.compare(0, p.size(), p) == 0) {
+        leftovers.push_back(entry);
+        break;
+      }
+    }
+  }
+  ::closedir(dir);
+  for (const auto& entry : leftovers) {
+    const std::string file = folder + "/" + entry;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlink(file.c_str());
+    }
+    ::close(fd);
+  }
+}
+
+// Creates a new temporary file beside target, locked while it is written;
+// returns its descriptor.
 int CreateTemporary(const std::string& target, std::string& tmp_path) {
   static std::mt19937_64 rng{std::random_device{}()};
   static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  const std::string base = FolderOf(target) + "/." + NameOf(target) + ".tmp";
+  const std::string base = FolderOf(target) + "/" + TemporaryPrefix(NameOf(target));
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = base;
     for (int i = 0; i < 8; ++i) name += kChars[rng() % (sizeof(kChars) - 1)];
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      ::flock(fd, LOCK_EX);
       tmp_path = std::move(name);
       return fd;
     }
@@ -72,51 +126,53 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A device or a pipe cannot be replaced by renaming; it is written directly,
-// and its failure (a full device) is reported like any other.
-void WriteSpecial(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) throw FileError(path, "保存できません (" + ErrnoText(errno) + ")");
-  if (!WriteAll(fd, bytes)) {
-    const int err = errno;
-    ::close(fd);
-    throw FileError(path, "保存できません (" + ErrnoText(err) + ")");
-  }
-  if (::close(fd) != 0) throw FileError(path, "保存できません (" + ErrnoText(errno) + ")");
-}
-
 }  // namespace
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-      !S_ISDIR(existing.st_mode)) {
-    WriteSpecial(path, bytes);
-    return;
+std::string TemporaryPrefix(std::string_view name) {
+  // FNV-1a of the name: 8 hexadecimal digits stand for it.
+  uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
   }
+  char buf[16];
+  std::snprintf(buf, sizeof(buf), ".%08x.tmp", static_cast<unsigned>(hash));
+  return buf;
+}
+
+void CheckSaveTarget(const std::string& path) {
   const std::string target = ResolveTarget(path);
-  // Renaming would replace a write-protected file as well; it stays protected.
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
-    throw FileError(path, "保存できません (" + ErrnoText(errno) + ")");
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return;  // nothing there yet
+  if (const std::string problem = TypeProblem(st.st_mode); !problem.empty()) SaveFails(path, problem);
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  if (bytes.size() > kMaxFileBytes) SaveFails(path, "ファイルが大きすぎます");
+  const std::string target = ResolveTarget(path);
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists) {
+    if (const std::string problem = TypeProblem(st.st_mode); !problem.empty()) SaveFails(path, problem);
+    // Renaming would replace a write-protected file as well; it stays protected.
+    if (::access(target.c_str(), W_OK) != 0) SaveFails(path, ErrnoText(errno));
   }
+  RemoveLeftovers(target);
   std::string tmp;
   const int fd = CreateTemporary(target, tmp);
-  if (fd < 0) throw FileError(path, "保存できません (" + ErrnoText(errno) + ")");
+  if (fd < 0) SaveFails(path, ErrnoText(errno));
 
   auto fail = [&](int err, bool close_fd) {
     if (close_fd) ::close(fd);
     ::unlink(tmp.c_str());
-    throw FileError(path, "保存できません (" + ErrnoText(err) + ")");
+    SaveFails(path, ErrnoText(err));
   };
 
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    if (::fchmod(fd, st.st_mode & 07777) != 0) fail(errno, true);
-  }
+  if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) fail(errno, true);
   if (!WriteAll(fd, bytes)) fail(errno, true);
   if (::fsync(fd) != 0) fail(errno, true);
-  if (::close(fd) != 0) fail(errno, false);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) fail(errno, false);
+  if (::rename(tmp.c_str(), target.c_str()) != 0) fail(errno, true);
+  ::close(fd);  // drops the lock once the name is the target's
 
   // Make the rename itself durable; a failure here no longer risks the file.
   const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -2,18 +2,34 @@
 // Saving a file so that it is never lost: the new contents go to a temporary
 // file in the target's folder, are flushed to disk and then renamed over the
 // target. Until the rename the previous file stays as it was; after a failure
-// no temporary file is left behind.
+// no temporary file is left behind, and one left by a save that was killed
+// between writing and renaming is removed by the next save of that file.
 
 #include <string>
 #include <string_view>
 
 namespace varnel {
 
+// Throws FileError ("保存できません (...)") when path cannot be saved to
+// because of what stands there: a folder, or a file that is not a regular
+// file (a pipe, a device, a socket), which would block or take the bytes
+// somewhere else. Symbolic links are followed; a link to nothing is fine
+// (its target is created).
+void CheckSaveTarget(const std::string& path);
+
 // Replaces (or creates) the file at path with bytes. A symbolic link at path
-// is followed, so the link stays and its target gets the new contents. An
-// existing file keeps its permission bits; a new one gets 0666 less the umask.
-// A file the caller may not write stays as it is (an error, as for any write).
-// Throws FileError naming path and the reason.
+// is followed, so the link stays and its target gets the new contents, even
+// when that target does not exist yet. An existing file keeps its permission
+// bits; a new one gets 0666 less the umask. A file the caller may not write
+// stays as it is (an error, as for any write), and so does a file that is
+// not a regular file (CheckSaveTarget). More than kMaxFileBytes is refused,
+// since the program would not read it back. Throws FileError naming path
+// and the reason.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// The temporary name a save of the file NAME uses in its folder: short
+// enough for any NAME the file system allows, and the same start for every
+// save of NAME, so leftovers can be found.
+std::string TemporaryPrefix(std::string_view name);
 
 }  // namespace varnel

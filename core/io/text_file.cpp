@@ -13,44 +13,63 @@
 namespace varnel {
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: opening a pipe would otherwise wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
     throw FileError(path, "読み込めません (" + ErrnoText(errno) + ")");
   }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) > kMaxFileBytes) {
+  auto fail = [&](const std::string& reason) {
     ::close(fd);
-    throw FileError(path, "読み込めません (ファイルが大きすぎます)");
-  }
+    throw FileError(path, "読み込めません (" + reason + ")");
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail(ErrnoText(errno));
+  // A pipe or a device may never end; only regular files are read.
+  if (S_ISDIR(st.st_mode)) fail("フォルダです");
+  if (!S_ISREG(st.st_mode)) fail("通常のファイルではありません");
+  if (static_cast<uintmax_t>(st.st_size) > kMaxFileBytes) fail("ファイルが大きすぎます");
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof(buf));
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      throw FileError(path, "読み込めません (" + ErrnoText(err) + ")");
+      fail(ErrnoText(errno));
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > kMaxFileBytes) {
-      ::close(fd);
-      throw FileError(path, "読み込めません (ファイルが大きすぎます)");
-    }
+    if (bytes.size() + static_cast<size_t>(n) > kMaxFileBytes) fail("ファイルが大きすぎます");
     bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
   return bytes;
 }
 
+size_t CountLines(std::string_view text) {
+  size_t lines = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+  }
+  const char last = text.empty() ? '\n' : text.back();
+  return lines + (last != '\n' && last != '\r' ? 1 : 0);
+}
+
+void CheckLineCount(const std::string& path, std::string_view text, const char* action) {
+  if (CountLines(text) > kMaxFileLines) throw FileError(path, std::string(action) + " (行が多すぎます)");
+}
+
 std::optional<DecodedText> ReadTextFile(const std::string& path) {
   auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  return DecodeFileBytes(*bytes);
+  auto text = DecodeFileBytes(*bytes);
+  bytes.reset();
+  CheckLineCount(path, text.text, "読み込めません");
+  return text;
 }
 
 void WriteTextFile(const std::string& path, std::string_view utf8) {
+  CheckLineCount(path, utf8, "保存できません");
   WriteFileAtomic(path, EncodeFileText(utf8));
 }
 

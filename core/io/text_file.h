@@ -16,16 +16,31 @@ namespace varnel {
 // memory.
 inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
+// Nor does any come near this many lines (a full data file has some twelve
+// thousand). Every line costs memory of its own, so a file of little more
+// than line ends would cost many times its size: more lines are refused,
+// when reading and when saving alike.
+inline constexpr size_t kMaxFileLines = size_t{1} << 20;
+
+// The number of lines SplitLines finds in the text.
+size_t CountLines(std::string_view text);
+
+// Throws FileError naming path when the text has more than kMaxFileLines
+// lines; `action` is "読み込めません" or "保存できません".
+void CheckLineCount(const std::string& path, std::string_view text, const char* action);
+
 // The bytes of the file at path; nothing when no file exists there. Throws
-// FileError when the path exists but cannot be read (a folder, no access) or
-// holds more than kMaxFileBytes.
+// FileError at once when the path exists but cannot be read (a folder, no
+// access, a pipe or a device, which may never end) or holds more than
+// kMaxFileBytes.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
-// ReadFileBytes, decoded by DecodeFileBytes.
+// ReadFileBytes, decoded by DecodeFileBytes; a text of more than
+// kMaxFileLines lines is refused (FileError).
 std::optional<DecodedText> ReadTextFile(const std::string& path);
 
 // Encodes the UTF-8 text with EncodeFileText and saves it with
-// WriteFileAtomic. Throws FileError.
+// WriteFileAtomic. Throws FileError, also for more than kMaxFileLines lines.
 void WriteTextFile(const std::string& path, std::string_view utf8);
 
 // Lines of a text: CR LF, LF and a lone CR each end a line; a line end at the

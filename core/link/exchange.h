@@ -7,7 +7,7 @@
 #include "core/link/link_log.h"
 #include "core/link/link_state.h"
 #include "core/link/serial_port.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace varnel {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/session/layout.h"
+#include "core/text/history.h"
 
 namespace varnel {
 

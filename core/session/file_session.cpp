@@ -54,8 +54,9 @@ bool FileSession::Open() {
 
   // Read into a copy, so a file that fails half way leaves the data as it was.
   auto fresh = std::make_unique<DeviceData>(data_);
+  DataFileNotes notes;
   try {
-    if (!store_.Read(*path, *fresh)) return false;
+    if (!store_.Read(*path, *fresh, notes)) return false;
   } catch (const std::exception& e) {
     prompter_.ShowError(e.what());
     return false;
@@ -67,10 +68,16 @@ bool FileSession::Open() {
   for (auto& pattern : data_.Patterns) pattern.SendPending = true;
   state_.DataFileName = *path;
   ApplyMarkEvent(state_, MarkEvent::Open);
+  incomplete_file_ = notes.empty() ? std::string() : *path;
+  if (!notes.empty()) prompter_.ShowWarning(DataFileNotesText(*path, notes));
   return true;
 }
 
 bool FileSession::WriteTo(const std::string& path) {
+  if (!incomplete_file_.empty() && path == incomplete_file_ &&
+      !prompter_.AskYesNo(kAskSaveOverNotesText, kConfirmCaption)) {
+    return false;
+  }
   try {
     store_.Write(path, data_);
   } catch (const std::exception& e) {
@@ -79,6 +86,7 @@ bool FileSession::WriteTo(const std::string& path) {
   }
   state_.DataFileName = path;
   ApplyMarkEvent(state_, MarkEvent::Save);
+  if (path == incomplete_file_) incomplete_file_.clear();
   return true;
 }
 

@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "core/data/data_file.h"
 #include "core/data/device_data.h"
 #include "core/link/transfer_host.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "core/session/window_state.h"
 
 namespace varnel {
@@ -32,17 +33,20 @@ class FileDialogs {
 };
 
 // Reads and writes data files. Read returns false when no file exists at the
-// path; both throw std::exception with a message for anything else.
+// path, and fills notes with what it skipped or corrected (ReadDataFile);
+// both throw std::exception with a message for anything else.
 class DataFileStore {
  public:
   virtual ~DataFileStore() = default;
-  virtual bool Read(const std::string& path, DeviceData& data) = 0;
+  virtual bool Read(const std::string& path, DeviceData& data, DataFileNotes& notes) = 0;
   virtual void Write(const std::string& path, DeviceData& data) = 0;
 };
 
 inline constexpr const char* kAskSaveText = "データが変更されています。保存しますか？";
 inline constexpr const char* kAskSendText = "データが変更されています。転送しますか？";
 inline constexpr const char* kCloseCaption = "終了確認";
+inline constexpr const char* kAskSaveOverNotesText =
+    "このファイルを開いたときに読めなかった内容は、上書き保存すると失われます。保存しますか？";
 
 FileDialogRequest DataFileDialog(const WindowState& state, const std::string& home_dir);
 FileDialogRequest SettingsFileDialog(const WindowState& state, const std::string& home_dir);
@@ -54,9 +58,11 @@ class FileSession {
 
   // OK when nothing is unsaved; Yes only when the data were really saved.
   SaveAnswer AskSaveChanges();
-  // True when a file was read into the data set.
+  // True when a file was read into the data set. What the file held that
+  // could not be read is shown in one warning.
   bool Open();
-  // True when the data were written.
+  // True when the data were written. Saving over the file just opened while
+  // it held what could not be read asks first.
   bool Save();
   bool SaveAs();
   // Whether the window may close. send_all runs when the operator wants the
@@ -74,6 +80,8 @@ class FileSession {
   FileDialogs& dialogs_;
   DataFileStore& store_;
   std::string home_dir_;
+  // The file opened last, when reading it skipped or dropped something.
+  std::string incomplete_file_;
 };
 
 }  // namespace varnel

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/pattern_ops.h"
 #include "core/data/schedule_ops.h"
 #include "core/data/table_ops.h"

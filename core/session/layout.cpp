@@ -1,6 +1,8 @@
 #include "core/session/layout.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace varnel {
 
@@ -8,13 +10,43 @@ namespace {
 
 constexpr const char* kGeneral = "General";
 
+// What a window system takes: positions and sizes within 16 bits, a window
+// at least a little larger than nothing. Values from the file outside these
+// are edited by hand or broken, and would overflow the sums below.
+constexpr int kMaxCoord = 32767;
+constexpr int kMinSize = 50;
+// The widest grid column the settings may give.
+constexpr int kMaxColWidth = 1199;
+
+Rect Bounded(Rect r) {
+  r.left = std::clamp(r.left, -kMaxCoord, kMaxCoord);
+  r.top = std::clamp(r.top, -kMaxCoord, kMaxCoord);
+  r.width = std::clamp(r.width, kMinSize, kMaxCoord);
+  r.height = std::clamp(r.height, kMinSize, kMaxCoord);
+  return r;
+}
+
+// Bounded, and on a single screen no larger than the screen and inside it.
+Rect Placed(Rect r, const Rect& screen, int screen_count) {
+  r = Bounded(r);
+  if (screen_count != 1) return r;
+  r.width = std::min(r.width, std::max(screen.width, kMinSize));
+  r.height = std::min(r.height, std::max(screen.height, kMinSize));
+  return CorrectForSingleScreen(r, screen);
+}
+
 }  // namespace
 
 Rect CorrectForSingleScreen(Rect r, const Rect& screen) {
-  if (r.left < screen.left) r.left = screen.left;
-  if (r.top < screen.top) r.top = screen.top;
-  if (r.left + r.width > screen.left + screen.width) r.left = screen.left + screen.width - r.width;
-  if (r.top + r.height > screen.top + screen.height) r.top = screen.top + screen.height - r.height;
+  // In 64 bits: a position far out must not overflow on the way back.
+  const auto fit = [](int pos, int size, int start, int length) {
+    int64_t p = pos;
+    if (p < start) p = start;
+    if (p + size > int64_t{start} + length) p = int64_t{start} + length - size;
+    return static_cast<int>(std::clamp<int64_t>(p, INT32_MIN, INT32_MAX));
+  };
+  r.left = fit(r.left, r.width, screen.left, screen.width);
+  r.top = fit(r.top, r.height, screen.top, screen.height);
   return r;
 }
 
@@ -22,12 +54,12 @@ Placement LoadFormPlacement(const SettingsStore& ini, Rect current, int w0, int 
                             int screen_count) {
   Placement p;
   p.rect = current;
-  if (w0 > 0) p.rect.width = ini.ReadInt(kGeneral, "WinWidth", w0);
-  if (h0 > 0) p.rect.height = ini.ReadInt(kGeneral, "WinHeight", h0);
+  if (w0 > 0) p.rect.width = std::clamp(ini.ReadInt(kGeneral, "WinWidth", w0), kMinSize, kMaxCoord);
+  if (h0 > 0) p.rect.height = std::clamp(ini.ReadInt(kGeneral, "WinHeight", h0), kMinSize, kMaxCoord);
   // Centred on the screen unless a position was stored.
   p.rect.left = ini.ReadInt(kGeneral, "WinLeft", screen.left + (screen.width - p.rect.width) / 2);
   p.rect.top = ini.ReadInt(kGeneral, "WinTop", screen.top + (screen.height - p.rect.height) / 2);
-  if (screen_count == 1) p.rect = CorrectForSingleScreen(p.rect, screen);
+  p.rect = Placed(p.rect, screen, screen_count);
   const int state = ini.ReadInt(kGeneral, "WinState", 0);
   p.state = state == 1 ? WinState::Minimised : state == 2 ? WinState::Maximised : WinState::Normal;
   return p;
@@ -50,7 +82,7 @@ Rect LoadNamedFormPlacement(const SettingsStore& ini, const std::string& name, R
     r.width = ini.ReadInt(kGeneral, name + "Width", def.width);
     r.height = ini.ReadInt(kGeneral, name + "Height", def.height);
   }
-  return screen_count == 1 ? CorrectForSingleScreen(r, screen) : r;
+  return Placed(r, screen, screen_count);
 }
 
 void SaveNamedFormPlacement(SettingsStore& ini, const std::string& name, const Rect& r, bool fixed_size) {
@@ -68,7 +100,7 @@ std::vector<int> LoadColWidths(const SettingsStore& ini, const std::string& sect
     int value = defaults[i];
     if (i >= fixed_cols) {
       if (value < 1 || value > 1199) continue;
-      value = ini.ReadInt(section, "ColWidth" + std::to_string(i), value);
+      value = std::min(ini.ReadInt(section, "ColWidth" + std::to_string(i), value), kMaxColWidth);
     }
     if (value > 0) current[i] = value;
   }

@@ -27,6 +27,9 @@ struct Placement {
 };
 
 // On a single screen a window is pulled back inside it (when it fits).
+// Stored placements are first held within what a window system takes
+// (positions and sizes within 16 bits, sizes of 50 and more) and, on a
+// single screen, to the screen's size; column widths to 1199.
 Rect CorrectForSingleScreen(Rect r, const Rect& screen);
 
 // The main window's placement (section "General", keys "Win...").

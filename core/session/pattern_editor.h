@@ -21,7 +21,7 @@
 #include "core/session/cell_edit.h"
 #include "core/session/edit_session.h"
 #include "core/session/grid_columns.h"
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 #include "core/session/schedule_editor.h"
 #include "core/session/table_editor.h"
 

@@ -5,26 +5,14 @@
 
 namespace varnel {
 
-bool LoadListFromFile(const std::string& path, std::vector<std::string>& list) {
-  try {
-    auto text = ReadTextFile(path);
-    if (!text) return false;
-    list = SplitLines(text->text);
-    return true;
-  } catch (const FileError&) {
-    return false;
-  }
+std::vector<std::string> LoadListFromFile(const std::string& path) {
+  auto text = ReadTextFile(path);
+  if (!text) throw FileError(path, "ファイルがありません");
+  return SplitLines(text->text);
 }
 
-bool SaveListToFile(const std::string& path, const std::vector<std::string>& list,
-                    std::string* error) {
-  try {
-    WriteTextFile(path, JoinLinesCrLf(list));
-    return true;
-  } catch (const FileError& e) {
-    if (error) *error = e.what();
-    return false;
-  }
+void SaveListToFile(const std::string& path, const std::vector<std::string>& list) {
+  WriteTextFile(path, JoinLinesCrLf(list));
 }
 
 }  // namespace varnel

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/calendar/holiday_calendar.h"
 #include "core/calendar/sun_tables.h"
 

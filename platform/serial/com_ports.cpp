@@ -1,5 +1,8 @@
 #include "platform/serial/com_ports.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -55,15 +58,25 @@ std::string FriendlyName(const std::string& sys_tty_dir, const std::string& dev_
   return text + " (" + dev_path + ")";
 }
 
-// Number n of a link named COMn (any letter case), 0 otherwise.
+// Number n of a link named exactly COMn (n 1..16, no leading zero), 0
+// otherwise: each number has one name, so no port is listed twice.
 int LinkNumber(const std::string& name) {
-  if (name.size() < 4) return 0;
-  std::string head = name.substr(0, 3);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::toupper(c); });
-  if (head != "COM") return 0;
+  if (name.rfind("COM", 0) != 0) return 0;
   const std::string digits = name.substr(3);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit) || digits.size() > 6) return 0;
-  return std::atoi(digits.c_str());
+  if (digits.empty() || digits.size() > 2 || digits[0] == '0' ||
+      !std::all_of(digits.begin(), digits.end(), ::isdigit)) {
+    return 0;
+  }
+  const int n = std::atoi(digits.c_str());
+  return n <= kMaxComPort ? n : 0;
+}
+
+// Only a character device can be a serial port; a regular file, a folder
+// or a pipe behind a name would block or fail when opened as one, and the
+// memory devices (major 1: /dev/null, /dev/zero, ...) are never one.
+bool IsCharDevice(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) != 1;
 }
 
 std::vector<std::string> UsbSerialDevices(const std::string& dev_dir) {
@@ -71,7 +84,9 @@ std::vector<std::string> UsbSerialDevices(const std::string& dev_dir) {
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(dev_dir, ec)) {
     const std::string name = e.path().filename();
-    if (name.rfind("ttyACM", 0) == 0 || name.rfind("ttyUSB", 0) == 0) found.push_back(e.path());
+    if ((name.rfind("ttyACM", 0) == 0 || name.rfind("ttyUSB", 0) == 0) && IsCharDevice(e.path())) {
+      found.push_back(e.path());
+    }
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -109,7 +124,7 @@ int EnumComPortsIn(const PortRoots& roots, std::vector<std::string>* list, bool 
     taken.insert(n);  // a dangling link still holds its number for its device
     std::error_code ec2;
     const fs::path target = fs::canonical(e.path(), ec2);
-    if (ec2) continue;  // the device is not present
+    if (ec2 || !IsCharDevice(target)) continue;  // the device is not present
     mapped.insert(target.string());
     ports.push_back({n, target.string()});
   }
@@ -119,6 +134,7 @@ int EnumComPortsIn(const PortRoots& roots, std::vector<std::string>* list, bool 
     if (ec2 || mapped.count(real)) continue;
     int n = 1;
     while (taken.count(n)) ++n;
+    if (n > kMaxComPort) break;  // every number is taken
     fs::create_directories(dir, ec2);
     fs::create_symlink(dev, dir / ("COM" + std::to_string(n)), ec2);
     if (ec2) continue;

@@ -17,7 +17,8 @@ std::string PortMapDir();
 // The path that stands for COMn in the port map.
 std::string ComPortPath(int n);
 
-// Lists the ports present: the links of the port map whose device exists,
+// Lists the ports present: the links COM1..COM16 of the port map (names
+// spelt exactly so) whose serial device (a character device) exists,
 // and every USB serial device (/dev/ttyACM*, /dev/ttyUSB*); a USB device not
 // yet in the map gets the lowest free number and a link, so it keeps it.
 // Entries are the number alone, or the number, ": " and the friendly name,

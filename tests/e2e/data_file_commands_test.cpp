@@ -1,5 +1,6 @@
 // The data file commands of the varnel command line, run as a process.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -111,6 +112,76 @@ TEST(VarnelDataCommands, ErrorsGoToStderr) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.in_err), std::string::npos) << r.err;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
+}
+
+// A file that held what could not be read: the command tells it on stderr
+// and exits 1, but still prints or copies what it could read; the copy then
+// reads without a word.
+TEST(VarnelDataCommands, IncompleteFilesAreToldAndTheRestIsUsed) {
+  TempDir dir;
+  WriteBytes(dir.File("in.dat"),
+             "[Schedule]\r\nSize=3\r\nData1=2024/01/01,2024/12/31,0x007f,0x0000,40\r\n"
+             "Data2=2024/1/1,2024/12/31,0,0,0\r\nData3=2024/01/01,2024/12/31,0,0,0\r\n"
+             "[TimeTable1]\r\nSize=2\r\nStep1=1,08:00:00,0\r\nRem1=朝\r\nColor=red\r\n");
+  RunResult r = RunVarnel({"print", dir.File("in.dat")});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("08:00:00"), std::string::npos) << r.out;
+  for (const char* told : {"[Schedule] Data1", "[Schedule] Data2", "[TimeTable1] Step2", "Color"}) {
+    EXPECT_NE(r.err.find(told), std::string::npos) << told << "\n" << r.err;
+  }
+  EXPECT_NE(r.err.find(dir.File("in.dat")), std::string::npos);
+
+  r = RunVarnel({"table-for", dir.File("in.dat"), "2024/06/03"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "-\n");  // table number 40 reads as none
+
+  // Sending it would give the device less than the operator meant: refused
+  // before any port is opened.
+  r = RunVarnel({"send", dir.File("in.dat"), "--device", "/dev/null"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("[Schedule] Data2"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("ポート"), std::string::npos) << r.err;
+
+  r = RunVarnel({"copy", dir.File("in.dat"), dir.File("out.dat")});
+  EXPECT_EQ(r.exit_code, 1);
+  r = RunVarnel({"print", dir.File("out.dat")});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("08:00:00"), std::string::npos);
+}
+
+// A pipe or a folder as the file is refused at once with its name, for the
+// data file, the CSV output and the settings file alike (a pipe would hang
+// the command for ever).
+TEST(VarnelDataCommands, PipesAndFoldersAreRefusedAtOnce) {
+  TempDir dir;
+  const std::string fifo = dir.File("pipe.dat");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder.dat"));
+  TempDir config;
+  ASSERT_EQ(::mkfifo(config.File("varnel-utility.ini").c_str(), 0600), 0);
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  };
+  const Case cases[] = {
+      {{"print", fifo}, fifo},
+      {{"copy", fifo, dir.File("out.dat")}, fifo},
+      {{"copy", kSample, fifo}, fifo},
+      {{"copy", kSample, dir.File("folder.dat")}, dir.File("folder.dat")},
+      {{"sun", "13", "2026", "-o", fifo}, fifo},
+      {{"settings", "get", "Option", "UsbPort"}, config.File("varnel-utility.ini")},
+      {{"settings", "set", "Option", "UsbPort", "1"}, config.File("varnel-utility.ini")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const RunResult r = RunVarnel(c.args, config.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_LT(r.seconds, 10.0);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
 }
 

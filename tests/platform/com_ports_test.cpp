@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/serial/pty_device.h"
 
@@ -34,11 +37,15 @@ class ComPortsTest : public ::testing::Test {
     fs::remove_all(root);
   }
   void Link(const std::string& name, const fs::path& target) { fs::create_symlink(target, fs::path(roots.map_dir) / name); }
+  // A serial device under the device folder: a link to a pseudo-terminal
+  // of its own. Map links show the terminal's path.
   fs::path Device(const std::string& name) {
+    ptys.push_back(PtyDevice::Create());
     const fs::path p = fs::path(roots.dev_dir) / name;
-    std::ofstream(p).put('x');
+    fs::create_symlink(ptys.back()->Path(), p);
     return p;
   }
+  static std::string Real(const fs::path& p) { return fs::canonical(p).string(); }
   std::vector<std::string> List(bool names) {
     std::vector<std::string> l{"old entry"};
     const int n = EnumComPortsIn(roots, &l, names);
@@ -48,19 +55,46 @@ class ComPortsTest : public ::testing::Test {
 
   fs::path root;
   PortRoots roots;
+  std::vector<std::unique_ptr<PtyDevice>> ptys;
 };
 
 TEST_F(ComPortsTest, MapLinksSortedByNumber) {
   const fs::path a = Device("a"), b = Device("b"), c = Device("c");
   Link("COM10", a);
   Link("COM3", b);
-  Link("com5", c);                 // any letter case
+  Link("COM5", c);
   Link("LPT1", a);                 // not a COM port
   Link("COM7", root / "missing");  // device not present
   Link("COMX", a);
   EXPECT_EQ(List(false), (std::vector<std::string>{"3", "5", "10"}));
-  EXPECT_EQ(List(true), (std::vector<std::string>{"3: " + b.string(), "5: " + c.string(), "10: " + a.string()}));
+  EXPECT_EQ(List(true), (std::vector<std::string>{"3: " + Real(b), "5: " + Real(c), "10: " + Real(a)}));
   EXPECT_EQ(EnumComPortsIn(roots, nullptr, true), 3);
+}
+
+// Only serial devices, only the names COM1..COM16, each number once.
+TEST_F(ComPortsTest, OnlyCharacterDevicesUnderExactNames) {
+  const fs::path dev = Device("d");
+  const fs::path file = root / "file";
+  std::ofstream(file).put('x');
+  const fs::path fifo = root / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Link("COM1", file);
+  Link("COM2", root);  // a folder
+  Link("COM3", fifo);
+  Link("COM4", "/dev/null");
+  Link("COM17", dev);
+  Link("COM0009", dev);
+  Link("com5", dev);
+  Link("COM9", dev);
+  std::ofstream(fs::path(roots.dev_dir) / "ttyUSB0").put('x');  // a regular file, not a device
+  EXPECT_EQ(List(false), (std::vector<std::string>{"9"}));
+}
+
+TEST_F(ComPortsTest, UsbDevicesGetNoNumberPast16) {
+  for (int n = 1; n <= kMaxComPort; ++n) Link("COM" + std::to_string(n), root / "unplugged");
+  Device("ttyUSB0");
+  EXPECT_EQ(List(false), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(roots.map_dir) / "COM17")));
 }
 
 TEST_F(ComPortsTest, UsbDevicesGetTheLowestFreeNumberAndKeepIt) {
@@ -78,11 +112,13 @@ TEST_F(ComPortsTest, UsbDevicesGetTheLowestFreeNumberAndKeepIt) {
   fs::create_directory_symlink(usbdev / "1-1:1.0", fs::path(roots.sys_tty_dir) / "ttyACM0/device");
 
   const auto first = List(true);
-  EXPECT_EQ(first, (std::vector<std::string>{"1: " + (fs::path(roots.dev_dir) / "ttyS0").string(),
+  EXPECT_EQ(first, (std::vector<std::string>{"1: " + Real(fs::path(roots.dev_dir) / "ttyS0"),
                                              "3: VARNEK Maker Inc. (" + acm.string() + ")",
                                              "4: " + usb.string()}));
   EXPECT_EQ(fs::read_symlink(fs::path(roots.map_dir) / "COM3"), acm);
-  EXPECT_EQ(List(true), first);  // the numbers stick
+  // The numbers stick. (The map now names the stand-in terminals behind the
+  // links; real device nodes are no links, and keep their names.)
+  EXPECT_EQ(List(false), (std::vector<std::string>{"1", "3", "4"}));
 }
 
 TEST_F(ComPortsTest, SelectingEntries) {

@@ -139,6 +139,8 @@ class SimProcess {
   }
   // What it logged of the exchanges (-v).
   std::string Log() const { return ReadFile(io_.File("err")); }
+  // Its process id; -1 once it has ended.
+  pid_t Pid() const { return pid_; }
 
  private:
   TempDir io_;

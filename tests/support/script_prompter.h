@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace varnel::test {
 

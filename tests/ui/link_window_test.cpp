@@ -85,7 +85,7 @@ class LinkWindowTest : public WindowTest {
     hdr.Ser1Prty = 1;
     hdr.Ser2Baud = 5;
     hdr.Area = 20;
-    ASSERT_TRUE(WriteSettingsFile((dir / "sim.cfg").string(), hdr));
+    WriteSettingsFile((dir / "sim.cfg").string(), hdr);
     std::vector<std::string> args = {"--com", "1", "--load", VARNEL_TEST_DATA_DIR "/sample.dat", "--cfg",
                                      (dir / "sim.cfg").string(), "--save", (dir / "held.dat").string()};
     args.insert(args.end(), options.begin(), options.end());

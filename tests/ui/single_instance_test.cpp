@@ -46,4 +46,30 @@ TEST(ProgramStart, SecondInstanceEndsAtOnceWithStatus255) {
   std::filesystem::remove_all(dir);
 }
 
+// A lock that cannot be used (here a folder in its place) is no second
+// start: the program says why instead of ending silently with 255.
+TEST(ProgramStart, UnusableLockIsShownNotTakenForASecondInstance) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vu-badlock-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / ("varnel-utility-" + std::to_string(::getuid()) + ".lock"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.string()));
+  env.insert("VARNEL_CONFIG_DIR", QString::fromStdString((dir / "config").string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(VARNEL_BINARY_DIR "/app/varnel-utility", {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QByteArray err;
+  for (int i = 0; i < 400 && !err.contains(".lock"); ++i) {
+    if (program.state() != QProcess::Running && program.exitCode() == 255) break;
+    program.waitForReadyRead(25);
+    err += program.readAllStandardError();
+  }
+  EXPECT_TRUE(err.contains(".lock")) << err.toStdString();
+  EXPECT_FALSE(program.state() != QProcess::Running && program.exitCode() == 255);
+  program.kill();
+  program.waitForFinished(5000);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -5,10 +5,11 @@
 #include "ui/adapters/data_file_store.h"
 #include "ui/adapters/port_map_access.h"
 #include "ui/adapters/area_list.h"
+#include "platform/config_dir.h"
 
 namespace varnel::ui {
 
-std::string AppServices::SettingsPath(const std::string& config_dir) { return config_dir + "/varnel-utility.ini"; }
+std::string AppServices::SettingsPath(const std::string& config_dir) { return platform::SettingsFilePath(config_dir); }
 
 std::string AppServices::FindHelpDir(const std::string& program_dir) {
   namespace fs = std::filesystem;

@@ -4,7 +4,9 @@
 
 namespace varnel::ui {
 
-bool DataFiles::Read(const std::string& path, DeviceData& data) { return ReadDataFile(path, data); }
+bool DataFiles::Read(const std::string& path, DeviceData& data, DataFileNotes& notes) {
+  return ReadDataFile(path, data, &notes);
+}
 
 void DataFiles::Write(const std::string& path, DeviceData& data) { WriteDataFile(path, data); }
 

@@ -7,7 +7,7 @@ namespace varnel::ui {
 
 class DataFiles : public DataFileStore {
  public:
-  bool Read(const std::string& path, DeviceData& data) override;
+  bool Read(const std::string& path, DeviceData& data, DataFileNotes& notes) override;
   void Write(const std::string& path, DeviceData& data) override;
 };
 

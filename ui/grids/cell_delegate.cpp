@@ -1,6 +1,7 @@
 #include "ui/grids/cell_delegate.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "core/session/grid_cells.h"
 #include "ui/grids/grid_model.h"
@@ -55,11 +56,17 @@ void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, const QByt
     painter->drawLine(x, rect.top(), x, rect.bottom());
   }
   const QColor red(0xFF, 0x00, 0x00), green(0x00, 0x80, 0x00), black(0x00, 0x00, 0x00);
-  const int days = DaysInYearOf(year);
-  for (int d = 0; d < days && d < states.size(); ++d) {
-    const int state = states[d];
-    painter->setPen(state == 2 ? red : state == 1 ? green : black);
-    painter->drawLine(x0 + d, rect.top() + 5, x0 + d, rect.bottom() - 5);
+  const int days = std::min<int>(DaysInYearOf(year), static_cast<int>(states.size()));
+  const int top = rect.top() + 5;
+  const int height = rect.bottom() - 5 - top + 1;
+  if (height <= 0) return;
+  // Days of one state side by side are one block of one-pixel lines.
+  for (int d = 0; d < days;) {
+    const char state = states[d];
+    int end = d + 1;
+    while (end < days && states[end] == state) ++end;
+    painter->fillRect(x0 + d, top, end - d, height, state == 2 ? red : state == 1 ? green : black);
+    d = end;
   }
 }
 

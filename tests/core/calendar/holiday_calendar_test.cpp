@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 
 namespace varnel {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 
 namespace varnel {
 namespace {

@@ -4,8 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 #include "core/data/ini_store.h"
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
@@ -98,7 +99,9 @@ TEST(DataFile, FullDataSetRoundTripsByteForByte) {
   EXPECT_EQ(first.substr(0, 2), "[G");  // CP932, no byte order mark
 
   auto back = std::make_unique<DeviceData>();
-  ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *back));
+  DataFileNotes notes;
+  ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *back, &notes));
+  EXPECT_EQ(notes, DataFileNotes{});  // what the writer writes reads back without a word
   for (int i = 0; i < kSchItemCount; ++i) {
     const SchItem& a = original->Schedule[i];
     const SchItem& b = back->Schedule[i];
@@ -177,7 +180,7 @@ TEST(DataFile, WritesTheKeysAndValuesInOrder) {
             "Record1=1,00:00:00,0x01,0x02,0x04,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,"
             "0x00,0x00,0x00,0x00\r\nRem1=接点\r\n"
             "Record2=16,00:00:05,0x03,0x41,0x42,0x0D,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,"
-            "0x00,0x00,0x00,0x00\r\nRem2= 開始 \r\n"
+            "0x00,0x00,0x00,0x00\r\nRem2=\" 開始 \"\r\n"
             "Size=2\r\n");
   // The writer sorted the table in memory as well.
   EXPECT_EQ(d->Tables[0].Steps[0].Kind, kStepSunriseMinus);
@@ -325,6 +328,121 @@ TEST(DataFile, ReaderEdgeCases) {
     ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *d));
     c.check(*d);
   }
+}
+
+// What reading skips or corrects, and what a save would drop, is told one
+// line per entry; the rest of the file is read as before.
+TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
+  const std::string ok_entry = "2024/01/01,2024/01/31,0x7f,0,";
+  struct Case {
+    const char* name;
+    std::string file;
+    DataFileNotes notes;
+    std::function<void(const DeviceData&)> check;
+  };
+  const Case cases[] = {
+      {"a date field not 10 characters ends the schedule",
+       "[Schedule]\nSize=3\nData1=" + ok_entry + "0\nData2=2024/4/1,2024/09/30,0x7f,0,1\nData3=" + ok_entry +
+           "2\n",
+       {"[Schedule] Data2: 日付が yyyy/mm/dd の形ではありません (Data2 から 2 件を読み飛ばしました)"},
+       [](const DeviceData& d) {
+         EXPECT_EQ(d.Schedule[0].Kind, kSchDated);
+         EXPECT_EQ(d.Schedule[1].Kind, kSchEmpty);
+       }},
+      {"size past the entries present",
+       "[Schedule]\nSize=3\nData1=" + ok_entry + "0\n",
+       {"[Schedule] Data2: ありません (Data2 から 2 件を読み飛ばしました)"},
+       [](const DeviceData& d) { EXPECT_EQ(d.Schedule[0].Kind, kSchDated); }},
+      {"negative size", "[Schedule]\nSize=-1\nData1=" + ok_entry + "0\n",
+       {"[Schedule] Size: 「-1」は件数として読めません (0 件として読みました)",
+        "[Schedule] Data1: 保存すると消えます"},
+       [](const DeviceData& d) { EXPECT_EQ(d.Schedule[0].Kind, kSchEmpty); }},
+      {"size with a fraction", "[TimeTable1]\nSize=4.0\n",
+       {"[TimeTable1] Size: 「4.0」は件数として読めません (0 件として読みました)"}, nullptr},
+      {"size past 2^31", "[Pattern1]\nSize=2147483648\n",
+       {"[Pattern1] Size: 「2147483648」は件数として読めません (0 件として読みました)"}, nullptr},
+      {"size above the slots", "[TimeTable2]\nSize=101\n",
+       {"[TimeTable2] Size: 101 件は多すぎます (100 件まで読みました)",
+        "[TimeTable2] Step1: ありません (Step1 から 100 件を読み飛ばしました)"},
+       nullptr},
+      {"a missing step ends the table",
+       "[TimeTable3]\nSize=3\nStep1=1,00:00:10,0\nStep3=1,00:00:05,0\n",
+       {"[TimeTable3] Step2: ありません (Step2 から 2 件を読み飛ばしました)"},
+       [](const DeviceData& d) {
+         EXPECT_EQ(d.Tables[2].Steps[0].Time, 10);
+         EXPECT_EQ(d.Tables[2].Steps[1].Kind, kStepUnset);
+       }},
+      {"a missing record ends the pattern", "[Pattern2]\nSize=2\nRecord2=1,00:00:05\n",
+       {"[Pattern2] Record1: ありません (Record1 から 2 件を読み飛ばしました)"}, nullptr},
+      {"table numbers outside 0..31 read as none",
+       "[Schedule]\nSize=4\nData1=" + ok_entry + "40\nData2=" + ok_entry + "-2\nData3=" + ok_entry +
+           "0xFFFFFFFF\nData4=" + ok_entry + "3x\n",
+       {"[Schedule] Data1: 時間テーブル番号「40」は範囲外です (なしとして読みました)",
+        "[Schedule] Data2: 時間テーブル番号「-2」は範囲外です (なしとして読みました)",
+        "[Schedule] Data4: 時間テーブル番号「3x」は範囲外です (なしとして読みました)"},
+       [](const DeviceData& d) {
+         for (int i = 0; i < 4; ++i) EXPECT_EQ(d.Schedule[i].TableNo, -1) << i;
+       }},
+      {"times the field cannot hold",
+       "[TimeTable4]\nSize=2\nStep1=1,99:99:99,0\nStep2=1,8:30:00,0\n",
+       {"[TimeTable4] Step1: 時刻「99:99:99」は 99:59:59 を超えます (99:59:59 として読みました)",
+        "[TimeTable4] Step2: 時刻「8:30:00」が読めません (00:00:00 として読みました)"},
+       [](const DeviceData& d) {
+         std::set<int32_t> times = {d.Tables[3].Steps[0].Time, d.Tables[3].Steps[1].Time};
+         EXPECT_EQ(times, (std::set<int32_t>{0, 359999}));
+       }},
+      {"values cut to a byte and empty slots",
+       "[TimeTable5]\nSize=1\nStep1=0,00:00:01,0\n[Pattern3]\nSize=1\nRecord1=300,00:00:01,0x100\n",
+       {"[TimeTable5] Step1: 種類「0」の行は空きです (保存すると消えます)",
+        "[Pattern3] Record1: 対象「300」は範囲外です (44 として読みました)",
+        "[Pattern3] Record1: パラメータ「0x100」は範囲外です (0 として読みました)"},
+       nullptr},
+      {"keys and comments a save drops",
+       "[TimeTable6]\nSize=1\nStep1=1,00:00:01,0\nRem1=a\nColor=red\n; memo\nStep5=1,00:00:02,0\n"
+       "[Schedule]\nSize=0\n[schedule]\nSize=0\n[General]\nSite=x\n[Custom]\nA=1\n",
+       {"[Schedule] Size: 保存すると消えます",
+        "[TimeTable6] Color, Step5, キー以外の行 1 行: 保存すると消えます"},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFile(dir.File("a.dat"), c.file);
+    auto d = std::make_unique<DeviceData>();
+    DataFileNotes notes = {"stale"};
+    ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *d, &notes));
+    EXPECT_EQ(notes, c.notes);
+    if (c.check) c.check(*d);
+  }
+}
+
+TEST(DataFile, NotesTextNamesTheFileAndShortensLongLists) {
+  DataFileNotes notes;
+  for (int i = 1; i <= 25; ++i) notes.push_back("[Schedule] Data" + std::to_string(i) + ": x");
+  const std::string text = DataFileNotesText("/d/a.dat", notes);
+  EXPECT_NE(text.find("/d/a.dat"), std::string::npos);
+  EXPECT_NE(text.find("Data20: x"), std::string::npos);
+  EXPECT_EQ(text.find("Data21: x"), std::string::npos);
+  EXPECT_NE(text.find("ほか 5 件"), std::string::npos);
+}
+
+// Times the "hh:mm:ss" field cannot hold are written as the nearest it can,
+// so the file reads back as written; a long time does not sort behind the
+// empty slots, where the writer would drop it.
+TEST(DataFile, WriterKeepsTimesWithinTheField) {
+  TempDir dir;
+  auto d = std::make_unique<DeviceData>();
+  SetStep(*d, 0, 0, kStepClock, 362439, 0, "");
+  SetStep(*d, 0, 1, kStepClock, -40000, 0, "");
+  SetRecord(*d, 0, 0, kTargetContact, 200000, {}, "");
+  WriteDataFile(dir.File("a.dat"), *d);
+  auto back = std::make_unique<DeviceData>();
+  DataFileNotes notes;
+  ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *back, &notes));
+  EXPECT_EQ(notes, DataFileNotes{});
+  std::set<int32_t> times = {back->Tables[0].Steps[0].Time, back->Tables[0].Steps[1].Time};
+  EXPECT_EQ(times, (std::set<int32_t>{0, 359999}));
+  EXPECT_EQ(back->Patterns[0].Records[0].Time, 200000);
 }
 
 TEST(DataFile, ScheduleSizeIsCappedAt200) {

@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "core/data/data_file.h"
+#include "core/data/ini_store.h"
+#include "core/io/text_file.h"
 #include "core/data/settings_file.h"
 #include "core/io/file_error.h"
 #include "core/text/text_list_file.h"
@@ -72,16 +74,22 @@ std::vector<Saver> Savers() {
        }},
       {"settings file",
        [](const std::string& path) -> std::optional<std::string> {
-         std::string error;
-         if (WriteSettingsFile(path, HdrInfo{}, &error)) return std::nullopt;
-         return error;
+         try {
+           WriteSettingsFile(path, HdrInfo{});
+         } catch (const FileError& e) {
+           return e.what();
+         }
+         return std::nullopt;
        }},
       {"text list (CSV export)",
        [](const std::string& path) -> std::optional<std::string> {
          std::vector<std::string> lines(20000, "\"2026/12/16\",\"東京\",\"06:47\",\"16:31\",\"9:44\"");
-         std::string error;
-         if (SaveListToFile(path, lines, &error)) return std::nullopt;
-         return error;
+         try {
+           SaveListToFile(path, lines);
+         } catch (const FileError& e) {
+           return e.what();
+         }
+         return std::nullopt;
        }},
   };
 }
@@ -252,7 +260,10 @@ TEST(FileFaults, EndlessOrHugeFilesAreRefusedWithTheirName) {
     WriteBytes(huge, "[Schedule]\r\nSize=1\r\nData1=");
     fs::resize_file(huge, 100u << 20);
   }
-  std::vector<std::string> paths = {huge};
+  // A file of line ends only: small, but every line would cost memory.
+  const std::string lines = dir.File("lines.dat");
+  WriteBytes(lines, std::string(kMaxFileLines + 1, '\n'));
+  std::vector<std::string> paths = {huge, lines};
   if (fs::exists("/dev/zero")) paths.push_back("/dev/zero");
   for (const auto& path : paths) {
     SCOPED_TRACE(path);
@@ -269,8 +280,19 @@ TEST(FileFaults, EndlessOrHugeFilesAreRefusedWithTheirName) {
 
     HdrInfo hdr;
     hdr.Area = 40;
-    EXPECT_FALSE(ReadSettingsFile(path, hdr));
+    EXPECT_THROW(ReadSettingsFile(path, hdr), FileError);
     EXPECT_EQ(hdr.Area, 40);
+    EXPECT_THROW(IniStore{path}, FileError);  // the program's own settings file
+  }
+  // The program never writes what it would refuse to read: a save over a
+  // file of nearly as many lines as are read, which the writer's lines
+  // would take past that, is refused and the file stays.
+  {
+    const std::string near = dir.File("near.dat");
+    WriteBytes(near, std::string(kMaxFileLines - 10, '\n'));
+    auto d = LargeDataSet();
+    EXPECT_THROW(WriteDataFile(near, *d), FileError);
+    EXPECT_EQ(fs::file_size(near), kMaxFileLines - 10);
   }
   // A save over a device that reads endlessly fails with its name as well.
   if (fs::exists("/dev/full")) {

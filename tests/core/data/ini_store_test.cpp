@@ -139,6 +139,30 @@ TEST(IniStore, DeleteKeyAndLineBreaksInValues) {
   EXPECT_FALSE(ini.SectionExists("Schedule"));
 }
 
+// A value comes back exactly as written, through the file as well: a send
+// history line "\"QUOTED\"" or " x " is what the operator typed and sends.
+TEST(IniStore, ValuesComeBackExactly) {
+  const std::string values[] = {"\"QUOTED\"", "'single'", " leading", "trailing ", "  ", "\"",
+                                "\"\"", "a \"b\" c", "\"half", "\t!Q\t", "普通"};
+  TempDir dir;
+  const std::string path = dir.File("a.ini");
+  {
+    IniStore ini(path);
+    for (size_t i = 0; i < std::size(values); ++i) ini.WriteString("H", "Item" + std::to_string(i), values[i]);
+    for (size_t i = 0; i < std::size(values); ++i) {
+      EXPECT_EQ(ini.ReadString("H", "Item" + std::to_string(i), "?"), values[i]) << i;
+    }
+    ini.Save();
+  }
+  const IniStore back(path);
+  for (size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_EQ(back.ReadString("H", "Item" + std::to_string(i), "?"), values[i]) << i;
+  }
+  // Plain values are written plainly, as the Windows version writes them.
+  EXPECT_NE(ReadBytes(path).find("Item10=\x95\x81\x92\xCA\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(path).find("Item0=\"\"QUOTED\"\"\r\n"), std::string::npos);
+}
+
 TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
   static const char kUtf16[] = "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0N\0a\0m\0e\0=\0\x71\x67\xAC\x4E";
   TempDir dir;

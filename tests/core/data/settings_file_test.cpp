@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/io/file_error.h"
 #include "tests/support/temp_dir.h"
 
 namespace varnel {
@@ -18,18 +19,18 @@ std::vector<int> Fields(const HdrInfo& h) {
 TEST(SettingsFile, WritesOneLineOfSevenHexPairs) {
   TempDir dir;
   const std::string path = dir.File("a.cfg");
-  ASSERT_TRUE(WriteSettingsFile(path, HdrInfo{}));
+  WriteSettingsFile(path, HdrInfo{});
   EXPECT_EQ(ReadBytes(path), "0300000300000D\r\n");
 
   HdrInfo midi;
   midi.Ser1Prty = 2;
   midi.Ser2Baud = 5;
   midi.Area = 48;
-  ASSERT_TRUE(WriteSettingsFile(path, midi));
+  WriteSettingsFile(path, midi);
   EXPECT_EQ(ReadBytes(path), "03020005000030\r\n");
 
   HdrInfo back;
-  ASSERT_TRUE(ReadSettingsFile(path, back));
+  ReadSettingsFile(path, back);
   EXPECT_EQ(Fields(back), Fields(midi));
 }
 
@@ -54,7 +55,7 @@ TEST(SettingsFile, ReadsFieldsWithDefaultsForBadPairs) {
     WriteBytes(dir.File("a.cfg"), c.bytes);
     HdrInfo hdr;
     hdr.Ser1Baud = 9;
-    ASSERT_TRUE(ReadSettingsFile(dir.File("a.cfg"), hdr));
+    ReadSettingsFile(dir.File("a.cfg"), hdr);
     EXPECT_EQ(Fields(hdr), c.fields);
     EXPECT_TRUE(hdr.HdrInfoChanged);
   }
@@ -74,23 +75,32 @@ TEST(SettingsFile, RefusesFilesThatAreNotOneLineOf14Characters) {
     WriteBytes(dir.File("a.cfg"), bytes);
     HdrInfo hdr;
     hdr.Area = 3;
-    EXPECT_FALSE(ReadSettingsFile(dir.File("a.cfg"), hdr));
+    try {
+      ReadSettingsFile(dir.File("a.cfg"), hdr);
+      ADD_FAILURE() << "expected a FileError";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Reason(), kNotSettingsText);
+      EXPECT_EQ(e.Path(), dir.File("a.cfg"));
+    }
     EXPECT_EQ(Fields(hdr), (std::vector<int>{3, 0, 0, 3, 0, 0, 3}));
     EXPECT_FALSE(hdr.HdrInfoChanged);
   }
   TempDir dir;
   HdrInfo hdr;
-  EXPECT_FALSE(ReadSettingsFile(dir.File("missing.cfg"), hdr));
-  EXPECT_FALSE(ReadSettingsFile(dir.path(), hdr));
+  EXPECT_THROW(ReadSettingsFile(dir.File("missing.cfg"), hdr), FileError);
+  EXPECT_THROW(ReadSettingsFile(dir.path(), hdr), FileError);
   EXPECT_FALSE(hdr.HdrInfoChanged);
 }
 
 TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
   TempDir dir;
-  std::string error;
-  EXPECT_FALSE(WriteSettingsFile(dir.File("no/a.cfg"), HdrInfo{}, &error));
-  EXPECT_NE(error.find(dir.File("no/a.cfg")), std::string::npos);
-  EXPECT_FALSE(WriteSettingsFile("/dev/full", HdrInfo{}, &error));
+  try {
+    WriteSettingsFile(dir.File("no/a.cfg"), HdrInfo{});
+    ADD_FAILURE() << "expected a FileError";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(dir.File("no/a.cfg")), std::string::npos);
+  }
+  EXPECT_THROW(WriteSettingsFile("/dev/full", HdrInfo{}), FileError);
 }
 
 }  // namespace

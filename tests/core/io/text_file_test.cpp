@@ -113,12 +113,102 @@ TEST(WriteFileAtomic, WriteFailingPartWayKeepsThePreviousFile) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.dat"});
 }
 
-TEST(WriteFileAtomic, DeviceIsWrittenDirectlyAndAFullOneFails) {
-  WriteFileAtomic("/dev/null", "ok");
-  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_THROW(WriteFileAtomic("/dev/full", "data"), FileError);
-  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+// What is not a regular file is refused at once, for reading and for
+// saving, with the file's name and what it is: a pipe would block, a device
+// would take the bytes somewhere else or never end.
+TEST(FileTypes, NonRegularFilesAreRefusedAtOnce) {
+  TempDir dir;
+  const std::string fifo = dir.File("pipe.dat");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("pipe.dat", dir.File("to-pipe.dat"));
+  std::filesystem::create_directory(dir.File("folder.dat"));
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {fifo, "通常のファイルではありません"},
+      {dir.File("to-pipe.dat"), "通常のファイルではありません"},
+      {dir.File("folder.dat"), "フォルダです"},
+  };
+  for (const char* dev : {"/dev/null", "/dev/full", "/dev/zero"}) {
+    if (std::filesystem::exists(dev)) cases.push_back({dev, "通常のファイルではありません"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      ReadFileBytes(c.path);
+      ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Path(), c.path);
+      EXPECT_EQ(e.Reason(), std::string("読み込めません (") + c.reason + ")");
+    }
+    try {
+      WriteFileAtomic(c.path, "data");
+      ADD_FAILURE() << "save";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Path(), c.path);
+      EXPECT_EQ(e.Reason(), std::string("保存できません (") + c.reason + ")");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.dat")));
+}
+
+// A link whose target does not exist yet (a share not mounted, a file not
+// made) stays a link; the file is made where it points.
+TEST(WriteFileAtomic, DanglingLinkKeepsTheLink) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("share"));
+  std::filesystem::create_symlink("share/real.dat", dir.File("link.dat"));
+  std::filesystem::create_symlink(dir.File("link.dat"), dir.File("link2.dat"));  // a chain
+  WriteFileAtomic(dir.File("link2.dat"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.dat")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link2.dat")));
+  EXPECT_EQ(ReadBytes(dir.File("share/real.dat")), "new");
+  // A loop of links is an error, not a hang.
+  std::filesystem::create_symlink("loop-b", dir.File("loop-a"));
+  std::filesystem::create_symlink("loop-a", dir.File("loop-b"));
+  EXPECT_THROW(WriteFileAtomic(dir.File("loop-a"), "x"), FileError);
+}
+
+// File names up to the file system's limit can be saved: the temporary
+// name is short whatever the target's.
+TEST(WriteFileAtomic, LongestFileNamesCanBeSaved) {
+  TempDir dir;
+  for (const size_t length : {size_t{243}, size_t{250}, size_t{255}}) {
+    const std::string path = dir.File(std::string(length - 4, 'a') + ".dat");
+    WriteFileAtomic(path, "x");
+    EXPECT_EQ(ReadBytes(path), "x") << length;
+  }
+}
+
+// A save killed between writing and renaming leaves its temporary file;
+// the next save of that file removes it, and nothing of other files.
+TEST(WriteFileAtomic, LeftoversOfAKilledSaveGoAtTheNextSave) {
+  TempDir dir;
+  const std::string path = dir.File("a.dat");
+  WriteBytes(path, "old");
+  const std::string mine = dir.File(TemporaryPrefix("a.dat") + "k1ll3d00");
+  const std::string old_form = dir.File(".a.dat.tmpk1ll3d00");
+  const std::string other = dir.File(TemporaryPrefix("b.dat") + "k1ll3d00");
+  for (const auto& f : {mine, old_form, other}) WriteBytes(f, "half");
+  WriteFileAtomic(path, "new");
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_FALSE(std::filesystem::exists(mine));
+  EXPECT_FALSE(std::filesystem::exists(old_form));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_LT(TemporaryPrefix(std::string(255, 'x')).size(), 16u);
+}
+
+// The program never writes a file it would refuse to read.
+TEST(WriteFileAtomic, MoreThanTheReadLimitIsRefused) {
+  TempDir dir;
+  const std::string path = dir.File("a.dat");
+  WriteBytes(path, "old");
+  EXPECT_THROW(WriteFileAtomic(path, std::string(kMaxFileBytes + 1, '\n')), FileError);
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.dat"});
 }
 
 TEST(TextFile, WritesCp932AndReadsBack) {

@@ -35,7 +35,10 @@ class FakeStore : public DataFileStore {
   std::map<std::string, std::unique_ptr<DeviceData>> files;
   bool fail_writes = false;
 
-  bool Read(const std::string& path, DeviceData& data) override {
+  std::map<std::string, DataFileNotes> notes_of;
+
+  bool Read(const std::string& path, DeviceData& data, DataFileNotes& notes) override {
+    if (const auto n = notes_of.find(path); n != notes_of.end()) notes = n->second;
     if (path == "/data/bad.dat") {
       data.Schedule[0].Kind = kSchDated;
       throw std::runtime_error("不正な日付です");
@@ -168,6 +171,48 @@ TEST_F(FileSessionTest, OpenThatStopsEarlyChangesNothing) {
     EXPECT_EQ(data->Schedule[0].Kind, kSchEmpty);
     EXPECT_FALSE(data->Tables[0].SendPending);
     EXPECT_EQ(prompter.errors.size(), c.errors);
+  }
+}
+
+// A file that held what could not be read: one warning on open, and a
+// question before a save over that file makes the loss permanent; another
+// file, or the same one after it was saved once, asks nothing.
+TEST_F(FileSessionTest, IncompleteFileWarnsOnOpenAndAsksBeforeSavingOverIt) {
+  AddFile("/data/old.dat", 1);
+  store.notes_of["/data/old.dat"] = {"[Schedule] Data2: 日付が yyyy/mm/dd の形ではありません"};
+  dialogs.open_answer = "/data/old.dat";
+  ASSERT_TRUE(session.Open());
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_NE(prompter.errors[0].find("/data/old.dat"), std::string::npos);
+  EXPECT_NE(prompter.errors[0].find("[Schedule] Data2"), std::string::npos);
+  EXPECT_EQ(data->Schedule[0].TableNo, 1);  // what could be read is there
+
+  struct Step {
+    const char* name;
+    bool save_as;
+    const char* target;  // for Save As
+    std::deque<Answer> answers;
+    bool saved;
+    size_t questions;
+  };
+  const Step steps[] = {
+      {"no keeps the file", false, nullptr, {Answer::No}, false, 1},
+      {"save as another file asks nothing", true, "/data/new.dat", {}, true, 0},
+      {"save as the same file asks", true, "/data/old.dat", {Answer::Yes}, true, 1},
+      {"once saved, saving again asks nothing", false, nullptr, {}, true, 0},
+  };
+  state.DataFileName = "/data/old.dat";
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.name);
+    store.files.erase("/data/new.dat");
+    prompter.asked.clear();
+    prompter.answers = st.answers;
+    state.FileModified = true;
+    const bool saved = st.save_as ? (dialogs.save_answer = st.target, session.SaveAs()) : session.Save();
+    EXPECT_EQ(saved, st.saved);
+    ASSERT_EQ(prompter.asked.size(), st.questions);
+    if (st.questions) EXPECT_EQ(prompter.asked[0], std::string("確認:") + kAskSaveOverNotesText);
+    if (st.save_as) state.DataFileName = "/data/old.dat";
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace varnel {
 namespace {
 
@@ -24,6 +26,33 @@ TEST(FormPlacement, StoredPlacementIsPulledBackOnOneScreenOnly) {
   EXPECT_EQ(two.rect, (Rect{2500, -40, 1000, 700}));
 }
 
+// Hand-edited or broken settings: nothing overflows, and on one screen the
+// window lands on it at a size that fits.
+TEST(FormPlacement, ExtremeStoredValuesAreHeldToTheScreen) {
+  struct Case {
+    const char* name;
+    int left, top, width, height;
+    int screens;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"far right and down", 2147483647, 2147483647, 800, 600, 1, {1120, 480, 800, 600}},
+      {"far left and up", INT_MIN, INT_MIN, 800, 600, 1, {0, 0, 800, 600}},
+      {"larger than the screen", 10, 10, 2147483647, 2147483647, 1, {0, 0, 1920, 1080}},
+      {"no size", 10, 10, -5, 0, 1, {10, 10, 50, 50}},
+      {"two screens: within 16 bits", 2147483647, INT_MIN, 2147483647, 600, 2, {32767, -32767, 32767, 600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySettingsStore ini;
+    SaveFormPlacement(ini, {c.left, c.top, c.width, c.height}, WinState::Normal);
+    EXPECT_EQ(LoadFormPlacement(ini, {}, 800, 600, kScreen, c.screens).rect, c.expected);
+    SaveNamedFormPlacement(ini, "SunList", {c.left, c.top, c.width, c.height}, false);
+    EXPECT_EQ(LoadNamedFormPlacement(ini, "SunList", {}, {5, 5, 300, 300}, false, kScreen, c.screens),
+              c.expected);
+  }
+}
+
 TEST(FormPlacement, NamedWindowsKeepTheirSizeWhenFixed) {
   MemorySettingsStore ini;
   SaveNamedFormPlacement(ini, "SunList", {10, 20, 500, 400}, false);
@@ -40,10 +69,11 @@ TEST(ColWidths, DefaultsStoredValuesAndSkippedColumns) {
   ini.WriteInt("G", "ColWidth1", 120);
   ini.WriteInt("G", "ColWidth2", 0);   // leaves the column as it is
   ini.WriteInt("G", "ColWidth3", 77);  // default out of range: skipped
+  ini.WriteInt("G", "ColWidth4", 2147483647);  // held to the widest column
   const auto widths = LoadColWidths(ini, "G", {64, 64, 64, 64, 64}, {30, 80, 80, 1200, 180, 55}, 1);
-  EXPECT_EQ(widths, (std::vector<int>{30, 120, 64, 64, 180}));
+  EXPECT_EQ(widths, (std::vector<int>{30, 120, 64, 64, 1199}));
   SaveColWidths(ini, "H", widths);
-  EXPECT_EQ(ini.ReadInt("H", "ColWidth4", -1), 180);
+  EXPECT_EQ(ini.ReadInt("H", "ColWidth4", -1), 1199);
 }
 
 TEST(ComboHistory, StopsAtTheFirstEmptyItemAndSkipsRepeats) {

@@ -17,7 +17,7 @@ class NoDialogs : public FileDialogs {
 
 class NoFiles : public DataFileStore {
  public:
-  bool Read(const std::string&, DeviceData&) override { return false; }
+  bool Read(const std::string&, DeviceData&, DataFileNotes&) override { return false; }
   void Write(const std::string&, DeviceData&) override {}
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/session/prompter.h"
+#include "core/common/prompter.h"
 
 namespace varnel::testing {
 

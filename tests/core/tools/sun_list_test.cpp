@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar/area_table.h"
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 
 namespace varnel {
 namespace {

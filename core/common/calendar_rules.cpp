@@ -1,4 +1,4 @@
-#include "core/calendar/calendar_rules.h"
+#include "core/common/calendar_rules.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/data/programme_text.h"
+#include "core/tools/programme_text.h"
 
 #include "core/data/data_file.h"
 #include "core/params/param_codec.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/data/date_value.h"
+#include "core/common/date_value.h"
 
 namespace varnel {
 

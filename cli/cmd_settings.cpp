@@ -1,0 +1,56 @@
+// varnel settings: read or write one key of the program's settings file in
+// its config folder, as the window keeps it (so scripts need not parse the
+// file themselves).
+
+#include <filesystem>
+#include <ostream>
+
+#include "cli/command.h"
+#include "core/data/ini_store.h"
+#include "core/io/file_error.h"
+#include "platform/config_dir.h"
+
+namespace varnel::cli {
+namespace {
+
+// A value is one line; the file could not keep a line break in it.
+bool OneLine(const std::string& text) {
+  return text.find_first_of("\r\n") == std::string::npos;
+}
+
+int Run(const std::vector<std::string>& args, CommandIo& io) {
+  if (args.empty()) throw UsageError{"get or set is needed"};
+  const std::string path = platform::SettingsFilePath(platform::ConfigDir());
+  if (args[0] == "get") {
+    if (args.size() != 3) throw UsageError{"get needs a section and a key"};
+    const IniStore ini(path);
+    // A key that is not set: exit 1 without a message (a file that cannot
+    // be read throws, and its message is shown).
+    if (!ini.ValueExists(args[1], args[2])) return kExitFailed;
+    io.out << ini.ReadString(args[1], args[2], "") << "\n";
+    return kExitOk;
+  }
+  if (args[0] == "set") {
+    if (args.size() != 4) throw UsageError{"set needs a section, a key and a value"};
+    for (const auto& a : args) {
+      if (!OneLine(a)) throw UsageError{"a section, key or value cannot hold a line break"};
+    }
+    if (args[1].empty() || args[2].empty()) throw UsageError{"the section and the key cannot be empty"};
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (ec) throw FileError(path, "保存できません (" + ec.message() + ")");
+    IniStore ini(path);
+    ini.WriteString(args[1], args[2], args[3]);
+    ini.Save();
+    return kExitOk;
+  }
+  throw UsageError{"unknown action: " + args[0]};
+}
+
+VARNEL_COMMAND(Command{"settings", "get SECTION KEY | set SECTION KEY VALUE",
+                       "read (exit 1 when the key is not set) or write one key of the program's settings "
+                       "file",
+                       Run});
+
+}  // namespace
+}  // namespace varnel::cli

@@ -1,0 +1,81 @@
+// varnel settings: one key of the program's settings file, read and written
+// as the window does, run as a process.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/io/text_codec.h"
+#include "tests/support/processes.h"
+
+namespace varnel {
+namespace {
+
+using test::ReadBytes;
+using test::RunResult;
+using test::RunVarnel;
+using test::TempDir;
+using test::WriteBytes;
+
+TEST(VarnelSettings, SetThenGetKeepsTheRestOfTheFile) {
+  TempDir dir;
+  const std::string config = dir.File("config");  // not there yet: set creates it
+  const std::string ini = config + "/varnel-utility.ini";
+
+  RunResult r = RunVarnel({"settings", "get", "Option", "UsbPort"}, config);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");  // not set is no error
+
+  r = RunVarnel({"settings", "set", "Option", "UsbPort", "3"}, config);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  r = RunVarnel({"settings", "get", "option", "usbport"}, config);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "3\n");
+
+  // A file the window wrote as UTF-16LE (a free-send text CP932 cannot
+  // carry) is read and written in that form.
+  const std::string text = "[TxStrHistory]\r\nItem1=café\r\n[Option]\r\nUsbPort=7\r\n";
+  WriteBytes(ini, EncodeUtf16LeBom(text));
+  r = RunVarnel({"settings", "get", "Option", "UsbPort"}, config);
+  EXPECT_EQ(r.out, "7\n") << r.err;
+  ASSERT_EQ(RunVarnel({"settings", "set", "Option", "UsbPort", "1"}, config).exit_code, 0);
+  EXPECT_EQ(ReadBytes(ini), EncodeUtf16LeBom("[TxStrHistory]\r\nItem1=café\r\n[Option]\r\nUsbPort=1\r\n"));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"config"});
+}
+
+TEST(VarnelSettings, BadUseAndUnreadableFiles) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"no action", {"settings"}, 2},
+      {"unknown action", {"settings", "list"}, 2},
+      {"get without a key", {"settings", "get", "Option"}, 2},
+      {"set without a value", {"settings", "set", "Option", "UsbPort"}, 2},
+      {"a line break in the value", {"settings", "set", "Option", "UsbPort", "1\n[Evil]"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const RunResult r = RunVarnel(c.args, dir.path());
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    EXPECT_NE(r.err, "");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+  }
+
+  // A folder where the file should be: the message names it.
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("varnel-utility.ini"));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"settings", "get", "Option", "UsbPort"},
+        std::vector<std::string>{"settings", "set", "Option", "UsbPort", "1"}}) {
+    const RunResult r = RunVarnel(args, dir.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(dir.File("varnel-utility.ini")), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace varnel
