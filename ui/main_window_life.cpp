@@ -16,7 +16,7 @@
 #include "ui/inplace_panels.h"
 #include "ui/main_window.h"
 #include "ui/pages/grid_view.h"
-#include "ui/pages/number_grid_page.h"
+#include "ui/pages/pattern_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/table_page.h"
 #include "ui/pages/setup_page.h"

@@ -43,7 +43,16 @@ enum class Act : int {
   SortTbl,
   ShiftTblTime,
   CopyFromTable,
-  // the pattern page's commands join here
+  // the pattern page (its test run stands with the remote commands)
+  CopyPtnRec,
+  PastePtnRec,
+  DelPtnRec,
+  DelAllPtnRec,
+  ClrAllPtn,
+  SortPtn,
+  ShiftPtnTime,
+  CopyFromPtn,
+  InpPtnPrm,
   // リモート(&R) and the pattern page's test run
   Connect,
   DisConnect,
@@ -107,5 +116,6 @@ const MenuList& HelpMenu();
 const MenuList& ToolBar();
 const MenuList& SchedPopupMenu();
 const MenuList& TablePopupMenu();
+const MenuList& PatternPopupMenu();
 
 }  // namespace varnel::ui

@@ -106,6 +106,7 @@ void Seed(EditWorld& w) {
   w.data->Patterns[0].Records[0].Comment = "点灯";
   w.data->Patterns[5].Records[0].Target = kTargetContact;
   w.state.CurTableIndex = 0;
+  w.state.CurPatternIndex = 0;
 }
 
 class RandomEdits : public ::testing::TestWithParam<uint32_t> {};
@@ -120,9 +121,11 @@ TEST_P(RandomEdits, EveryStepIsValidUndoableAndSurvivesTheFile) {
   std::vector<RandomMove> moves;
   AddScheduleMoves(moves);
   AddTableMoves(moves);
+  AddPatternMoves(moves);
   std::vector<DataCheck> checks;
   AddScheduleChecks(checks);
   AddTableChecks(checks);
+  AddPatternChecks(checks);
   int total_weight = 0;
   for (const auto& m : moves) total_weight += m.weight;
   // Undo and redo come about one move in nine and one in eighteen, whatever

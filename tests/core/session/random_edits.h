@@ -13,6 +13,7 @@
 
 #include "core/common/clock.h"
 #include "core/session/edit_session.h"
+#include "core/session/pattern_editor.h"
 #include "core/session/schedule_editor.h"
 #include "core/session/table_editor.h"
 #include "tests/support/script_prompter.h"
@@ -22,7 +23,7 @@ namespace varnel::test {
 // The data set, the window state and the pages' rules the moves drive.
 struct EditWorld {
   explicit EditWorld(uint32_t seed, int history_steps)
-      : edits(*data, state, history_steps), schedule(edits, prompter, clock), table(edits, prompter), rng(seed) {
+      : edits(*data, state, history_steps), schedule(edits, prompter, clock), table(edits, prompter), pattern(edits, prompter), rng(seed) {
     state.CurYear = 2025;
   }
 
@@ -33,6 +34,7 @@ struct EditWorld {
   FixedClock clock{EncodeDate(2025, 6, 15) + EncodeTime(10, 30, 0)};
   ScheduleEditor schedule;
   TableEditor table;
+  PatternEditor pattern;
   std::mt19937 rng;
 
   // A whole number from lo to hi, both included.
@@ -63,5 +65,11 @@ void AddScheduleChecks(std::vector<DataCheck>& checks);
 void AddTableMoves(std::vector<RandomMove>& moves);
 // Step kinds, times and pattern numbers in range.
 void AddTableChecks(std::vector<DataCheck>& checks);
+
+// The pattern page's moves: typed times, parameters and comments, the target
+// list, keys, the commands, the assistant and choosing a pattern.
+void AddPatternMoves(std::vector<RandomMove>& moves);
+// Record targets, times and serial byte counts in range.
+void AddPatternChecks(std::vector<DataCheck>& checks);
 
 }  // namespace varnel::test
