@@ -9,12 +9,14 @@
 
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/param_input_dialog.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
 #include "ui/inplace_panels.h"
-#include "ui/pages/number_grid_page.h"
+#include "ui/pages/pattern_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
+#include "ui/pages/table_page.h"
 #include "ui/qt_text.h"
 #include "ui/toolbar_icons.h"
 #include "ui/tools/tool_actions.h"
@@ -31,7 +33,9 @@ MainWindow::MainWindow(MainWindowDeps deps)
       dialogs_(deps_.dialogs ? *deps_.dialogs : static_cast<FileDialogs&>(qt_dialogs_)),
       session_(*data_, state_, prompter_, dialogs_, *deps_.files, deps_.home_dir),
       edits_(*data_, state_),
-      sched_editor_(edits_, prompter_, *deps_.clock) {
+      sched_editor_(edits_, prompter_, *deps_.clock),
+      table_editor_(edits_, prompter_),
+      pattern_editor_(edits_, prompter_) {
   setObjectName("VNLUtlForm");
   setProperty("helpContext", kHelpMainWindow);
   resize(739, 663);
@@ -53,6 +57,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
   link_actions_ = new LinkActions(*this, *deps_.ports, session_, prompter_, *deps_.clock, log_page_);
   tool_actions_ = new ToolActions(
       *this, {deps_.ini, deps_.clock, &prompter_, &dialogs_, deps_.home_dir, deps_.area_names});
+  link_actions_->param_counter = [this] { return pattern_page_->ParamCounter(); };
   BuildMenus();
   // F1 anywhere in the program opens the topic of what has the focus.
   qApp->installEventFilter(this);
@@ -107,7 +112,6 @@ void MainWindow::BuildMenus() {
   add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu, RemoteMenu());
   // Always in the menu bar; greyed while it holds no tool.
   tools_menu_ = add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu, ToolsMenu());
-  tool_actions_->AddToMenu(tools_menu_);
   add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu, SettingsMenu());
   add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow, HelpMenu());
 
@@ -131,8 +135,12 @@ void MainWindow::BuildPages() {
   pages_->setStyleSheet("QTabBar::tab { width: 140px; }");
   schedule_page_ = new SchedulePage(sched_editor_, state_, *inplace_, pages_);
   schedule_page_->AttachActions(*actions_);
-  table_page_ = new NumberGridPage(NumberGridPage::kTables, edits_, state_, pages_);
-  pattern_page_ = new NumberGridPage(NumberGridPage::kPatterns, edits_, state_, pages_);
+  table_page_ = new TablePage(table_editor_, *inplace_, pages_);
+  table_page_->AttachActions(*actions_);
+  assistant_ = new PrmInpForm(this);
+  pattern_page_ = new PatternPage(pattern_editor_, *inplace_,
+                                  [this](const std::string& text) { return assistant_->Ask(text); }, pages_);
+  pattern_page_->AttachActions(*actions_);
   setup_page_ = new SetupPage(data_->Hdr, deps_.area_names, pages_);
   log_page_ = new LogPage(pages_);
   connect(log_page_, &LogPage::CloseRequested, this, [this] {
@@ -152,11 +160,19 @@ void MainWindow::BuildPages() {
     UpdateActions();
   });
   connect(schedule_page_, &SchedulePage::CurrentMoved, this, &MainWindow::UpdateActions);
-  connect(table_page_, &NumberGridPage::Refreshed, this, [this] {
+  connect(table_page_, &TablePage::Refreshed, this, [this] {
     UpdateTitle();
+    UpdateActions();
     panels_->SetText(1, {});
   });
-  connect(pattern_page_, &NumberGridPage::Refreshed, this, &MainWindow::UpdateTitle);
+  connect(table_page_, &TablePage::Status, this, [this](const QString& text) { panels_->SetText(1, text); });
+  connect(table_page_, &TablePage::CurrentMoved, this, &MainWindow::UpdateActions);
+  connect(pattern_page_, &PatternPage::Refreshed, this, [this] {
+    UpdateTitle();
+    UpdateActions();
+  });
+  connect(pattern_page_, &PatternPage::CurrentMoved, this, &MainWindow::UpdateActions);
+  connect(pattern_page_, &PatternPage::ParamEditEnded, this, [this] { panels_->SetText(2, {}); });
   // A change of the general settings starts the edit history again.
   connect(setup_page_, &SetupPage::Changed, this, [this] {
     edits_.ClearHistory();
@@ -184,8 +200,8 @@ void MainWindow::SetLogSheetVisible(bool visible) {
 void MainWindow::PageChanging(int new_index) {
   const auto left = static_cast<Page>(shown_page_);
   shown_page_ = new_index;
-  if (left == Page::Table) table_page_->Refresh(true);
-  if (left == Page::Pattern) pattern_page_->Refresh(true);
+  if (left == Page::Table) table_page_->Refresh(true, true);
+  if (left == Page::Pattern) pattern_page_->Refresh(true, true);
   inplace_->HideAll();
   panels_->SetText(1, {});
   panels_->SetText(2, {});
@@ -208,6 +224,8 @@ void MainWindow::UpdateActions() {
   a[Act::Undo]->setEnabled(EditMenuEnabled(page) && edits_.CanUndo());
   a[Act::Redo]->setEnabled(EditMenuEnabled(page) && edits_.CanRedo());
   schedule_page_->UpdateActions(a);
+  table_page_->UpdateActions(a);
+  pattern_page_->UpdateActions(a);
   if (link_actions_) link_actions_->UpdateActions();
   if (tool_actions_) tool_actions_->UpdateActions();
 }
@@ -232,9 +250,15 @@ void MainWindow::RefreshParts(const EditScope& scope) {
 
 void MainWindow::ShowHdrInfo() { setup_page_->ShowHdrInfo(); }
 
-void MainWindow::RefreshTablePage(bool normalise) { table_page_->Refresh(normalise); }
+// A table is put in order only while its page is shown.
+void MainWindow::RefreshTablePage(bool normalise) {
+  table_page_->Refresh(normalise, CurrentPage() == Page::Table);
+}
 
-void MainWindow::RefreshPatternPage(bool normalise) { pattern_page_->Refresh(normalise); }
+// A pattern is put in order only while its page is shown.
+void MainWindow::RefreshPatternPage(bool normalise) {
+  pattern_page_->Refresh(normalise, CurrentPage() == Page::Pattern);
+}
 
 void MainWindow::RefreshSchedule() { schedule_page_->Refresh(); }
 

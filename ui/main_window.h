@@ -16,7 +16,9 @@
 #include "core/session/edit_session.h"
 #include "core/session/file_session.h"
 #include "core/session/page_rules.h"
+#include "core/session/pattern_editor.h"
 #include "core/session/schedule_editor.h"
+#include "core/session/table_editor.h"
 #include "core/session/settings_store.h"
 #include "core/session/window_state.h"
 #include "ui/actions/action_registry.h"
@@ -28,7 +30,9 @@
 namespace varnel::ui {
 
 class SchedulePage;
-class NumberGridPage;
+class TablePage;
+class PatternPage;
+class PrmInpForm;
 class SetupPage;
 class OptionsDialog;
 class AboutBox;
@@ -78,8 +82,10 @@ class MainWindow : public QMainWindow {
   void RefreshSchedule();
 
   SchedulePage* schedule_page() const { return schedule_page_; }
-  NumberGridPage* table_page() const { return table_page_; }
-  NumberGridPage* pattern_page() const { return pattern_page_; }
+  TablePage* table_page() const { return table_page_; }
+  PatternPage* pattern_page() const { return pattern_page_; }
+  // The parameter input assistant the pattern page opens.
+  PrmInpForm* param_assistant() const { return assistant_; }
   SetupPage* setup_page() const { return setup_page_; }
   OptionsDialog* options_dialog() const { return options_; }
   AboutBox* about_box() const { return about_; }
@@ -136,12 +142,15 @@ class MainWindow : public QMainWindow {
   FileSession session_;
   EditSession edits_;
   ScheduleEditor sched_editor_;
+  TableEditor table_editor_;
+  PatternEditor pattern_editor_;
   std::unique_ptr<ActionRegistry> actions_;
 
   QTabWidget* pages_ = nullptr;
   SchedulePage* schedule_page_ = nullptr;
-  NumberGridPage* table_page_ = nullptr;
-  NumberGridPage* pattern_page_ = nullptr;
+  TablePage* table_page_ = nullptr;
+  PatternPage* pattern_page_ = nullptr;
+  PrmInpForm* assistant_ = nullptr;
   SetupPage* setup_page_ = nullptr;
   LogPage* log_page_ = nullptr;
   LinkActions* link_actions_ = nullptr;

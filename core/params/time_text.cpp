@@ -32,6 +32,17 @@ int32_t ReadTimeText(std::string_view t) {
   return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
 }
 
+std::optional<int32_t> ReadShiftText(std::string_view text, int32_t limit) {
+  int32_t sign = 1;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    sign = text[0] == '-' ? -1 : 1;
+    text.remove_prefix(1);
+  }
+  const int32_t seconds = ReadTimeText(text);
+  if (seconds < 0 || seconds > limit) return std::nullopt;
+  return sign * seconds;
+}
+
 std::string PatternTimeText(int32_t seconds) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "--:%02d:%02d", seconds / 60, seconds % 60);

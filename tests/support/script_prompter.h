@@ -22,6 +22,7 @@ class ScriptPrompter final : public Prompter {
     std::string kind;  // "error", "warning", "yesno", "yesnocancel", "input"
     std::string text;
     std::string caption;
+    std::string initial;  // the text an input box starts with
     bool operator==(const Shown&) const = default;
   };
   std::vector<Shown> shown;
@@ -36,19 +37,19 @@ class ScriptPrompter final : public Prompter {
     yes_no_cancel = Answer::Cancel;
   }
 
-  void ShowError(const std::string& t, const std::string& c) override { shown.push_back({"error", t, c}); }
-  void ShowWarning(const std::string& t, const std::string& c) override { shown.push_back({"warning", t, c}); }
+  void ShowError(const std::string& t, const std::string& c) override { shown.push_back({"error", t, c, {}}); }
+  void ShowWarning(const std::string& t, const std::string& c) override { shown.push_back({"warning", t, c, {}}); }
   bool AskYesNo(const std::string& t, const std::string& c) override {
-    shown.push_back({"yesno", t, c});
+    shown.push_back({"yesno", t, c, {}});
     if (answers.empty()) return yes;
     return Next() == Answer::Yes;
   }
   Answer AskYesNoCancel(const std::string& t, const std::string& c) override {
-    shown.push_back({"yesnocancel", t, c});
+    shown.push_back({"yesnocancel", t, c, {}});
     return answers.empty() ? yes_no_cancel : Next();
   }
-  std::optional<std::string> InputBox(const std::string& c, const std::string& p, const std::string&) override {
-    shown.push_back({"input", p, c});
+  std::optional<std::string> InputBox(const std::string& c, const std::string& p, const std::string& i) override {
+    shown.push_back({"input", p, c, i});
     return input;
   }
   void Beep() override { ++beeps; }

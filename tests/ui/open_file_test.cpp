@@ -8,7 +8,10 @@
 #include <cstdlib>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/pages/number_grid_page.h"
+#include "ui/pages/pattern_page.h"
+#include "ui/pages/table_page.h"
+#include "ui/pages/table_page.h"
+#include "ui/pages/pattern_page.h"
 #include "ui/pages/schedule_page.h"
 
 namespace varnel::ui::testing {

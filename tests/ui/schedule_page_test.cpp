@@ -170,8 +170,12 @@ TEST_F(SchedulePageTest, EditMenuAndPopUpMenuFollowThePage) {
   EXPECT_TRUE(w.action("UndoAction")->isEnabled());
 
   // Other pages hide the schedule's commands; the general settings page greys the menu.
-  w.ShowPage(Page::Table);
-  EXPECT_EQ(VisibleCaptions(w.edit_menu()).join("|"), QString::fromUtf8("元に戻す(&Z)|やり直し(&Y)"));
+  for (Page page : {Page::Table, Page::Pattern, Page::Log}) {
+    w.ShowPage(page);
+    const QString shown = VisibleCaptions(w.edit_menu()).join("|");
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("元に戻す(&Z)|やり直し(&Y)"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("項目を"))) << shown.toStdString();
+  }
   w.ShowPage(Page::Setup);
   EXPECT_FALSE(w.edit_menu()->isEnabled());
   EXPECT_TRUE(w.edit_menu()->menuAction()->isVisible());

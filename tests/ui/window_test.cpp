@@ -10,7 +10,9 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/link/link_actions.h"
-#include "ui/pages/number_grid_page.h"
+#include "ui/pages/pattern_page.h"
+#include "ui/pages/table_page.h"
+#include "ui/pages/table_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
 

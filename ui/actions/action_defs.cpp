@@ -4,7 +4,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/session/pattern_editor.h"
 #include "core/session/schedule_editor.h"
+#include "core/session/table_editor.h"
 #include "ui/actions/action_ids.h"
 
 namespace varnel::ui {
@@ -14,6 +16,24 @@ namespace {
 ActionDef FromSched(Act id, SchedCommand c) {
   const CommandDef& d = SchedCommandDefOf(c);
   return {id, d.name, d.caption, "", d.shortcut, kSchedulePage};
+}
+
+// The time table page's commands, in the order of TableCommand.
+constexpr Act kTableActs[] = {Act::CopyTblStep, Act::PasteTblStep, Act::DelTblStep,   Act::DelAllTblStep,
+                              Act::ClrAllTbl,   Act::SortTbl,      Act::ShiftTblTime, Act::CopyFromTable};
+
+ActionDef FromTable(TableCommand c) {
+  const CommandDef& d = TableCommandDefOf(c);
+  return {kTableActs[static_cast<int>(c)], d.name, d.caption, "", d.shortcut, kTablePage};
+// The pattern page's commands, in the order of PatternCommand (the test run
+// last: it is a remote command with its own button).
+constexpr Act kPatternActs[] = {Act::CopyPtnRec,   Act::PastePtnRec, Act::DelPtnRec,   Act::DelAllPtnRec,
+                                Act::ClrAllPtn,    Act::SortPtn,     Act::ShiftPtnTime, Act::CopyFromPtn,
+                                Act::InpPtnPrm,    Act::ExePtnRec};
+
+ActionDef FromPattern(PatternCommand c) {
+  const CommandDef& d = PatternCommandDefOf(c);
+  return {kPatternActs[static_cast<int>(c)], d.name, d.caption, "", d.shortcut, kPatternPage};
 }
 
 // Standard shortcuts where the program's design gives none: Ctrl+O, Ctrl+S,
@@ -34,6 +54,23 @@ std::array<ActionDef, kActCount> BuildDefs() {
       FromSched(Act::UpSchItem, SchedCommand::Up),
       FromSched(Act::DownSchItem, SchedCommand::Down),
       FromSched(Act::SortSchItem, SchedCommand::Sort),
+      FromTable(TableCommand::Copy),
+      FromTable(TableCommand::Paste),
+      FromTable(TableCommand::Delete),
+      FromTable(TableCommand::DeleteAll),
+      FromTable(TableCommand::ClearAll),
+      FromTable(TableCommand::Sort),
+      FromTable(TableCommand::Shift),
+      FromTable(TableCommand::CopyFrom),
+      FromPattern(PatternCommand::Copy),
+      FromPattern(PatternCommand::Paste),
+      FromPattern(PatternCommand::Delete),
+      FromPattern(PatternCommand::DeleteAll),
+      FromPattern(PatternCommand::ClearAll),
+      FromPattern(PatternCommand::Sort),
+      FromPattern(PatternCommand::Shift),
+      FromPattern(PatternCommand::CopyFrom),
+      FromPattern(PatternCommand::ParamInput),
       {Act::Connect, "ConnectAction", "接続(&C)", "VARNEKにリモート接続", "", kAllPages},
       {Act::DisConnect, "DisConnectAction", "切断(&D)", "VARNEKから切断", "", kAllPages},
       {Act::GetAllInfo, "GetAllInfoAction", "データ受信(&R)", "VARNEKからデータを受信", "", kAllPages},
@@ -42,7 +79,7 @@ std::array<ActionDef, kActCount> BuildDefs() {
       {Act::LastExe, "LastExeAction", "前実行(&L)", "", "", kAllPages},
       {Act::SetTime, "SetTimeAction", "PCの時計に合わせる(&A)", "PCの時計に合わせる", "", kAllPages},
       {Act::InpTime, "InpTimeAction", "指定した時刻に合わせる(&I)...", "", "", kAllPages},
-      {Act::ExePtnRec, "ExePtnRecAction", "テスト実行", "", "", kPatternPage},
+      FromPattern(PatternCommand::TestRun),
       {Act::TxStr, "TxStrAction", "送出", "", "", kAllPages},
       {Act::CopyLog, "CopyLogAction", "クリップボードにコピー(&C)", "", "", kLogPage},
       {Act::ClrLog, "ClrLogAction", "ログ消去(&D)", "", "", kLogPage},
@@ -85,8 +122,46 @@ const MenuList& FileMenu() {
 const MenuList& EditMenu() {
   static const MenuList m{Act::Undo,      Act::Redo,        {},          Act::InsSchItem, {},
                           Act::DelSchItem, Act::DelAllSchItem, {},        Act::UpSchItem,  Act::DownSchItem,
-                          Act::SortSchItem, {},              Act::CopyLog, {},            Act::ClrLog,
+                          Act::SortSchItem, {},
+                          // the time table page: the pop-up menu's order, clearing all after deleting all
+                          Act::CopyTblStep, Act::PasteTblStep, {}, Act::DelTblStep, Act::DelAllTblStep,
+                          Act::ClrAllTbl, {}, Act::SortTbl, Act::ShiftTblTime, {}, Act::CopyFromTable, {},
+                          // the pattern page: the pop-up menu's order, clearing all after deleting all;
+                          // its parameter input stands after the log's copy
+                          Act::CopyPtnRec, Act::PastePtnRec, {}, Act::DelPtnRec, Act::DelAllPtnRec, Act::ClrAllPtn, {},
+                          Act::SortPtn, Act::ShiftPtnTime, {}, Act::CopyFromPtn, {},
+                          Act::CopyLog, Act::InpPtnPrm, {},            Act::ClrLog,
                           Act::ClrHistory};
+  return m;
+}
+
+const MenuList& TablePopupMenu() {
+  static const MenuList m = [] {
+    MenuList list;
+    for (const TableCommandItem& item : TableMenuOrder()) {
+      if (item.command) {
+        list.push_back(kTableActs[static_cast<int>(*item.command)]);
+      } else {
+        list.push_back(std::nullopt);
+      }
+    }
+    return list;
+  }();
+  return m;
+}
+
+const MenuList& PatternPopupMenu() {
+  static const MenuList m = [] {
+    MenuList list;
+    for (const PatternCommandItem& item : PatternMenuOrder()) {
+      if (item.command) {
+        list.push_back(kPatternActs[static_cast<int>(*item.command)]);
+      } else {
+        list.push_back(std::nullopt);
+      }
+    }
+    return list;
+  }();
   return m;
 }
 

@@ -34,8 +34,25 @@ enum class Act : int {
   UpSchItem,
   DownSchItem,
   SortSchItem,
-  // the time table page's commands join here
-  // the pattern page's commands join here
+  // the time table page
+  CopyTblStep,
+  PasteTblStep,
+  DelTblStep,
+  DelAllTblStep,
+  ClrAllTbl,
+  SortTbl,
+  ShiftTblTime,
+  CopyFromTable,
+  // the pattern page (its test run stands with the remote commands)
+  CopyPtnRec,
+  PastePtnRec,
+  DelPtnRec,
+  DelAllPtnRec,
+  ClrAllPtn,
+  SortPtn,
+  ShiftPtnTime,
+  CopyFromPtn,
+  InpPtnPrm,
   // リモート(&R) and the pattern page's test run
   Connect,
   DisConnect,
@@ -98,5 +115,7 @@ const MenuList& SettingsMenu();
 const MenuList& HelpMenu();
 const MenuList& ToolBar();
 const MenuList& SchedPopupMenu();
+const MenuList& TablePopupMenu();
+const MenuList& PatternPopupMenu();
 
 }  // namespace varnel::ui

@@ -77,6 +77,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     const QString mask = hooks_.mask(index.row() + 1, index.column());
     if (!mask.isEmpty()) editor->setInputMask(mask);
   }
+  if (limit_ && editor->inputMask().isEmpty()) editor->setMaxLength(limit_(index.row() + 1, index.column()));
   if (hooks_.report) {
     // Only a real change is reported while typing; the same text reported
     // again is the commit, which only the end of editing may give.
@@ -108,6 +109,40 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
 void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
   if (hooks_.closed) hooks_.closed();
   QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+QString LineEditMask(const char* edit_mask) {
+  const QStringList fields = QString::fromUtf8(edit_mask).split(';');
+  QString mask;
+  bool escaped = false;
+  for (const QChar c : fields[0]) {
+    if (escaped) {
+      mask += '\\';
+      mask += c;
+      escaped = false;
+      continue;
+    }
+    switch (c.unicode()) {
+      case '\\': escaped = true; break;
+      case '!': break;
+      case '0': mask += '9'; break;
+      case '9': mask += '0'; break;
+      case 'C': mask += 'X'; break;
+      case 'c': mask += 'x'; break;
+      case 'L': mask += 'A'; break;
+      case 'l': mask += 'a'; break;
+      case 'A': mask += 'N'; break;
+      case 'a': mask += 'n'; break;
+      case '>': case '<': mask += c; break;
+      default:
+        // A literal that the line editor would read as a mask character.
+        if (QStringLiteral("XxNnDdHhBb#[]{}").contains(c)) mask += '\\';
+        mask += c;
+        break;
+    }
+  }
+  const QString blank = fields.size() >= 3 && !fields[2].isEmpty() ? fields[2].left(1) : QStringLiteral(" ");
+  return mask + ';' + blank;
 }
 
 QString CellDelegate::EditorText(const QLineEdit* editor) {

@@ -13,6 +13,13 @@
 
 namespace varnel::ui {
 
+// The line editor's mask for an edit mask of the program's design: mask
+// characters, ";", whether literals are kept, ";", the blank ("!90:00;1;_").
+// The two forms differ: a required digit is 0 there and 9 here, an optional
+// one 9 there and 0 here, any character is c there and x here; the leading
+// "!" (trim leading blanks) has no counterpart and is dropped.
+QString LineEditMask(const char* edit_mask);
+
 // What a page's rules do with its cell editor. Grid rows are 1-based (the
 // heading is row 0), as the rules count them.
 struct CellEditHooks {
@@ -32,6 +39,8 @@ class CellDelegate : public QStyledItemDelegate {
   // For the schedule grid: the year the bars show.
   void SetYear(std::function<int()> year) { year_ = std::move(year); }
   void SetEditHooks(CellEditHooks hooks) { hooks_ = std::move(hooks); }
+  // The longest text an editor without a mask takes; the line editor's own when unset.
+  void SetEditLimit(std::function<int(int row, int col)> limit) { limit_ = std::move(limit); }
   // The cell a drop-down panel covers is not drawn.
   void SetCovered(std::function<bool(int row, int col)> covered) { covered_ = std::move(covered); }
 
@@ -49,6 +58,7 @@ class CellDelegate : public QStyledItemDelegate {
   std::function<int()> year_;
   std::function<bool(int, int)> covered_;
   CellEditHooks hooks_;
+  std::function<int(int, int)> limit_;
 };
 
 }  // namespace varnel::ui

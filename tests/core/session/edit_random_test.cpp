@@ -104,6 +104,9 @@ void Seed(EditWorld& w) {
   w.data->Patterns[0].Records[0].Target = kTargetContact;
   w.data->Patterns[0].Records[0].Params[0] = 1;
   w.data->Patterns[0].Records[0].Comment = "点灯";
+  w.data->Patterns[5].Records[0].Target = kTargetContact;
+  w.state.CurTableIndex = 0;
+  w.state.CurPatternIndex = 0;
 }
 
 class RandomEdits : public ::testing::TestWithParam<uint32_t> {};
@@ -117,16 +120,21 @@ TEST_P(RandomEdits, EveryStepIsValidUndoableAndSurvivesTheFile) {
 
   std::vector<RandomMove> moves;
   AddScheduleMoves(moves);
+  AddTableMoves(moves);
+  AddPatternMoves(moves);
   std::vector<DataCheck> checks;
   AddScheduleChecks(checks);
+  AddTableChecks(checks);
+  AddPatternChecks(checks);
   int total_weight = 0;
   for (const auto& m : moves) total_weight += m.weight;
-  constexpr int kUndoWeight = 12, kRedoWeight = 6;
+  // Undo and redo come about one move in nine and one in eighteen, whatever
+  // the pages' moves weigh.
+  const int kUndoWeight = total_weight / 8, kRedoWeight = total_weight / 16;
 
   // The test's own record of the history: the data set before each step that
   // can be undone, and after each step that can be redone.
   std::deque<Programme> past, future;
-  bool following = true;
   int undos = 0, redos = 0, kept = 0;
 
   Programme now(*w.data);
@@ -138,27 +146,23 @@ TEST_P(RandomEdits, EveryStepIsValidUndoableAndSurvivesTheFile) {
       name = "redo";
       const bool done = w.edits.Redo().has_value();
       now = Programme(*w.data);
-      if (following) {
-        ASSERT_EQ(done, !future.empty()) << "move " << i;
-        if (done) {
-          ASSERT_TRUE(now == future.back()) << "redo of move " << i << " is not exact";
-          past.push_back(std::move(before));
-          future.pop_back();
-          ++redos;
-        }
+      ASSERT_EQ(done, !future.empty()) << "move " << i;
+      if (done) {
+        ASSERT_TRUE(now == future.back()) << "redo of move " << i << " is not exact";
+        past.push_back(std::move(before));
+        future.pop_back();
+        ++redos;
       }
     } else if (draw >= total_weight) {
       name = "undo";
       const bool done = w.edits.Undo().has_value();
       now = Programme(*w.data);
-      if (following) {
-        ASSERT_EQ(done, !past.empty()) << "move " << i;
-        if (done) {
-          ASSERT_TRUE(now == past.back()) << "undo at move " << i << " is not exact";
-          future.push_back(std::move(before));
-          past.pop_back();
-          ++undos;
-        }
+      ASSERT_EQ(done, !past.empty()) << "move " << i;
+      if (done) {
+        ASSERT_TRUE(now == past.back()) << "undo at move " << i << " is not exact";
+        future.push_back(std::move(before));
+        past.pop_back();
+        ++undos;
       }
     } else {
       int pick = draw;
@@ -174,7 +178,13 @@ TEST_P(RandomEdits, EveryStepIsValidUndoableAndSurvivesTheFile) {
       move->run(w);
       now = Programme(*w.data);
       if (!move->kept_for_undo) {
-        following = false;
+        // Undo gives back whole parts: one put in order since a step was kept
+        // would come back unsorted, so the record starts again from here.
+        if (!(now == before)) {
+          w.edits.ClearHistory();
+          past.clear();
+          future.clear();
+        }
       } else if (!(now == before)) {
         // A change must have become an undo step, and dropped the redo side.
         ASSERT_TRUE(w.edits.CanUndo()) << name << " at move " << i;
