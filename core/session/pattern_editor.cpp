@@ -189,7 +189,7 @@ std::string PatternEditor::OpenEditor(GridCell at) {
         text = ParamBytesToText(rec.Params);
         param_editing_ = ParamEditing::Serial;
       } else if (rec.Target == kTargetContact) {
-        text = ContactParamText(rec);
+        text = ContactParamText(rec.Params);
         param_editing_ = ParamEditing::Contact;
       }
       break;
