@@ -25,6 +25,8 @@ constexpr Act kTableActs[] = {Act::CopyTblStep, Act::PasteTblStep, Act::DelTblSt
 ActionDef FromTable(TableCommand c) {
   const CommandDef& d = TableCommandDefOf(c);
   return {kTableActs[static_cast<int>(c)], d.name, d.caption, "", d.shortcut, kTablePage};
+}
+
 // The pattern page's commands, in the order of PatternCommand (the test run
 // last: it is a remote command with its own button).
 constexpr Act kPatternActs[] = {Act::CopyPtnRec,   Act::PastePtnRec, Act::DelPtnRec,   Act::DelAllPtnRec,
