@@ -105,8 +105,8 @@ TEST_F(CheckedSend, FailedBackupStopsTheSend) {
   ASSERT_FALSE(sim.Path().empty());
   const RunResult r = Varnel({"send", kSample.string(), "--device", sim.Path()});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("時間表の取得に失敗しました"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("バックアップに失敗しました"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("receiving a time table failed"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the backup of the device's programme failed"), std::string::npos) << r.err;
   EXPECT_EQ(sim.Log().find("> :S"), std::string::npos);  // nothing was sent
 }
 
