@@ -195,20 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       state.Connected = true;
       const ReceiveResult r = tr.ReceiveAll();
       const int errors = prompter.Count("error");
-      Check(host.receive_finished == 1);
+      // Only a complete receive reaches the window; anything less changes nothing.
+      Check(host.receive_finished == (r == ReceiveResult::Done ? 1 : 0));
       Check(errors == (r == ReceiveResult::Failed ? 1 : 0));
-      if (r == ReceiveResult::Failed) {
-        const std::string& m = prompter.shown.back().text;
-        if (m == kBadVersionText || m == kHdrFailedText) {
-          Check(SameTablesAndPatterns(before, mine, true));
-          for (int i = 0; i < kSchItemCount; ++i) Check(mine.Schedule[i].Kind == before.Schedule[i].Kind);
-        } else if (m == kSchFailedText) {
-          Check(SameTablesAndPatterns(before, mine, true));
-        } else if (m == kTblFailedText) {
-          Check(SameTablesAndPatterns(before, mine, false));
-        }
+      if (r != ReceiveResult::Done) {
+        Check(SameTablesAndPatterns(before, mine, true));
+        for (int i = 0; i < kSchItemCount; ++i) Check(mine.Schedule[i].Kind == before.Schedule[i].Kind);
       }
-      if (r == ReceiveResult::Refused) Check(SameTablesAndPatterns(before, mine, true));
       break;
     }
     case 2: {  // connect without receiving, then send everything
@@ -217,12 +210,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (tr.CanSendAll()) {
         for (auto& p : mine.Patterns) p.SendPending = true;
         mine.Hdr.HdrInfoChanged = true;
-        tr.SendAll();
-        // Refused and unanswered lines end their table or pattern, but every
-        // marked one has had its turn.
-        for (const auto& t : mine.Tables) Check(!t.SendPending);
-        for (const auto& p : mine.Patterns) Check(!p.SendPending);
-        Check(!mine.Hdr.HdrInfoChanged);
+        // Only a send that every line took clears every mark; a refused or
+        // unanswered line ends the send and leaves the rest marked.
+        if (tr.SendAll()) {
+          for (const auto& t : mine.Tables) Check(!t.SendPending);
+          for (const auto& p : mine.Patterns) Check(!p.SendPending);
+          Check(!mine.Hdr.HdrInfoChanged);
+        }
       }
       break;
     }

@@ -11,7 +11,7 @@ struct Entry {
   ToolBarIcon icon;
 };
 
-// The names of the icon naming specification, so a desktop's theme draws
+// The freedesktop icon names every desktop theme knows, so the theme draws
 // them in its own style.
 constexpr Entry kIcons[] = {
     {"OpenAction", {"document-open", ":/icons/document-open.svg"}},

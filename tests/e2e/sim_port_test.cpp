@@ -89,7 +89,7 @@ TEST(SimPort, AnEndlessLineDoesNotGrowTheSimulator) {
   ASSERT_FALSE(sim.Path().empty());
   const int fd = ::open(sim.Path().c_str(), O_RDWR | O_NOCTTY);
   ASSERT_GE(fd, 0);
-  const long before = RssKb(sim.Pid());
+  [[maybe_unused]] const long before = RssKb(sim.Pid());
   const std::string block(1 << 16, 'x');
   for (int i = 0; i < 512; ++i) {  // 32 MB without a line end
     ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
@@ -105,7 +105,11 @@ TEST(SimPort, AnEndlessLineDoesNotGrowTheSimulator) {
     if (n > 0) reply.append(buf, static_cast<size_t>(n));
   }
   EXPECT_NE(reply.find("V"), std::string::npos);
+#if !defined(__SANITIZE_ADDRESS__)
+  // Under AddressSanitizer freed buffers stay in its quarantine, so the
+  // resident size says nothing about what the simulator keeps.
   EXPECT_LT(RssKb(sim.Pid()) - before, 8 * 1024);
+#endif
   ::close(fd);
 }
 

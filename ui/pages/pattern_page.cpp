@@ -12,6 +12,7 @@
 #include "ui/actions/action_registry.h"
 #include "ui/grids/cell_delegate.h"
 #include "ui/inplace_panels.h"
+#include "ui/pages/grid_keys.h"
 #include "ui/pages/grid_view.h"
 #include "ui/qt_text.h"
 
@@ -233,26 +234,9 @@ bool PatternPage::eventFilter(QObject* watched, QEvent* event) {
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
   const GridCell at = Current();
   const bool editable = PtnCellEditable(editor_.pattern(), at.row, at.col);
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (editable) {
-        if (model_->flags(grid_->currentIndex()) & Qt::ItemIsEditable) grid_->edit(grid_->currentIndex());
-      } else {
-        Apply(editor_.Key(at, PatternKey::Enter, Selection()));
-      }
-      return true;
-    case Qt::Key_Escape:
-      Apply(editor_.Key(at, PatternKey::Escape, Selection()));
-      return true;
-    case Qt::Key_Delete:
-      Apply(editor_.Key(at, PatternKey::Delete, Selection()));
-      return true;
-    default:
-      break;
-  }
-  if (!key->text().isEmpty() && key->text()[0].isPrint() && !editable) return true;
-  return false;
+  return HandleGridKey(key, grid_, editable, [&](GridKey k) {
+    Apply(editor_.Key(at, static_cast<PatternKey>(k), Selection()));
+  });
 }
 
 }  // namespace varnel::ui
