@@ -5,7 +5,8 @@
 // AskYesNo, Yes is yes and anything else no); once `answers` is empty it gets
 // the standing answer, `yes` or `yes_no_cancel`. Tests in which every
 // question is planned call CancelUnplanned, so that a question nobody planned
-// is answered No or Cancel and stops what asked it.
+// is answered No or Cancel and stops what asked it. An input box likewise
+// takes the next text from `inputs` while it holds any, then `input`.
 
 #include <deque>
 #include <optional>
@@ -29,6 +30,7 @@ class ScriptPrompter final : public Prompter {
   std::deque<Answer> answers;
   bool yes = true;
   Answer yes_no_cancel = Answer::Yes;
+  std::deque<std::optional<std::string>> inputs;
   std::optional<std::string> input;
   int beeps = 0;  // warning sounds played
 
@@ -50,7 +52,10 @@ class ScriptPrompter final : public Prompter {
   }
   std::optional<std::string> InputBox(const std::string& c, const std::string& p, const std::string& i) override {
     shown.push_back({"input", p, c, i});
-    return input;
+    if (inputs.empty()) return input;
+    auto a = inputs.front();
+    inputs.pop_front();
+    return a;
   }
   void Beep() override { ++beeps; }
 
