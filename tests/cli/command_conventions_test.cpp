@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -158,17 +159,24 @@ std::set<std::string> OptionsReadBySource(const std::string& source) {
   return found;
 }
 
+// The text of the file that registered a command. A compiler cache may give
+// its name relative to the build folder, where the compiler ran.
+std::string SourceOf(const std::string& source_file) {
+  const std::filesystem::path p(source_file);
+  return ReadFile(p.is_absolute() ? p : std::filesystem::path(VARNEL_BINARY_DIR) / p);
+}
+
 TEST(RegisteredCommands, UsageNamesEveryOptionTheSourceReads) {
   // Commands registered from one file share its options.
   std::map<std::string, std::set<std::string>> named_by_file;
   for (const Command& c : Commands()) {
     // The file that registered the command, which names it.
-    EXPECT_NE(ReadFile(c.source_file).find("\"" + c.name + "\""), std::string::npos) << c.source_file;
+    EXPECT_NE(SourceOf(c.source_file).find("\"" + c.name + "\""), std::string::npos) << c.source_file;
     for (const auto& o : UsageOptions(c.usage)) named_by_file[c.source_file].insert(o.name);
   }
   for (const auto& [file, named] : named_by_file) {
     SCOPED_TRACE(file);
-    const std::string source = ReadFile(file);
+    const std::string source = SourceOf(file);
     ASSERT_FALSE(source.empty());
     for (const auto& option : OptionsReadBySource(source)) {
       EXPECT_TRUE(named.count(option)) << option << " is read but not named in the usage";
