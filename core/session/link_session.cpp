@@ -38,19 +38,4 @@ void LinkSession::SendFinished() {
   view_.MarksChanged();
 }
 
-std::string ContactParamCounter(int length, int caret, bool all_selected) {
-  int n = 0;
-  if (length > 0 && (caret == length || all_selected)) {
-    n = length;
-  } else {
-    n = std::min(caret + 1, 16);
-  }
-  return "接点出力 " + std::to_string(n) + "/16";
-}
-
-std::string SerialParamCounter(const std::string& text) {
-  const ByteCount c = ByteCountText(text, 15);
-  return c.ok ? c.text : c.reason;
-}
-
 }  // namespace varnel

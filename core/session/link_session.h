@@ -87,10 +87,4 @@ class LinkSession final : private TransferHost {
   std::vector<std::string> history_;
 };
 
-// The counter shown while a contact output parameter is edited: the caret's
-// position (1-based) or, at the end or with all selected, the text's length.
-std::string ContactParamCounter(int length, int caret, bool all_selected);
-// The counter shown while a serial send parameter is edited.
-std::string SerialParamCounter(const std::string& text);
-
 }  // namespace varnel

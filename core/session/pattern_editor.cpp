@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/data/names.h"
 #include "core/data/pattern_ops.h"
 #include "core/params/time_text.h"
 #include "core/session/grid_cells.h"
@@ -29,9 +30,6 @@ const CommandDef kCommandDefs[] = {
     {"ExePtnRecAction", "テスト実行", ""},
 };
 
-// The targets of the drop-down, in its order.
-constexpr uint8_t kListedTargets[] = {kTargetContact, kTargetSer1, kTargetSer2};
-
 // A typed record time; nothing when it lies outside 0..5999.
 std::optional<int32_t> RecordTime(const std::string& text) {
   const int32_t seconds = ReadTimeText(text);
@@ -46,16 +44,16 @@ GridCell Right(GridCell c) { return {c.row, c.col + 1}; }
 TargetChoices PtnTargetChoices(const DeviceData& data, int pattern, int row) {
   TargetChoices c;
   const int own = PtnRowEditable(pattern, row) ? data.Patterns[pattern].Records[row - 1].Target : -1;
-  for (uint8_t t : kListedTargets) {
-    if (t == own) c.selected = static_cast<int>(c.items.size());
-    c.items.push_back(TargetName(t));
+  for (const CodeName& t : kTargetNames) {
+    if (t.code == own) c.selected = static_cast<int>(c.items.size());
+    c.items.push_back(t.text);
   }
   return c;
 }
 
 uint8_t TargetOfName(const std::string& name) {
-  for (uint8_t t : kListedTargets) {
-    if (TargetName(t) == name) return t;
+  for (const CodeName& t : kTargetNames) {
+    if (name == t.text) return t.code;
   }
   // No such entry reads as 255, which a chosen target stores as "time set".
   return 0;
@@ -122,7 +120,7 @@ std::string ParamCounterText(ParamEditing editing, const std::string& text, int 
       } else {
         n = std::min(caret + 1, kContactParamLength);
       }
-      return "接点出力 " + std::to_string(n) + "/" + std::to_string(kContactParamLength);
+      return TargetName(kTargetContact) + " " + std::to_string(n) + "/" + std::to_string(kContactParamLength);
     }
   }
   return "";

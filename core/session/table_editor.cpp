@@ -26,15 +26,6 @@ const CommandDef kCommandDefs[] = {
     {"CopyFromTableAction", "他の時間表からコピー", ""},
 };
 
-struct KindItem {
-  const char* text;
-  uint8_t kind;
-};
-const KindItem kKindItems[kStepKindChoices] = {
-    {"未設定", kStepUnset},        {"時刻", kStepClock},          {"日出 +", kStepSunrisePlus},
-    {"日出 -", kStepSunriseMinus}, {"日入 +", kStepSunsetPlus}, {"日入 -", kStepSunsetMinus},
-};
-
 // A typed time of day; nothing when it lies outside 0..86399 (the masked
 // editor gives digits only, but a text from elsewhere may carry a sign).
 std::optional<int32_t> TimeOfDay(const std::string& text) {
@@ -48,16 +39,16 @@ GridCell Right(GridCell c) { return {c.row, c.col + 1}; }
 }  // namespace
 
 const char* StepKindItem(int index) {
-  return index >= 0 && index < kStepKindChoices ? kKindItems[index].text : "";
+  return index >= 0 && index < kStepKindChoices ? kStepKindNames[index].text : "";
 }
 
 uint8_t StepKindOfIndex(int index) {
-  return index >= 0 && index < kStepKindChoices ? kKindItems[index].kind : kStepUnset;
+  return index >= 0 && index < kStepKindChoices ? kStepKindNames[index].code : kStepUnset;
 }
 
 int StepKindIndex(uint8_t kind) {
   for (int i = 0; i < kStepKindChoices; ++i) {
-    if (kKindItems[i].kind == kind) return i;
+    if (kStepKindNames[i].code == kind) return i;
   }
   return -1;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/names.h"
 #include "core/session/cell_edit.h"
 #include "core/session/edit_session.h"
 #include "core/session/grid_columns.h"
@@ -33,8 +34,8 @@ inline constexpr const char* kTblTimeMask = "09:99:99;_";
 inline constexpr const char* kFindDateMask = "0000/00/99;_";
 inline constexpr const char* kFindDateBlank = "    /  /  ";
 
-// The kind drop-down, by list index: 未設定, 時刻, 日出 +, 日出 -, 日入 +, 日入 -.
-inline constexpr int kStepKindChoices = 6;
+// The kind drop-down, by list index: the words of kStepKindNames.
+inline constexpr int kStepKindChoices = static_cast<int>(kStepKindNames.size());
 const char* StepKindItem(int index);
 // The kind a list index stands for; 0 (unset) for no choice or an index
 // outside the list.

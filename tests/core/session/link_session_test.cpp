@@ -144,23 +144,5 @@ TEST_F(LinkSessionTest, CloseQueryOffersTheSendOnlyWhileConnected) {
   }
 }
 
-TEST(ParamCounter, ContactCounterFollowsTheCaret) {
-  struct Case {
-    int length, caret;
-    bool all;
-    const char* text;
-  };
-  const Case cases[] = {
-      {16, 16, false, "接点出力 16/16"}, {16, 0, false, "接点出力 1/16"}, {16, 4, false, "接点出力 5/16"},
-      {5, 0, true, "接点出力 5/16"},     {0, 0, false, "接点出力 1/16"},  {20, 18, false, "接点出力 16/16"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ContactParamCounter(c.length, c.caret, c.all), c.text) << c.length << "/" << c.caret;
-}
-
-TEST(ParamCounter, SerialCounterCountsBytesOrGivesTheReason) {
-  EXPECT_EQ(SerialParamCounter("\"AB\""), ByteCountText("\"AB\"", 15).text);
-  EXPECT_FALSE(SerialParamCounter("\"AB\" 0x0D").empty());
-}
-
 }  // namespace
 }  // namespace varnel
