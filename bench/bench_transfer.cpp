@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "core/common/clock.h"
+#include "core/data/schedule_ops.h"
 #include "core/link/transfers.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
@@ -141,8 +142,7 @@ void FillLargest(DeviceData& d) {
   for (int i = 0; i < kSchItemCount; ++i) {
     SchItem& it = d.Schedule[i];
     it.Kind = kSchDated;
-    it.StartYear = 25;
-    it.EndYear = 26;
+    SetSchDates(it, {2025, 1, 1}, {2026, 1, 1});
     it.WeekdayMask = 0x7F;
     it.TableNo = i % kTableCount;
   }

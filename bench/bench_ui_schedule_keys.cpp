@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/common/clock.h"
+#include "core/data/schedule_ops.h"
 #include "core/session/schedule_editor.h"
 #include "ui/inplace_panels.h"
 #include "ui/pages/schedule_page.h"
@@ -50,8 +51,8 @@ void BM_MarkKeyToRepaint(benchmark::State& state) {
   for (int i = 0; i < kSchItemCount; ++i) {
     SchItem& e = data->Schedule[i];
     e.Kind = i % 2 ? kSchDated : kSchEveryYear;
-    e.StartDate = EncodeDate(i % 2 ? 2025 : 2000, 1 + i % 12, 1);
-    e.EndDate = e.StartDate + 60;
+    const int year = i % 2 ? 2025 : 2000;
+    SetSchDates(e, {year, 1 + i % 12, 1}, {year, 1 + i % 12, 28});
     e.WeekdayMask = 0x3E;
     e.HolidayMask = 1;
     e.TableNo = i % kTableCount;

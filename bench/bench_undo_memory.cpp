@@ -27,8 +27,8 @@ void FillLargest(DeviceData& d) {
   for (int i = 0; i < kSchItemCount; ++i) {
     SchItem& e = d.Schedule[i];
     e.Kind = i % 3 ? kSchDated : kSchEveryYear;
-    e.StartDate = EncodeDate(i % 3 ? 2025 : 2000, 1 + i % 12, 1);
-    e.EndDate = e.StartDate + 20;
+    const int year = i % 3 ? 2025 : 2000;
+    SetSchDates(e, {year, 1 + i % 12, 1}, {year, 1 + i % 12, 21});
     e.WeekdayMask = 0x3E;
     e.TableNo = i % kTableCount;
   }

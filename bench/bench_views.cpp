@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/calendar/area_table.h"
+#include "core/data/schedule_ops.h"
 #include "core/common/calendar_rules.h"
 #include "core/data/device_data.h"
 #include "core/tools/year_calendar.h"
@@ -28,8 +29,7 @@ std::unique_ptr<DeviceData> Largest() {
     const int m = 1 + i % 12;
     it.Kind = i % 3 == 0 ? kSchDated : kSchEveryYear;
     const int year = it.Kind == kSchDated ? 2025 : 2000;
-    it.StartDate = MakeDate(year, m, 1 + i % 20, +1);
-    it.EndDate = MakeDate(year, m, 28, -1);
+    SetSchDates(it, {year, m, 1 + i % 20}, {year, m, 28});
     it.WeekdayMask = 1u << (i % 7);
     it.HolidayMask = i % 5 == 0 ? kHolidayBit : 0;
     it.TableNo = i % kTableCount;

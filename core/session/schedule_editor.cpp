@@ -36,7 +36,9 @@ int TypedNumber(const std::string& part) {
 
 long Day(DateValue v) { return static_cast<long>(std::trunc(v)); }
 
-// The editor keeps the year of both dates modulo 2000 for the device.
+// The editor keeps the year of both dates modulo 2000 for the device, where
+// SetSchDates (the data file's rule) keeps it modulo 100: the two differ only
+// for years past 2099, which the editor's rule leaves visible as such.
 void StoreDates(SchItem& e, int32_t kind, DateValue start, DateValue end) {
   e.Kind = kind;
   e.StartDate = start;

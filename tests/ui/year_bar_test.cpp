@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "tests/ui/window_fixture.h"
+#include "core/data/schedule_ops.h"
 #include "ui/pages/schedule_page.h"
 
 namespace varnel::ui::testing {
@@ -23,8 +24,7 @@ TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
   MainWindow& w = Start();
   SchItem& item = w.data().Schedule[0];
   item.Kind = kSchDated;
-  item.StartDate = EncodeDate(2025, 4, 1);
-  item.EndDate = EncodeDate(2025, 9, 30);
+  SetSchDates(item, {2025, 4, 1}, {2025, 9, 30});
   item.WeekdayMask = 0x3E;  // Monday .. Friday
   item.TableNo = 0;
   w.resize(1000, 600);

@@ -1,4 +1,5 @@
 #include "core/session/edit_session.h"
+#include "core/data/schedule_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@ struct Fixture {
     for (int i = 0; i < 3; ++i) {
       SchItem& e = data->Schedule[i];
       e.Kind = kSchDated;
-      e.StartDate = EncodeDate(2025, 1 + i, 1);
-      e.EndDate = EncodeDate(2025, 12, 31);
-      e.StartYear = e.EndYear = 25;
-      e.StartMonth = static_cast<uint16_t>(1 + i);
-      e.EndMonth = 12;
-      e.EndDay = 31;
+      SetSchDates(e, {2025, 1 + i, 1}, {2025, 12, 31});
       e.WeekdayMask = 0x7F;
       e.TableNo = i;
     }

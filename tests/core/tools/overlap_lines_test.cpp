@@ -1,4 +1,5 @@
 #include "core/tools/overlap_lines.h"
+#include "core/data/schedule_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,7 @@ SchItem Dated(int y0, int m0, int d0, int y1, int m1, int d1, uint32_t weekdays,
               uint32_t holidays = 0) {
   SchItem item;
   item.Kind = kSchDated;
-  item.StartYear = static_cast<uint16_t>(y0 - 2000);
-  item.StartMonth = static_cast<uint16_t>(m0);
-  item.StartDay = static_cast<uint16_t>(d0);
-  item.EndYear = static_cast<uint16_t>(y1 - 2000);
-  item.EndMonth = static_cast<uint16_t>(m1);
-  item.EndDay = static_cast<uint16_t>(d1);
-  item.StartDate = MakeDate(y0, m0, d0, +1);
-  item.EndDate = MakeDate(y1, m1, d1, -1);
+  SetSchDates(item, {y0, m0, d0}, {y1, m1, d1});
   item.WeekdayMask = weekdays;
   item.HolidayMask = holidays;
   item.TableNo = 0;
