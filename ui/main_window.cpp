@@ -125,8 +125,7 @@ void MainWindow::BuildMenus() {
   view_tools_ = new ViewTools(
       {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
        [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
-      this);
-  view_tools_->AddToMenu(tools_menu_);
+      a, this);
 }
 
 void MainWindow::BuildPages() {

@@ -160,10 +160,19 @@ std::set<std::string> OptionsReadBySource(const std::string& source) {
 }
 
 // The text of the file that registered a command. A compiler cache may give
-// its name relative to the build folder, where the compiler ran.
+// its name relative to the folder where the compiler ran, which may be the
+// build folder of another checkout: then its path inside the source tree is
+// what follows the leading "..".
 std::string SourceOf(const std::string& source_file) {
   const std::filesystem::path p(source_file);
-  return ReadFile(p.is_absolute() ? p : std::filesystem::path(VARNEL_BINARY_DIR) / p);
+  if (p.is_absolute()) return ReadFile(p);
+  const std::filesystem::path in_build = std::filesystem::path(VARNEL_BINARY_DIR) / p;
+  if (std::filesystem::exists(in_build)) return ReadFile(in_build);
+  std::filesystem::path in_tree;
+  for (const auto& part : p) {
+    if (!(in_tree.empty() && part == "..")) in_tree /= part;
+  }
+  return ReadFile(std::filesystem::path(VARNEL_SOURCE_DIR) / in_tree);
 }
 
 TEST(RegisteredCommands, UsageNamesEveryOptionTheSourceReads) {

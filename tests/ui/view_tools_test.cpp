@@ -60,7 +60,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 TEST_F(ViewToolsTest, ToolsMenuHoldsTheThreeActions) {
   MainWindow& w = Start();
-  for (QAction* a : {tools().run_sheet_action(), tools().calendar_action(), tools().check_action()}) {
+  for (QAction* a : {window->actions()[Act::RunSheet], window->actions()[Act::YearCalendar], window->actions()[Act::YearCheck]}) {
     SCOPED_TRACE(a->text().toStdString());
     EXPECT_TRUE(a->isEnabled());
     bool in_tools_menu = false;
@@ -78,7 +78,7 @@ TEST_F(ViewToolsTest, RunSheetOpensOnTodayWithTheGeneralAreaAndGivesTheLinesOfVa
   w.setup_page()->list(kArea)->setCurrentIndex(27);  // 大阪, chosen on the general settings page
   emit w.setup_page()->list(kArea)->activated(27);
   RunSheetDialog* d = tools().run_sheet();
-  WhileOpen(tools().run_sheet_action(), d, [&] {
+  WhileOpen(window->actions()[Act::RunSheet], d, [&] {
     EXPECT_EQ(d->date_edit()->text(), "2026/10/20");
     EXPECT_EQ(d->area_list()->currentIndex(), 27);
     d->area_list()->setCurrentIndex(13);
@@ -106,7 +106,7 @@ TEST_F(ViewToolsTest, RunSheetCopiesItsLinesAndExportsThemAsCp932Csv) {
   StartWithDemo();
   RunSheetDialog* d = tools().run_sheet();
   const std::string csv = (dir / "day.csv").string();
-  WhileOpen(tools().run_sheet_action(), d, [&] {
+  WhileOpen(window->actions()[Act::RunSheet], d, [&] {
     ASSERT_GT(d->list()->topLevelItemCount(), 0);
     EXPECT_TRUE(d->LinesText().contains(QString::fromUtf8("実行されない")));
     for (QAction* a : d->list()->actions()) a->trigger();  // "結果をコピー(&C)"
@@ -131,7 +131,7 @@ TEST_F(ViewToolsTest, RunSheetCopiesItsLinesAndExportsThemAsCp932Csv) {
 TEST_F(ViewToolsTest, RunSheetRefusesADateThatDoesNotExistAndKeepsItsList) {
   StartWithDemo();
   RunSheetDialog* d = tools().run_sheet();
-  WhileOpen(tools().run_sheet_action(), d, [&] {
+  WhileOpen(window->actions()[Act::RunSheet], d, [&] {
     const QString before = d->LinesText();
     d->date_edit()->setText("2026/02/30");
     EXPECT_FALSE(d->ShowRunSheet());
@@ -151,7 +151,7 @@ TEST_F(ViewToolsTest, CalendarColoursEveryDayByTheTableOfItsRunSheet) {
   MainWindow& w = StartWithDemo();
   YearCalendarDialog* d = tools().calendar();
   d->resize(1500, 1150);
-  WhileOpen(tools().calendar_action(), d, [&] {
+  WhileOpen(window->actions()[Act::YearCalendar], d, [&] {
     QComboBox* schedule_years = w.schedule_page()->year_list();
     ASSERT_EQ(d->year_list()->count(), schedule_years->count());
     for (int i = 0; i < schedule_years->count(); ++i) EXPECT_EQ(d->year_list()->itemText(i), schedule_years->itemText(i));
@@ -178,7 +178,7 @@ TEST_F(ViewToolsTest, CalendarShowsTheApplyingEntriesOnHoverAndOpensTheRunSheetO
   d->resize(1500, 1150);
   RunSheetDialog* sheet = tools().run_sheet();
   QString sheet_date;
-  WhileOpen(tools().calendar_action(), d, [&] {
+  WhileOpen(window->actions()[Act::YearCalendar], d, [&] {
     QApplication::processEvents();
     YearCalendarView* view = d->view();
     // 文化の日 is a Tuesday: the weekday entry 3 comes before the holiday entry 4.
@@ -203,7 +203,7 @@ TEST_F(ViewToolsTest, CalendarSavesOneA4LandscapePdfPage) {
   StartWithDemo();
   YearCalendarDialog* d = tools().calendar();
   const std::string pdf = (dir / "calendar.pdf").string();
-  WhileOpen(tools().calendar_action(), d, [&] {
+  WhileOpen(window->actions()[Act::YearCalendar], d, [&] {
     dialogs.answers = {pdf};
     d->pdf_button()->click();
   });
@@ -222,7 +222,7 @@ TEST_F(ViewToolsTest, CalendarSavesOneA4LandscapePdfPage) {
 TEST_F(ViewToolsTest, YearCheckGivesTheLinesOfVarnelCheck) {
   MainWindow& w = StartWithDemo();
   YearCheckDialog* d = tools().check();
-  WhileOpen(tools().check_action(), d, [&] {
+  WhileOpen(window->actions()[Act::YearCheck], d, [&] {
     EXPECT_EQ(d->year_list()->currentText(), "2026");
     EXPECT_EQ(d->area_list()->currentIndex(), 13);
     for (const char* year : {"2026", "2028"}) {
@@ -247,7 +247,7 @@ TEST_F(ViewToolsTest, ScreenshotOfTheYearCalendar) {
   StartWithDemo();
   YearCalendarDialog* d = tools().calendar();
   d->resize(1180, 900);
-  WhileOpen(tools().calendar_action(), d, [&] {
+  WhileOpen(window->actions()[Act::YearCalendar], d, [&] {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     const QPixmap shot = d->screen()->grabWindow(d->winId());
     EXPECT_TRUE(shot.save(QString::fromStdString(std::string(out) + "/year-calendar.png")));

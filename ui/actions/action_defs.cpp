@@ -89,6 +89,9 @@ std::array<ActionDef, kActCount> BuildDefs() {
       {Act::ChkDupl, "ChkDuplAction", "スケジュールの重複チェック...", "", "", kSchedulePage},
       {Act::ChkNoEx, "ChkNoExAction", "実行されないパターン・ステップを検索...", "", "", kTablePage},
       {Act::ViewSunList, "ViewSunListAction", "日出・日没リストを表示", "", "", kAllPages},
+      {Act::RunSheet, "RunSheetAction", "1日の実行表...", "", "", kAllPages},
+      {Act::YearCalendar, "YearCalendarAction", "年間カレンダー...", "", "", kAllPages},
+      {Act::YearCheck, "YearCheckAction", "年間チェック...", "", "", kAllPages},
       {Act::Option, "OptionItem", "オプション設定(&O)", "", "", kAllPages},
       {Act::Help, "HelpAction", "ヘルプの目次(&C)", "", "", kAllPages},
       {Act::About, "AboutItem", "バージョン情報(&A)", "", "", kAllPages},
@@ -174,7 +177,8 @@ const MenuList& RemoteMenu() {
 }
 
 const MenuList& ToolsMenu() {
-  static const MenuList m{Act::ChkDupl, Act::ChkNoEx, Act::ViewSunList};
+  static const MenuList m{Act::ChkDupl,  Act::ChkNoEx,      Act::ViewSunList, {},
+                          Act::RunSheet, Act::YearCalendar, Act::YearCheck};
   return m;
 }
 

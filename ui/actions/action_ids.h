@@ -72,6 +72,9 @@ enum class Act : int {
   ChkDupl,
   ChkNoEx,
   ViewSunList,
+  RunSheet,
+  YearCalendar,
+  YearCheck,
   // 設定(&O), ヘルプ(&H), the general settings page
   Option,
   Help,

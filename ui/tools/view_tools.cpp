@@ -1,6 +1,7 @@
 #include "ui/tools/view_tools.h"
 
 #include "core/calendar/area_table.h"
+#include "ui/actions/action_registry.h"
 #include "ui/qt_text.h"
 #include "ui/tools/run_sheet_dialog.h"
 #include "ui/tools/year_calendar_dialog.h"
@@ -8,31 +9,17 @@
 
 namespace varnel::ui {
 
-ViewTools::ViewTools(ViewToolsDeps deps, QWidget* window) : QObject(window), deps_(std::move(deps)) {
+ViewTools::ViewTools(ViewToolsDeps deps, const ActionRegistry& actions, QWidget* window) : QObject(window), deps_(std::move(deps)) {
   const DeviceData& data = *deps_.data;
   run_sheet_ = new RunSheetDialog(data, deps_.area_names, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window);
   calendar_ = new YearCalendarDialog(data, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window);
   check_ = new YearCheckDialog(data, deps_.area_names, window);
 
-  run_sheet_action_ = new QAction(Q("1日の実行表..."), this);
-  run_sheet_action_->setObjectName("RunSheetAction");
-  calendar_action_ = new QAction(Q("年間カレンダー..."), this);
-  calendar_action_->setObjectName("YearCalendarAction");
-  check_action_ = new QAction(Q("年間チェック..."), this);
-  check_action_->setObjectName("YearCheckAction");
-
-  connect(run_sheet_action_, &QAction::triggered, this,
+  connect(actions[Act::RunSheet], &QAction::triggered, this,
           [this] { OpenRunSheet(static_cast<DateValue>(static_cast<long>(deps_.clock->Now()))); });
-  connect(calendar_action_, &QAction::triggered, this, &ViewTools::OpenCalendar);
-  connect(check_action_, &QAction::triggered, this, &ViewTools::OpenCheck);
+  connect(actions[Act::YearCalendar], &QAction::triggered, this, &ViewTools::OpenCalendar);
+  connect(actions[Act::YearCheck], &QAction::triggered, this, &ViewTools::OpenCheck);
   connect(calendar_, &YearCalendarDialog::DayActivated, this, &ViewTools::OpenRunSheet);
-}
-
-void ViewTools::AddToMenu(QMenu* menu) {
-  menu->addSeparator();
-  menu->addAction(run_sheet_action_);
-  menu->addAction(calendar_action_);
-  menu->addAction(check_action_);
 }
 
 int ViewTools::Area() const {

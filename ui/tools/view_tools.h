@@ -1,12 +1,10 @@
 #pragma once
 // The three tools that show what the device will do: "1日の実行表...",
-// "年間カレンダー..." and "年間チェック...", their actions in the Tools menu
-// and the values each is handed when it opens (today's date, the general
-// settings page's area, the schedule page's years).
+// "年間カレンダー..." and "年間チェック...": what their commands in the Tools
+// menu open, and the values each is handed when it opens (today's date, the
+// general settings page's area, the schedule page's years).
 
-#include <QAction>
 #include <QComboBox>
-#include <QMenu>
 #include <QObject>
 #include <functional>
 
@@ -17,6 +15,7 @@
 
 namespace varnel::ui {
 
+class ActionRegistry;
 class RunSheetDialog;
 class YearCalendarDialog;
 class YearCheckDialog;
@@ -35,18 +34,14 @@ struct ViewToolsDeps {
 class ViewTools : public QObject {
   Q_OBJECT
  public:
-  ViewTools(ViewToolsDeps deps, QWidget* window);
+  // Opens the tools from the registry's RunSheet, YearCalendar and YearCheck.
+  ViewTools(ViewToolsDeps deps, const ActionRegistry& actions, QWidget* window);
 
-  // Adds the three actions, after a separator, to the menu.
-  void AddToMenu(QMenu* menu);
   // The run sheet of a date, opened modally.
   void OpenRunSheet(DateValue date);
   void OpenCalendar();
   void OpenCheck();
 
-  QAction* run_sheet_action() const { return run_sheet_action_; }
-  QAction* calendar_action() const { return calendar_action_; }
-  QAction* check_action() const { return check_action_; }
   RunSheetDialog* run_sheet() const { return run_sheet_; }
   YearCalendarDialog* calendar() const { return calendar_; }
   YearCheckDialog* check() const { return check_; }
@@ -56,9 +51,6 @@ class ViewTools : public QObject {
   void Years(QStringList* years, int* current) const;
 
   ViewToolsDeps deps_;
-  QAction* run_sheet_action_;
-  QAction* calendar_action_;
-  QAction* check_action_;
   RunSheetDialog* run_sheet_;
   YearCalendarDialog* calendar_;
   YearCheckDialog* check_;
