@@ -115,23 +115,23 @@ CliLink::CliLink(const PortChoice& choice, std::ostream& err)
   // The device link always runs at 19200 baud, 8 data bits, no parity, one
   // stop bit.
   if (choice.port > 0) {
-    if (platform::OpenComPort(choice.port, platform::kLinkSpeedCode, platform::kLinkFormatByte)) port_ = platform::ComPort(choice.port);
-    state.UsbPort = choice.port;
+    com_port_.Choose(choice.port);
+    port_ = com_port_.Port();
   } else {
     own_ = platform::TermiosPort::Open(choice.device, platform::kLinkSpeedCode, platform::kLinkFormatByte);
     port_ = own_.get();
+    state.PortOpen = port_ != nullptr;
   }
-  state.PortOpen = port_ != nullptr;
   link.SetPort(port_);
 }
 
 CliLink::~CliLink() {
   link.SetPort(nullptr);
-  if (choice_.port > 0) platform::CloseComPort(choice_.port);
+  com_port_.Close();
 }
 
 int CliLink::ReportOpenFailure(std::ostream& err) const {
-  const bool denied = choice_.port > 0 ? platform::ComPortAccessDenied(choice_.port)
+  const bool denied = choice_.port > 0 ? com_port_.AccessDenied()
                                        : platform::DeviceAccessDenied(choice_.device);
   err << "varnel: cannot open the port " << Name();
   if (choice_.port > 0) err << " (" << platform::ComPortPath(choice_.port) << ")";

@@ -11,9 +11,11 @@
 
 #include "core/common/clock.h"
 #include "core/link/exchange.h"
+#include "core/link/link_port.h"
 #include "core/link/transfer_host.h"
 #include "core/link/transfers.h"
 #include "core/common/prompter.h"
+#include "platform/serial/com_port_access.h"
 
 namespace varnel::cli {
 
@@ -93,7 +95,9 @@ class CliLink {
 
  private:
   PortChoice choice_;
-  std::unique_ptr<SerialPort> own_;
+  platform::ComPortAccess com_ports_;
+  LinkPort com_port_{com_ports_, state};  // a port chosen by COM number
+  std::unique_ptr<SerialPort> own_;       // a port chosen by device path
   SerialPort* port_ = nullptr;
 };
 

@@ -46,15 +46,15 @@ MainWindow::MainWindow(MainWindowDeps deps)
   panels_->SetText(1, Q("初期化中..."));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
-  link_.UsbPort = deps_.ini->ReadInt("Option", "UsbPort", 0);
-  if (link_.UsbPort > 0) link_.PortOpen = deps_.ports->OpenPort(link_.UsbPort);
+  link_port_ = std::make_unique<LinkPort>(*deps_.ports, link_);
+  link_port_->Choose(deps_.ini->ReadInt("Option", "UsbPort", 0));
 
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
   actions_ = std::make_unique<ActionRegistry>(this);
   inplace_ = new InplacePanels(this);
   ConnectActions();
   BuildPages();
-  link_actions_ = new LinkActions(*this, *deps_.ports, session_, prompter_, *deps_.clock, log_page_);
+  link_actions_ = new LinkActions(*this, *link_port_, session_, prompter_, *deps_.clock, log_page_);
   tool_actions_ = new ToolActions(
       *this, {deps_.ini, deps_.clock, &prompter_, &dialogs_, deps_.home_dir, deps_.area_names});
   link_actions_->param_counter = [this] { return pattern_page_->ParamCounter(); };
@@ -65,7 +65,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
   progress_->set_text_panel(1);
 
   options_ = new OptionsDialog(
-      *deps_.ports, link_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
+      *link_port_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
   options_->SetSendChecks(&link_actions_->send_checks());
   about_ = new AboutBox(this);
 

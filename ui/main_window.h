@@ -22,7 +22,7 @@
 #include "core/session/settings_store.h"
 #include "core/session/window_state.h"
 #include "ui/actions/action_registry.h"
-#include "ui/dialogs/port_access.h"
+#include "core/link/link_port.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_prompter.h"
 #include "ui/status_progress.h"
@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow {
   // A command by its name, for tests; the program uses actions()[Act::...].
   QAction* action(const char* name) const { return actions_->Find(name); }
   LinkState& link() { return link_; }
+  LinkPort& link_port() { return *link_port_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -135,6 +136,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<DeviceData> data_;
   WindowState state_;
   LinkState link_;
+  std::unique_ptr<LinkPort> link_port_;  // owns link_'s port fields
   QtPrompter qt_prompter_;
   QtFileDialogs qt_dialogs_;
   Prompter& prompter_;

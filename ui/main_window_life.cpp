@@ -83,7 +83,7 @@ void MainWindow::DeferredStart() {
   link_timer_.start();
   QApplication::restoreOverrideCursor();
   panels_->SetText(1, {});
-  if (link_.UsbPort > 0 && !link_.PortOpen && deps_.ports->AccessDenied(link_.UsbPort)) {
+  if (link_port_->AccessDenied()) {
     prompter_.ShowError(kPortPermissionText, kErrorCaption);
   }
   link_actions_->DeferredConnect();
@@ -110,8 +110,7 @@ void MainWindow::CloseSteps() {
   link_timer_.stop();
   panels_->SetText(1, Q("終了処理中..."));
   statusBar()->repaint();
-  if (link_.PortOpen) deps_.ports->ClosePort(link_.UsbPort);
-  link_.PortOpen = false;
+  link_port_->Close();
   tool_actions_->CloseAtEnd();
 
   // A window closed while minimised comes back as it was before: normal or

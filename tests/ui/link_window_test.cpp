@@ -20,7 +20,7 @@
 #include "tests/support/processes.h"
 #include "tests/support/same_on_device.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/adapters/port_map_access.h"
+#include "platform/serial/com_port_access.h"
 #include "ui/link/compare_dialog.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
@@ -103,7 +103,7 @@ class LinkWindowTest : public WindowTest {
 
   QString Panel(int i) { return window->status_panels()->panel(i)->text(); }
 
-  PortMapAccess port_map;
+  platform::ComPortAccess port_map;
   std::unique_ptr<SimProcess> sim;
 };
 

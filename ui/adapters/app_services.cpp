@@ -2,7 +2,7 @@
 
 #include "platform/data_dir.h"
 #include "ui/adapters/data_file_store.h"
-#include "ui/adapters/port_map_access.h"
+#include "platform/serial/com_port_access.h"
 #include "ui/adapters/area_list.h"
 #include "platform/config_dir.h"
 
@@ -17,7 +17,7 @@ std::string AppServices::FindHelpDir(const std::string& program_dir) {
 AppServices::AppServices(const std::string& config_dir, const std::string& program_dir)
     : settings_(std::make_unique<IniSettingsStore>(SettingsPath(config_dir))),
       files_(std::make_unique<DataFiles>()),
-      ports_(std::make_unique<PortMapAccess>()),
+      ports_(std::make_unique<platform::ComPortAccess>()),
       help_dir_(FindHelpDir(program_dir)) {}
 
 AppServices::~AppServices() = default;

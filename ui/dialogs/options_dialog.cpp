@@ -13,9 +13,9 @@
 
 namespace varnel::ui {
 
-OptionsDialog::OptionsDialog(PortAccess& ports, LinkState& link, std::function<bool()> log_shown,
+OptionsDialog::OptionsDialog(LinkPort& port, std::function<bool()> log_shown,
                              std::function<void(bool)> show_log, QWidget* parent)
-    : QDialog(parent), ports_(ports), link_(link), log_shown_(std::move(log_shown)), show_log_(std::move(show_log)) {
+    : QDialog(parent), port_(port), log_shown_(std::move(log_shown)), show_log_(std::move(show_log)) {
   setObjectName("OptionDlg");
   setWindowTitle(Q("オプション設定"));
   setFixedSize(394, 262);
@@ -73,24 +73,16 @@ void OptionsDialog::FillPorts() {
   port_list_->clear();
   port_list_->addItem(Q("none"));
   std::vector<std::string> items{"none"};
-  for (const auto& entry : ports_.EnumPorts()) items.push_back(entry);
+  for (const auto& entry : port_.ports().EnumPorts()) items.push_back(entry);
   for (size_t i = 1; i < items.size(); ++i) port_list_->addItem(Q(items[i]));
   // A stored port that is no longer present leaves the list without a selection.
-  port_list_->setCurrentIndex(platform::SelectComPortItem(items, link_.UsbPort));
+  port_list_->setCurrentIndex(platform::SelectComPortItem(items, port_.number()));
 }
 
 // The choice takes effect at once: the old port is closed and the new one opened.
 void OptionsDialog::PortChosen(int index) {
-  if (link_.PortOpen) ports_.ClosePort(link_.UsbPort);
-  link_.PortOpen = false;
-  const int number = platform::ComPortEntryNumber(S(port_list_->itemText(index)));
-  if (number < 1) {
-    link_.UsbPort = 0;
-    return;
-  }
-  link_.UsbPort = number;
-  link_.PortOpen = ports_.OpenPort(number);
-  if (!link_.PortOpen && ports_.AccessDenied(number)) {
+  port_.Choose(platform::ComPortEntryNumber(S(port_list_->itemText(index))));
+  if (port_.AccessDenied()) {
     QMessageBox::critical(this, Q(kErrorCaption), Q(kPortPermissionText));
   }
 }

@@ -10,14 +10,14 @@
 
 #include "core/session/checked_send.h"
 #include "core/link/link_state.h"
-#include "ui/dialogs/port_access.h"
+#include "core/link/link_port.h"
 
 namespace varnel::ui {
 
 class OptionsDialog : public QDialog {
   Q_OBJECT
  public:
-  OptionsDialog(PortAccess& ports, LinkState& link, std::function<bool()> log_shown,
+  OptionsDialog(LinkPort& port, std::function<bool()> log_shown,
                 std::function<void(bool)> show_log, QWidget* parent);
 
   QComboBox* port_list() const { return port_list_; }
@@ -35,8 +35,7 @@ class OptionsDialog : public QDialog {
   void FillPorts();
   void PortChosen(int index);
 
-  PortAccess& ports_;
-  LinkState& link_;
+  LinkPort& port_;
   std::function<bool()> log_shown_;
   std::function<void(bool)> show_log_;
   QComboBox* port_list_;

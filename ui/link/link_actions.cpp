@@ -33,18 +33,15 @@ class RunningScope {
 
 }  // namespace
 
-LinkActions::LinkActions(MainWindow& window, PortAccess& ports, FileSession& files, Prompter& prompter,
+LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter,
                          const Clock& clock, LogPage* log_page)
     : QObject(&window),
       window_(window),
-      ports_(ports),
+      link_port_(port),
       prompter_(prompter),
       clock_(clock),
       log_page_(log_page),
-      port_([this] {
-        const LinkState& s = window_.link();
-        return s.PortOpen ? ports_.Port(s.UsbPort) : nullptr;
-      }) {
+      port_([this] { return link_port_.Port(); }) {
   session_ = std::make_unique<LinkSession>(window.data(), window.state(), window.link(), files, prompter, *this, clock);
   session_->link().SetPort(&port_);
   session_->log().OnAppended = [this] {

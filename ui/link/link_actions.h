@@ -15,7 +15,7 @@
 
 #include "core/session/checked_send.h"
 #include "core/session/link_session.h"
-#include "ui/dialogs/port_access.h"
+#include "core/link/link_port.h"
 #include "ui/link/compare_dialog.h"
 #include "ui/link/log_page.h"
 #include "ui/link/responsive_port.h"
@@ -27,7 +27,7 @@ class MainWindow;
 class LinkActions : public QObject, public LinkView {
   Q_OBJECT
  public:
-  LinkActions(MainWindow& window, PortAccess& ports, FileSession& files, Prompter& prompter, const Clock& clock,
+  LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter, const Clock& clock,
               LogPage* log_page);
   ~LinkActions() override;
 
@@ -81,7 +81,7 @@ class LinkActions : public QObject, public LinkView {
   void BusyCursor(bool on) override;
 
   MainWindow& window_;
-  PortAccess& ports_;
+  LinkPort& link_port_;
   Prompter& prompter_;
   const Clock& clock_;
   SendChecks send_checks_;

@@ -1,13 +1,14 @@
 #pragma once
-// What the options dialog needs of the device link: the COM ports present,
-// and opening and closing the chosen one.
+// The serial ports the device link can use, by COM number: the ports
+// present, and opening and closing one. The port map gives the real ones;
+// tests give fakes.
 
 #include <string>
 #include <vector>
 
 #include "core/link/serial_port.h"
 
-namespace varnel::ui {
+namespace varnel {
 
 class PortAccess {
  public:
@@ -24,4 +25,4 @@ class PortAccess {
   virtual SerialPort* Port(int /*number*/) { return nullptr; }
 };
 
-}  // namespace varnel::ui
+}  // namespace varnel
