@@ -7,15 +7,9 @@
 
 namespace varnel {
 
-LinkSession::LinkSession(DeviceData& data, WindowState& window, LinkState& link, FileSession& files,
-                         Prompter& prompter, LinkView& view, const Clock& clock)
-    : data_(data),
-      window_(window),
-      state_(link),
-      files_(files),
-      view_(view),
-      link_(link, prompter, &log_),
-      transfers_(data, link_, *this, clock) {}
+LinkSession::LinkSession(DeviceData& data, LinkState& link, FileSession& files, Prompter& prompter,
+                         TransferHost& host, const Clock& clock)
+    : state_(link), files_(files), link_(link, prompter, &log_), transfers_(data, link_, host, clock) {}
 
 std::string LinkSession::FreeSend(const std::string& typed) {
   return varnel::FreeSend(link_, typed, history_);
@@ -25,17 +19,6 @@ bool LinkSession::CloseQuery() {
   // The offer to send is a question of a link command: no poll meanwhile.
   LinkBusyScope busy(state_);
   return files_.CloseQuery(state_.Connected, [this] { transfers_.ExecuteSendAll(); });
-}
-
-void LinkSession::ReceiveFinished() {
-  window_.DataFileName.clear();
-  ApplyMarkEvent(window_, MarkEvent::Receive);
-  view_.DataReceived();
-}
-
-void LinkSession::SendFinished() {
-  ApplyMarkEvent(window_, MarkEvent::Send);
-  view_.MarksChanged();
 }
 
 }  // namespace varnel

@@ -36,13 +36,14 @@ class RunningScope {
 LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter,
                          const Clock& clock, LogPage* log_page)
     : QObject(&window),
+      WindowTransferHost(window.state(), files),
       window_(window),
       link_port_(port),
       prompter_(prompter),
       clock_(clock),
       log_page_(log_page),
       port_([this] { return link_port_.Port(); }) {
-  session_ = std::make_unique<LinkSession>(window.data(), window.state(), window.link(), files, prompter, *this, clock);
+  session_ = std::make_unique<LinkSession>(window.data(), window.link(), files, prompter, *this, clock);
   session_->link().SetPort(&port_);
   session_->log().OnAppended = [this] {
     if (log_page_) log_page_->ShowLines(session_->log().Lines());

@@ -15,6 +15,7 @@
 
 #include "core/session/checked_send.h"
 #include "core/session/link_session.h"
+#include "core/session/window_transfer_host.h"
 #include "core/link/link_port.h"
 #include "ui/link/compare_dialog.h"
 #include "ui/link/log_page.h"
@@ -24,7 +25,7 @@ namespace varnel::ui {
 
 class MainWindow;
 
-class LinkActions : public QObject, public LinkView {
+class LinkActions : public QObject, public WindowTransferHost {
   Q_OBJECT
  public:
   LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter, const Clock& clock,
@@ -69,7 +70,7 @@ class LinkActions : public QObject, public LinkView {
   void TestRunExecute();
   int PatternGridRow() const;
 
-  // LinkView
+  // TransferHost, the change marks aside
   void ShowHdrInfo(const HdrInfo& hdr) override;
   HdrSelections SelectedHdrInfo() override;
   void ScheduleReceived() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/memory_port.h"
+#include "core/session/window_transfer_host.h"
 #include "core/text/byte_count.h"
 #include "tests/support/script_prompter.h"
 
@@ -21,18 +22,22 @@ class NoFiles : public DataFileStore {
   void Write(const std::string&, DeviceData&) override {}
 };
 
-class RecordingView : public LinkView {
+// The window's link glue without widgets: records what the widgets would do.
+class RecordingView : public WindowTransferHost {
  public:
+  using WindowTransferHost::WindowTransferHost;
   std::vector<std::string> calls;
   void ShowHdrInfo(const HdrInfo&) override { calls.push_back("hdr"); }
   HdrSelections SelectedHdrInfo() override { return {3, 0, 0, 3, 0, 0, 13}; }
   void ScheduleReceived() override { calls.push_back("schedule"); }
-  void DataReceived() override { calls.push_back("received"); }
-  void MarksChanged() override { calls.push_back("marks"); }
   void ProgressStart(const std::string&) override {}
   void ProgressSet(double) override {}
   void ProgressFinish() override {}
   void BusyCursor(bool) override {}
+
+ protected:
+  void DataReceived() override { calls.push_back("received"); }
+  void MarksChanged() override { calls.push_back("marks"); }
 };
 
 // A device that acknowledges every command except those beginning with
@@ -58,9 +63,9 @@ class LinkSessionTest : public ::testing::Test {
   NoDialogs dialogs;
   NoFiles files;
   FileSession file_session{data, window, prompter, dialogs, files, "/"};
-  RecordingView view;
+  RecordingView view{window, file_session};
   FixedClock clock{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
-  LinkSession session{data, window, link, file_session, prompter, view, clock};
+  LinkSession session{data, link, file_session, prompter, view, clock};
   test::MemoryPort port;
   std::string refuse;
 };
