@@ -14,41 +14,13 @@
 #include "core/data/schedule_ops.h"
 #include "core/io/text_codec.h"
 #include "core/io/text_file.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace varnel {
 namespace {
 
-std::unique_ptr<DeviceData> FullDataSet() {
-  auto d = std::make_unique<DeviceData>();
-  for (int i = 0; i < kSchItemCount; ++i) {
-    SchItem& e = d->Schedule[i];
-    e.Kind = i % 2 ? kSchDated : kSchEveryYear;
-    SetSchDates(e, {i % 2 ? 2024 : 2000, 1 + i % 12, 1}, {i % 2 ? 2025 : 2000, 12, 31});
-    e.WeekdayMask = static_cast<uint32_t>(i % 128);
-    e.HolidayMask = static_cast<uint32_t>(i % 8);
-    e.TableNo = i % 32;
-  }
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int k = 0; k < kStepCount; ++k) {
-      TblStep& s = d->Tables[t].Steps[k];
-      s.Kind = k % 10 == 0 ? kStepSunsetMinus : kStepClock;
-      s.Time = (k * 857) % 86400;
-      s.PatternNo = static_cast<int16_t>(k % 50);
-      s.Comment = "時間表" + std::to_string(t + 1) + "・手順" + std::to_string(k + 1) + " 照明点灯";
-    }
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    for (int k = 0; k < kRecordCount; ++k) {
-      PtnRec& r = d->Patterns[p].Records[k];
-      r.Target = k % 2 ? kTargetSer1 : kTargetContact;
-      r.Time = (k * 119) % 6000;
-      for (int i = 0; i < kParamCount; ++i) r.Params[i] = static_cast<uint8_t>(k + i);
-      r.Comment = "パターン" + std::to_string(p + 1) + "の送出 「" + std::to_string(k + 1) + "」";
-    }
-  }
-  return d;
-}
+using test::FullDataSet;
 
 void BM_WriteDataFile(benchmark::State& state) {
   varnel::test::TempDir dir;

@@ -24,6 +24,7 @@
 #include "core/link/transfers.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
+#include "tests/support/sample_data.h"
 
 extern char** environ;
 
@@ -138,29 +139,8 @@ Device& TheDevice() {
   return device;
 }
 
-void FillLargest(DeviceData& d) {
-  for (int i = 0; i < kSchItemCount; ++i) {
-    SchItem& it = d.Schedule[i];
-    it.Kind = kSchDated;
-    SetSchDates(it, {2025, 1, 1}, {2026, 1, 1});
-    it.WeekdayMask = 0x7F;
-    it.TableNo = i % kTableCount;
-  }
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int s = 0; s < kStepCount; ++s) {
-      d.Tables[t].Steps[s].Kind = kStepClock;
-      d.Tables[t].Steps[s].Time = s * 600;
-      d.Tables[t].Steps[s].PatternNo = static_cast<int16_t>(s % kPatternCount);
-    }
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    for (int r = 0; r < kRecordCount; ++r) {
-      d.Patterns[p].Records[r].Target = kTargetSer1;
-      d.Patterns[p].Records[r].Time = r * 10;
-      d.Patterns[p].Records[r].Params.fill(static_cast<uint8_t>(r));
-    }
-  }
-}
+// The largest programme: every slot of every list in use.
+void FillLargest(DeviceData& d) { varnel::test::FillFull(d); }
 
 void FillTypical(DeviceData& d) {
   for (int i = 0; i < 10; ++i) {

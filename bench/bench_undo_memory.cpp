@@ -16,6 +16,7 @@
 #include "core/data/schedule_ops.h"
 #include "core/data/table_ops.h"
 #include "core/session/edit_session.h"
+#include "tests/support/sample_data.h"
 
 namespace {
 
@@ -23,34 +24,8 @@ using namespace varnel;
 
 constexpr double kGoalBytes = 10.0 * 1024 * 1024;
 
-void FillLargest(DeviceData& d) {
-  for (int i = 0; i < kSchItemCount; ++i) {
-    SchItem& e = d.Schedule[i];
-    e.Kind = i % 3 ? kSchDated : kSchEveryYear;
-    const int year = i % 3 ? 2025 : 2000;
-    SetSchDates(e, {year, 1 + i % 12, 1}, {year, 1 + i % 12, 21});
-    e.WeekdayMask = 0x3E;
-    e.TableNo = i % kTableCount;
-  }
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int s = 0; s < kStepCount; ++s) {
-      TblStep& st = d.Tables[t].Steps[s];
-      st.Kind = kStepClock;
-      st.Time = s * 800;
-      st.PatternNo = static_cast<int16_t>(s % kPatternCount);
-      st.Comment = "照明の点灯と放送のステップ " + std::to_string(s);
-    }
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    for (int r = 0; r < kRecordCount; ++r) {
-      PtnRec& rec = d.Patterns[p].Records[r];
-      rec.Target = r % 2 ? kTargetSer1 : kTargetContact;
-      rec.Time = r * 100;
-      rec.Params.fill(1);
-      rec.Comment = "接点出力とシリアル送出の記録 " + std::to_string(r);
-    }
-  }
-}
+// The largest programme: every slot of every list in use.
+void FillLargest(DeviceData& d) { varnel::test::FillFull(d); }
 
 // Edit i of the hundred.
 void Edit(EditSession& edits, int i) {

@@ -10,7 +10,7 @@
 #include "core/link/free_send.h"
 #include "core/link/transfers.h"
 #include "sim/model/varnek_model.h"
-#include "tests/sim/sample_programme.h"
+#include "tests/support/sample_data.h"
 #include "tests/sim/transfer_host_fake.h"
 #include "tests/support/memory_port.h"
 #include "tests/support/script_prompter.h"

@@ -8,7 +8,8 @@
 
 #include "core/link/line_layouts.h"
 #include "sim/model/varnek_model.h"
-#include "tests/sim/sample_programme.h"
+#include "tests/support/same_on_device.h"
+#include "tests/support/sample_data.h"
 #include "tests/sim/transfer_host_fake.h"
 #include "tests/support/memory_port.h"
 #include "tests/support/script_prompter.h"

@@ -11,6 +11,7 @@
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
 #include "core/data/schedule_ops.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace varnel {
@@ -18,6 +19,7 @@ namespace {
 
 using test::ReadBytes;
 using test::TempDir;
+using test::FullDataSet;
 using test::WriteBytes;
 
 // Test files are written as the Windows version writes them: CP932.
@@ -54,35 +56,6 @@ void SetRecord(DeviceData& d, int p, int slot, uint8_t target, int32_t time,
   r.Time = time;
   for (size_t i = 0; i < params.size(); ++i) r.Params[i] = params[i];
   r.Comment = std::move(comment);
-}
-
-// Every slot of every list in use, with Japanese comments.
-std::unique_ptr<DeviceData> FullDataSet() {
-  auto d = std::make_unique<DeviceData>();
-  for (int i = 0; i < kSchItemCount; ++i) {
-    d->Schedule[i] = (i % 3 == 0) ? Entry(kSchEveryYear, 2000, 1 + i % 12, 1, 2000, 12, 31,
-                                          static_cast<uint32_t>(i % 128), i % 8, i % 32)
-                                  : Entry(kSchDated, 2000 + i % 100, 3, 1 + i % 28, 2099, 12, 31,
-                                          0x7f, 0, i % 5 == 0 ? -1 : i % 32);
-  }
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int k = 0; k < kStepCount; ++k) {
-      const uint8_t kinds[] = {kStepClock, kStepSunrisePlus, kStepSunriseMinus,
-                               kStepSunsetPlus, kStepSunsetMinus};
-      SetStep(*d, t, k, kinds[k % 5], (k * 863 + t) % 86400, static_cast<int16_t>(k % 51 - 1),
-              "時間表" + std::to_string(t + 1) + "の手順" + std::to_string(k + 1) + " 点灯");
-    }
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    for (int k = 0; k < kRecordCount; ++k) {
-      std::vector<uint8_t> params(16);
-      for (int i = 0; i < 16; ++i) params[i] = static_cast<uint8_t>(p * 7 + k * 3 + i);
-      const uint8_t targets[] = {kTargetContact, kTargetSer1, kTargetSer2};
-      SetRecord(*d, p, k, targets[k % 3], (k * 113 + p) % 6000, params,
-                k % 4 == 0 ? "" : "パターン" + std::to_string(p + 1) + "・送出");
-    }
-  }
-  return d;
 }
 
 TEST(DataFile, FullDataSetRoundTripsByteForByte) {

@@ -29,6 +29,7 @@
 #include "core/data/settings_file.h"
 #include "core/io/file_error.h"
 #include "core/text/text_list_file.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace varnel {
@@ -38,21 +39,6 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-// A data set whose file is some hundred kilobytes.
-std::unique_ptr<DeviceData> LargeDataSet() {
-  auto d = std::make_unique<DeviceData>();
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int s = 0; s < kStepCount; ++s) {
-      TblStep& st = d->Tables[t].Steps[s];
-      st.Kind = kStepClock;
-      st.Time = s * 60;
-      st.PatternNo = static_cast<int16_t>(s % kPatternCount);
-      st.Comment = "点灯と消灯の予定 " + std::to_string(s);
-    }
-  }
-  return d;
-}
 
 // One way of saving a file: nullopt on success, else the message shown.
 struct Saver {
@@ -64,7 +50,7 @@ std::vector<Saver> Savers() {
   return {
       {"data file",
        [](const std::string& path) -> std::optional<std::string> {
-         auto d = LargeDataSet();
+         auto d = test::FullDataSet();
          try {
            WriteDataFile(path, *d);
          } catch (const FileError& e) {
@@ -290,13 +276,13 @@ TEST(FileFaults, EndlessOrHugeFilesAreRefusedWithTheirName) {
   {
     const std::string near = dir.File("near.dat");
     WriteBytes(near, std::string(kMaxFileLines - 10, '\n'));
-    auto d = LargeDataSet();
+    auto d = test::FullDataSet();
     EXPECT_THROW(WriteDataFile(near, *d), FileError);
     EXPECT_EQ(fs::file_size(near), kMaxFileLines - 10);
   }
   // A save over a device that reads endlessly fails with its name as well.
   if (fs::exists("/dev/full")) {
-    auto d = LargeDataSet();
+    auto d = test::FullDataSet();
     EXPECT_THROW(WriteDataFile("/dev/full", *d), FileError);
   }
 }
