@@ -1,15 +1,57 @@
 #pragma once
 // A QTableView set up as the data set's grids are: the Japanese grid face,
-// 24-pixel rows, grid lines, the heading row as header, no row header.
+// 24-pixel rows, grid lines, the heading row as header, no row header. And
+// what the editing pages share around their grid: the edit triggers and the
+// pop-up menu's request, the cursor as a 1-based cell, the rows selected, the
+// "No." list of a time table or pattern page.
 
+#include <QComboBox>
+#include <QMenu>
 #include <QTableView>
 
+#include "core/session/schedule_editor.h"
+#include "core/session/table_editor.h"
+#include "ui/actions/action_registry.h"
 #include "ui/grids/cell_delegate.h"
 #include "ui/grids/grid_model.h"
 
 namespace varnel::ui {
 
 QTableView* MakeGridView(GridModel* model, CellDelegate* delegate, QWidget* parent);
+
+// An editing page's grid: a double click, F2 or a typed key opens the cell's
+// editor, a right click asks for the pop-up menu, `page` filters its keys.
+// With `row_selection` a drag selects whole rows (one block).
+QTableView* MakeEditGrid(GridModel* model, CellDelegate* delegate, QWidget* page, const char* name,
+                         int help_context, bool row_selection);
+
+// The page's pop-up menu, filled from its list; `opens` (the row under the
+// cursor) says whether it opens, `before` runs first when it does.
+template <typename Opens, typename Before>
+QMenu* AttachPopupMenu(QTableView* grid, QWidget* page, const char* name, int help_context,
+                       const ActionRegistry& actions, const MenuList& items, Opens opens, Before before) {
+  auto* menu = new QMenu(page);
+  menu->setObjectName(name);
+  menu->setProperty("helpContext", help_context);
+  actions.Fill(menu, items);
+  QObject::connect(grid, &QWidget::customContextMenuRequested, page, [grid, menu, opens, before](const QPoint& pos) {
+    if (!opens()) return;
+    before();
+    menu->popup(grid->viewport()->mapToGlobal(pos));
+  });
+  return menu;
+}
+
+// The grid's current cell with a 1-based row; {0, 0} when there is none.
+GridCell CurrentCell(const QTableView* grid);
+// The rows of the selection (1-based), or the current row when none is selected.
+RowRange SelectedRows(const QTableView* grid);
+// Makes the cell current, held within the grid's rows and columns.
+void MoveToCell(QTableView* grid, GridCell cell);
+
+// The "No." caption and the list of numbers 1..count (none chosen), added to
+// the page's top panel layout.
+QComboBox* AddNumberList(QWidget* top, const char* name, int count);
 
 // Column widths of a view as a list, and back.
 std::vector<int> ColumnWidths(const QTableView* view);

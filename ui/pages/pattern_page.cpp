@@ -74,25 +74,10 @@ PatternPage::PatternPage(PatternEditor& editor, InplacePanels& panels, Assistant
   top_->setFixedHeight(36);
   auto* top_layout = new QHBoxLayout(top_);
   top_layout->setContentsMargins(8, 4, 8, 4);
-  top_layout->addWidget(new QLabel(Q("No."), top_));
-  number_list_ = new QComboBox(top_);
-  number_list_->setObjectName("PtnNoComboBox");
-  number_list_->setMaxVisibleItems(10);
-  number_list_->setMinimumWidth(60);
-  for (int i = 1; i <= kPatternCount; ++i) number_list_->addItem(QString::number(i));
-  number_list_->setCurrentIndex(-1);
-  top_layout->addWidget(number_list_);
+  number_list_ = AddNumberList(top_, "PtnNoComboBox", kPatternCount);
   top_layout->addStretch(1);
 
-  grid_ = MakeGridView(model_, delegate, this);
-  grid_->setObjectName("EditPatternGrid");
-  grid_->setProperty("helpContext", kHelpEditPopup);
-  grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed);
-  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid_->installEventFilter(this);
+  grid_ = MakeEditGrid(model_, delegate, this, "EditPatternGrid", kHelpEditPopup, true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -124,15 +109,9 @@ void PatternPage::AttachActions(const ActionRegistry& actions) {
   for (const auto& [act, command] : kCommands) {
     connect(actions[act], &QAction::triggered, this, [this, c = command] { RunCommand(c); });
   }
-  popup_ = new QMenu(this);
-  popup_->setObjectName("EditPtnPopupMenu");
-  popup_->setProperty("helpContext", kHelpEditPopup);
-  actions.Fill(popup_, PatternPopupMenu());
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-    if (!PatternMenuOpens(editor_.pattern(), Current().row)) return;
-    emit CurrentMoved();
-    popup_->popup(grid_->viewport()->mapToGlobal(pos));
-  });
+  popup_ = AttachPopupMenu(
+      grid_, this, "EditPtnPopupMenu", kHelpEditPopup, actions, PatternPopupMenu(),
+      [this] { return PatternMenuOpens(editor_.pattern(), Current().row); }, [this] { emit CurrentMoved(); });
 }
 
 void PatternPage::UpdateActions(const ActionRegistry& actions) const {
@@ -146,27 +125,13 @@ void PatternPage::AddTool(QAction* action) {
   top_->layout()->addWidget(button);
 }
 
-GridCell PatternPage::Current() const {
-  const QModelIndex c = grid_->currentIndex();
-  return c.isValid() ? GridCell{c.row() + 1, c.column()} : GridCell{0, 0};
-}
+GridCell PatternPage::Current() const { return CurrentCell(grid_); }
 
 QLineEdit* PatternPage::CellEditor() const {
   return qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex()));
 }
 
-RowRange PatternPage::Selection() const {
-  const int row = Current().row;
-  RowRange r{row, row};
-  const QModelIndexList rows = grid_->selectionModel()->selectedIndexes();
-  if (rows.isEmpty()) return r;
-  r = {rows.front().row() + 1, rows.front().row() + 1};
-  for (const QModelIndex& i : rows) {
-    r.first = std::min(r.first, i.row() + 1);
-    r.last = std::max(r.last, i.row() + 1);
-  }
-  return r;
-}
+RowRange PatternPage::Selection() const { return SelectedRows(grid_); }
 
 void PatternPage::Refresh(bool normalise, bool page_shown) {
   const GridCell at = Current();
@@ -185,11 +150,7 @@ std::optional<std::string> PatternPage::ParamCounter() const {
   return ParamCounterText(editor_.param_editing(), S(text), line->cursorPosition(), all_selected);
 }
 
-void PatternPage::MoveTo(GridCell cell) {
-  const int row = std::clamp(cell.row, 1, std::max(1, model_->rowCount())) - 1;
-  const int col = std::clamp(cell.col, 0, kPatternColumns - 1);
-  grid_->setCurrentIndex(model_->index(row, col));
-}
+void PatternPage::MoveTo(GridCell cell) { MoveToCell(grid_, cell); }
 
 void PatternPage::Apply(const PatternOutcome& outcome) {
   if (outcome.hide_panels) panels_.HideAll();

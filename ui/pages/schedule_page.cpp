@@ -71,13 +71,7 @@ SchedulePage::SchedulePage(ScheduleEditor& editor, WindowState& state, InplacePa
   year_list_->setMaxVisibleItems(12);
   year_caption_ = new QLabel(Q("年"), top_panel_);
 
-  grid_ = MakeGridView(model_, delegate, this);
-  grid_->setObjectName("SchedGrid");
-  grid_->setProperty("helpContext", kHelpSchedPopup);
-  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed);
-  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid_->installEventFilter(this);
+  grid_ = MakeEditGrid(model_, delegate, this, "SchedGrid", kHelpSchedPopup, false);
   auto* header = new SchedHeader(year, grid_);
   grid_->setHorizontalHeader(header);
   header->setFont(GridFont());
@@ -111,14 +105,9 @@ void SchedulePage::AttachActions(const ActionRegistry& actions) {
   for (const auto& [act, command] : kCommands) {
     connect(actions[act], &QAction::triggered, this, [this, c = command] { RunCommand(c); });
   }
-  popup_ = new QMenu(this);
-  popup_->setObjectName("EditSchPopupMenu");
-  popup_->setProperty("helpContext", kHelpSchedPopup);
-  actions.Fill(popup_, SchedPopupMenu());
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-    emit CurrentMoved();
-    popup_->popup(grid_->viewport()->mapToGlobal(pos));
-  });
+  popup_ = AttachPopupMenu(
+      grid_, this, "EditSchPopupMenu", kHelpSchedPopup, actions, SchedPopupMenu(), [] { return true; },
+      [this] { emit CurrentMoved(); });
 }
 
 void SchedulePage::UpdateActions(const ActionRegistry& actions) const {
@@ -126,10 +115,7 @@ void SchedulePage::UpdateActions(const ActionRegistry& actions) const {
   for (const auto& [act, command] : kCommands) actions[act]->setEnabled(editor_.Enabled(command, row));
 }
 
-GridCell SchedulePage::Current() const {
-  const QModelIndex c = grid_->currentIndex();
-  return c.isValid() ? GridCell{c.row() + 1, c.column()} : GridCell{0, 0};
-}
+GridCell SchedulePage::Current() const { return CurrentCell(grid_); }
 
 void SchedulePage::FillYears() {
   const QSignalBlocker block(year_list_);
@@ -145,11 +131,7 @@ void SchedulePage::Refresh() {
   emit Refreshed();
 }
 
-void SchedulePage::MoveTo(GridCell cell) {
-  const int row = std::clamp(cell.row, 1, std::max(1, model_->rowCount())) - 1;
-  const int col = std::clamp(cell.col, 0, kSchedColumns - 1);
-  grid_->setCurrentIndex(model_->index(row, col));
-}
+void SchedulePage::MoveTo(GridCell cell) { MoveToCell(grid_, cell); }
 
 void SchedulePage::Apply(const SchedOutcome& outcome) {
   if (outcome.hide_panels) panels_.HideAll();

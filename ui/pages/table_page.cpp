@@ -60,14 +60,7 @@ TablePage::TablePage(TableEditor& editor, InplacePanels& panels, QWidget* parent
   top->setFixedHeight(36);
   auto* top_layout = new QHBoxLayout(top);
   top_layout->setContentsMargins(8, 4, 8, 4);
-  top_layout->addWidget(new QLabel(Q("No."), top));
-  number_list_ = new QComboBox(top);
-  number_list_->setObjectName("VnrPnComboBox");
-  number_list_->setMaxVisibleItems(10);
-  number_list_->setMinimumWidth(60);
-  for (int i = 1; i <= kTableCount; ++i) number_list_->addItem(QString::number(i));
-  number_list_->setCurrentIndex(-1);
-  top_layout->addWidget(number_list_);
+  number_list_ = AddNumberList(top, "VnrPnComboBox", kTableCount);
   top_layout->addSpacing(24);
   find_edit_ = new QLineEdit(top);
   find_edit_->setObjectName("FindTblEdit");
@@ -83,15 +76,7 @@ TablePage::TablePage(TableEditor& editor, InplacePanels& panels, QWidget* parent
   top_layout->addWidget(find_button_);
   top_layout->addStretch(1);
 
-  grid_ = MakeGridView(model_, delegate, this);
-  grid_->setObjectName("EditTableGrid");
-  grid_->setProperty("helpContext", kHelpEditPopup);
-  grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed);
-  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid_->installEventFilter(this);
+  grid_ = MakeEditGrid(model_, delegate, this, "EditTableGrid", kHelpEditPopup, true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -128,15 +113,9 @@ void TablePage::AttachActions(const ActionRegistry& actions) {
   for (const auto& [act, command] : kCommands) {
     connect(actions[act], &QAction::triggered, this, [this, c = command] { RunCommand(c); });
   }
-  popup_ = new QMenu(this);
-  popup_->setObjectName("EditTblPopupMenu");
-  popup_->setProperty("helpContext", kHelpEditPopup);
-  actions.Fill(popup_, TablePopupMenu());
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-    if (!TableMenuOpens(editor_.table(), Current().row)) return;
-    emit CurrentMoved();
-    popup_->popup(grid_->viewport()->mapToGlobal(pos));
-  });
+  popup_ = AttachPopupMenu(
+      grid_, this, "EditTblPopupMenu", kHelpEditPopup, actions, TablePopupMenu(),
+      [this] { return TableMenuOpens(editor_.table(), Current().row); }, [this] { emit CurrentMoved(); });
 }
 
 void TablePage::UpdateActions(const ActionRegistry& actions) const {
@@ -144,23 +123,9 @@ void TablePage::UpdateActions(const ActionRegistry& actions) const {
   for (const auto& [act, command] : kCommands) actions[act]->setEnabled(editor_.Enabled(command, row));
 }
 
-GridCell TablePage::Current() const {
-  const QModelIndex c = grid_->currentIndex();
-  return c.isValid() ? GridCell{c.row() + 1, c.column()} : GridCell{0, 0};
-}
+GridCell TablePage::Current() const { return CurrentCell(grid_); }
 
-RowRange TablePage::Selection() const {
-  const int row = Current().row;
-  RowRange r{row, row};
-  const QModelIndexList rows = grid_->selectionModel()->selectedIndexes();
-  if (rows.isEmpty()) return r;
-  r = {rows.front().row() + 1, rows.front().row() + 1};
-  for (const QModelIndex& i : rows) {
-    r.first = std::min(r.first, i.row() + 1);
-    r.last = std::max(r.last, i.row() + 1);
-  }
-  return r;
-}
+RowRange TablePage::Selection() const { return SelectedRows(grid_); }
 
 void TablePage::Refresh(bool normalise, bool page_shown) {
   const GridCell at = Current();
@@ -170,11 +135,7 @@ void TablePage::Refresh(bool normalise, bool page_shown) {
   emit Refreshed();
 }
 
-void TablePage::MoveTo(GridCell cell) {
-  const int row = std::clamp(cell.row, 1, std::max(1, model_->rowCount())) - 1;
-  const int col = std::clamp(cell.col, 0, kTableColumns - 1);
-  grid_->setCurrentIndex(model_->index(row, col));
-}
+void TablePage::MoveTo(GridCell cell) { MoveToCell(grid_, cell); }
 
 void TablePage::Apply(const TableOutcome& outcome) {
   if (outcome.hide_panels) panels_.HideAll();
