@@ -174,8 +174,8 @@ std::vector<ScriptPrompter::Shown> Complaints(const ScriptPrompter& p) {
   return out;
 }
 
-ScriptPrompter::Shown Error(const char* text) { return {"error", text, "エラー"}; }
-ScriptPrompter::Shown Warning() { return {"warning", kNoAnswer, "警告"}; }
+ScriptPrompter::Shown Error(const char* text) { return {"error", text, "エラー", {}}; }
+ScriptPrompter::Shown Warning() { return {"warning", kNoAnswer, "警告", {}}; }
 
 // A failed transfer left the program's data as it was (the tags and
 // comments are checked for every row).

@@ -67,7 +67,9 @@ TEST(SimPort, TakesOnlyAFreeNumberOrADeadSimulatorLink) {
       EXPECT_EQ(sim.Stop(), 1);
       EXPECT_NE(sim.Log().find(link.string()), std::string::npos) << sim.Log();
       ASSERT_TRUE(fs::exists(fs::symlink_status(link)));
-      if (!before.empty()) EXPECT_EQ(fs::read_symlink(link), before);
+      if (!before.empty()) {
+        EXPECT_EQ(fs::read_symlink(link), before);
+      }
     }
   }
 }

@@ -39,17 +39,37 @@ struct RunResult {
   double seconds = 0;
 };
 
-// Spawns `argv` with VARNEL_CONFIG_DIR set, stdout and stderr to files.
-inline pid_t Spawn(const std::vector<std::string>& argv, const fs::path& config_dir, const fs::path& out,
-                   const fs::path& err) {
+// How a spawned program's standard streams and environment are set up.
+struct SpawnSetup {
+  std::vector<std::string> env;  // "NAME=value": replaces or adds to this process's environment
+  std::string out_file;          // stdout to this file (created), else out_fd, else /dev/null
+  std::string err_file;          // stderr to this file (created), else /dev/null
+  int out_fd = -1;
+  int keep_fd = -1;              // handed to the program as its descriptor 3
+  bool search_path = false;      // look argv[0] up on PATH
+};
+
+// Starts argv with stdin from /dev/null; -1 when it could not start.
+inline pid_t SpawnProcess(const std::vector<std::string>& argv, const SpawnSetup& setup) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> env_store = {"VARNEL_CONFIG_DIR=" + config_dir.string()};
+  if (!setup.out_file.empty()) {
+    posix_spawn_file_actions_addopen(&fa, 1, setup.out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  } else if (setup.out_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&fa, setup.out_fd, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  }
+  const char* err = setup.err_file.empty() ? "/dev/null" : setup.err_file.c_str();
+  posix_spawn_file_actions_addopen(&fa, 2, err, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (setup.keep_fd >= 0) posix_spawn_file_actions_adddup2(&fa, setup.keep_fd, 3);
+  std::vector<std::string> env_store = setup.env;
   for (char** e = environ; *e; ++e) {
-    if (std::string(*e).rfind("VARNEL_CONFIG_DIR=", 0) != 0) env_store.push_back(*e);
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const auto& x : setup.env) replaced = replaced || entry.rfind(x.substr(0, x.find('=') + 1), 0) == 0;
+    if (!replaced) env_store.push_back(entry);
   }
   std::vector<char*> envp, args;
   for (auto& e : env_store) envp.push_back(e.data());
@@ -58,9 +78,48 @@ inline pid_t Spawn(const std::vector<std::string>& argv, const fs::path& config_
   for (auto& a : argv_store) args.push_back(a.data());
   args.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, args[0], &fa, nullptr, args.data(), envp.data()) != 0) pid = -1;
+  const int failed = setup.search_path ? posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), envp.data())
+                                       : posix_spawn(&pid, args[0], &fa, nullptr, args.data(), envp.data());
+  if (failed != 0) pid = -1;
   posix_spawn_file_actions_destroy(&fa);
   return pid;
+}
+
+// Spawns `argv` with VARNEL_CONFIG_DIR set, stdout and stderr to files.
+inline pid_t Spawn(const std::vector<std::string>& argv, const fs::path& config_dir, const fs::path& out,
+                   const fs::path& err) {
+  return SpawnProcess(argv, {{"VARNEL_CONFIG_DIR=" + config_dir.string()}, out.string(), err.string()});
+}
+
+// Ends a spawned program: SIGTERM, three seconds' grace, then SIGKILL.
+inline void StopProcess(pid_t& pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 300; ++i) {
+    if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+      pid = -1;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  pid = -1;
+}
+
+// Whether an executable of that name is on PATH.
+inline bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    const size_t end = dirs.find(':', start);
+    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return true;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return false;
 }
 
 inline std::string VarnelPath() { return std::string(VARNEL_BINARY_DIR) + "/cli/varnel"; }

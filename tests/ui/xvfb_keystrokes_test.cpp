@@ -25,66 +25,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    const size_t end = dirs.find(':', start);
-    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
-
 // Starts argv (looked up on PATH) with the extra environment; stdout goes to
 // out_fd when it is not -1, else to /dev/null, as does stderr.
 pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env_extra, int out_fd = -1,
             int keep_fd = -1) {
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  if (out_fd >= 0) {
-    posix_spawn_file_actions_adddup2(&fa, out_fd, 1);
-  } else {
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-  }
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  if (keep_fd >= 0) posix_spawn_file_actions_adddup2(&fa, keep_fd, 3);
-  std::vector<std::string> env_store = env_extra;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    bool replaced = false;
-    for (const auto& x : env_extra) replaced = replaced || entry.rfind(x.substr(0, x.find('=') + 1), 0) == 0;
-    if (!replaced) env_store.push_back(entry);
-  }
-  std::vector<char*> envp, args;
-  for (auto& e : env_store) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> argv_store = argv;
-  for (auto& a : argv_store) args.push_back(a.data());
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), envp.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&fa);
-  return pid;
-}
-
-void Stop(pid_t& pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
-  for (int i = 0; i < 300; ++i) {
-    if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-      pid = -1;
-      return;
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  pid = -1;
+  SpawnSetup setup;
+  setup.env = env_extra;
+  setup.out_fd = out_fd;
+  setup.keep_fd = keep_fd;
+  setup.search_path = true;
+  return SpawnProcess(argv, setup);
 }
 
 class XvfbKeystrokes : public ::testing::Test {
@@ -105,8 +55,8 @@ class XvfbKeystrokes : public ::testing::Test {
     display_ = ":" + number;
   }
   void TearDown() override {
-    Stop(program_);
-    Stop(xvfb_);
+    StopProcess(program_);
+    StopProcess(xvfb_);
   }
 
   // Runs xdotool to its end; its standard output.
