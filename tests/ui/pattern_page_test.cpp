@@ -17,19 +17,6 @@
 namespace varnel::ui::testing {
 namespace {
 
-QStringList VisibleCaptions(const QMenu* menu) {
-  QStringList out;
-  for (QAction* a : menu->actions()) {
-    if (a->isSeparator()) {
-      if (!out.isEmpty() && out.back() != "-") out << "-";
-    } else if (a->isVisible()) {
-      out << a->text();
-    }
-  }
-  while (!out.isEmpty() && out.back() == "-") out.pop_back();
-  return out;
-}
-
 // The assistant's item with this caption, in any of its submenus.
 QAction* AssistantItem(PrmInpForm* form, const char* caption) {
   for (QAction* sub : form->code_menu()->actions()) {

@@ -15,19 +15,6 @@
 namespace varnel::ui::testing {
 namespace {
 
-QStringList VisibleCaptions(const QMenu* menu) {
-  QStringList out;
-  for (QAction* a : menu->actions()) {
-    if (a->isSeparator()) {
-      if (!out.isEmpty() && out.back() != "-") out << "-";
-    } else if (a->isVisible()) {
-      out << a->text();
-    }
-  }
-  while (!out.isEmpty() && out.back() == "-") out.pop_back();
-  return out;
-}
-
 class SchedulePageTest : public WindowTest {
  protected:
   MainWindow& StartOnGrid() {

@@ -93,6 +93,21 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
 };
 
+// The captions of a menu's visible commands in order, "-" for a separator
+// between two of them.
+inline QStringList VisibleCaptions(const QMenu* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) {
+      if (!out.isEmpty() && out.back() != "-") out << "-";
+    } else if (a->isVisible()) {
+      out << a->text();
+    }
+  }
+  while (!out.isEmpty() && out.back() == "-") out.pop_back();
+  return out;
+}
+
 }  // namespace varnel::ui::testing
 
 // Readable QStrings in failure messages.

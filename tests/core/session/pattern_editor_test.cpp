@@ -6,7 +6,7 @@
 
 #include "core/data/pattern_ops.h"
 #include "core/session/grid_cells.h"
-#include "tests/support/script_prompter.h"
+#include "tests/core/session/editor_page.h"
 
 namespace varnel {
 namespace {
@@ -25,11 +25,7 @@ ParamBytes Serial(std::initializer_list<uint8_t> bytes) {
   return p;
 }
 
-struct Page {
-  std::unique_ptr<DeviceData> data = std::make_unique<DeviceData>();
-  WindowState state;
-  EditSession edits{*data, state};
-  test::ScriptPrompter prompter;
+struct Page : test::EditorBench {
   PatternEditor editor{edits, prompter};
 
   // Pattern n (0-based) holds the records in this order, and is the chosen one.
@@ -45,17 +41,7 @@ struct Page {
   }
   PtnRec& rec(int row) { return data->Patterns[state.CurPatternIndex].Records[row - 1]; }
   std::string Cell(int row, int col) { return PatternCell(*data, state.CurPatternIndex, row, col).text; }
-  bool Marked() const { return state.FileModified && state.DeviceModified; }
-  void Unmark() {
-    state.FileModified = state.DeviceModified = false;
-    for (auto& p : data->Patterns) p.SendPending = false;
-  }
-  // Opens the cell editor, types a text and leaves the cell.
-  GridCell Type(GridCell at, const std::string& text) {
-    editor.OpenEditor(at);
-    const GridCell c = editor.ReportEditText(at, text);
-    return editor.ReportEditText(c, text);
-  }
+  GridCell Type(GridCell at, const std::string& text) { return test::TypeInto(editor, at, text); }
 };
 
 TEST(PatternEditor, TypedTimes) {

@@ -6,7 +6,7 @@
 
 #include "core/data/schedule_ops.h"
 #include "core/session/grid_cells.h"
-#include "tests/support/script_prompter.h"
+#include "tests/core/session/editor_page.h"
 
 namespace varnel {
 namespace {
@@ -89,11 +89,7 @@ TEST(CommitSchDate, TheDeviceFieldsFollowTheDates) {
   EXPECT_EQ(every.entry.EndYear, 24);  // the end keeps its stored date
 }
 
-struct Page {
-  std::unique_ptr<DeviceData> data = std::make_unique<DeviceData>();
-  WindowState state;
-  EditSession edits{*data, state};
-  test::ScriptPrompter prompter;
+struct Page : test::EditorBench {
   FixedClock clock{EncodeDate(2025, 6, 15) + EncodeTime(10, 30, 0)};
   ScheduleEditor editor{edits, prompter, clock};
 
@@ -104,12 +100,7 @@ struct Page {
       data->Schedule[i].TableNo = i % kTableCount;
     }
   }
-  // Opens the date editor, types a text and leaves the cell.
-  GridCell Type(GridCell at, const std::string& text) {
-    editor.OpenEditor(at);
-    const GridCell c = editor.ReportEditText(at, text);
-    return editor.ReportEditText(c, text);
-  }
+  GridCell Type(GridCell at, const std::string& text) { return test::TypeInto(editor, at, text); }
 };
 
 TEST(ScheduleEditor, TypingADateIntoTheEmptyRowCreatesAnEntry) {

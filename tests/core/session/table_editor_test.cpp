@@ -6,7 +6,7 @@
 
 #include "core/data/table_ops.h"
 #include "core/session/grid_cells.h"
-#include "tests/support/script_prompter.h"
+#include "tests/core/session/editor_page.h"
 
 namespace varnel {
 namespace {
@@ -19,11 +19,7 @@ struct Step {
   int16_t pattern = -1;
 };
 
-struct Page {
-  std::unique_ptr<DeviceData> data = std::make_unique<DeviceData>();
-  WindowState state;
-  EditSession edits{*data, state};
-  test::ScriptPrompter prompter;
+struct Page : test::EditorBench {
   TableEditor editor{edits, prompter};
 
   // Table n (0-based) holds the steps in this order, and is the chosen one.
@@ -42,17 +38,7 @@ struct Page {
   }
   TblStep& step(int row) { return data->Tables[state.CurTableIndex].Steps[row - 1]; }
   std::string Cell(int row, int col) { return TableCell(*data, state.CurTableIndex, row, col).text; }
-  bool Marked() const { return state.FileModified && state.DeviceModified; }
-  void Unmark() {
-    state.FileModified = state.DeviceModified = false;
-    for (auto& t : data->Tables) t.SendPending = false;
-  }
-  // Opens the cell editor, types a text and leaves the cell.
-  GridCell Type(GridCell at, const std::string& text) {
-    editor.OpenEditor(at);
-    const GridCell c = editor.ReportEditText(at, text);
-    return editor.ReportEditText(c, text);
-  }
+  GridCell Type(GridCell at, const std::string& text) { return test::TypeInto(editor, at, text); }
 };
 
 TEST(TableEditor, TypedTimes) {
