@@ -14,6 +14,7 @@
 #include "ui/actions/action_registry.h"
 #include "ui/grids/cell_delegate.h"
 #include "ui/grids/grid_model.h"
+#include "ui/qt_text.h"
 
 namespace varnel::ui {
 
@@ -40,6 +41,34 @@ QMenu* AttachPopupMenu(QTableView* grid, QWidget* page, const char* name, int he
     menu->popup(grid->viewport()->mapToGlobal(pos));
   });
   return menu;
+}
+
+// How an editing page's cell editor talks to the page's rules (`editor`, a
+// ScheduleEditor, TableEditor or PatternEditor): `mask` gives a cell's edit
+// mask, the editor's first text comes from OpenEditor, a reported text goes
+// to ReportEditText at the current cell; when that commits the cell, `apply`
+// moves the grid to the cell the rules name once the editor has gone. `ended`
+// (may be empty) runs when the editor commits or is cancelled.
+template <typename Editor>
+CellEditHooks PageEditHooks(Editor& editor, QObject* page, std::function<GridCell()> current,
+                            std::function<void(GridCell)> apply, std::function<QString(int, int)> mask,
+                            std::function<void()> ended = {}) {
+  return {
+      std::move(mask),
+      [&editor](int row, int col) { return Q(editor.OpenEditor({row, col})); },
+      [&editor, page, current, apply, ended](const QString& text) {
+        const bool was_open = editor.cell_edit().open;
+        const GridCell to = editor.ReportEditText(current(), S(text));
+        if (was_open && !editor.cell_edit().open) {
+          if (ended) ended();
+          QMetaObject::invokeMethod(page, [apply, to] { apply(to); }, Qt::QueuedConnection);
+        }
+      },
+      [&editor, ended] {
+        editor.CancelEditor();
+        if (ended) ended();
+      },
+  };
 }
 
 // The grid's current cell with a 1-based row; {0, 0} when there is none.

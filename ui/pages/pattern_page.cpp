@@ -44,7 +44,8 @@ PatternPage::PatternPage(PatternEditor& editor, InplacePanels& panels, Assistant
   });
   auto* delegate = new CellDelegate(this);
   delegate->SetCovered([this](int row, int col) { return panels_.row() == row && panels_.col() == col; });
-  delegate->SetEditHooks({
+  delegate->SetEditHooks(PageEditHooks(
+      editor_, this, [this] { return Current(); }, [this](GridCell to) { Apply({to}); },
       [this](int row, int col) {
         if (col == kPtnColTime) return LineEditMask(kPtnTimeMask);
         if (col == kPtnColParam && editor_.EditorLimit({row, col}) == kContactParamLength) {
@@ -52,21 +53,7 @@ PatternPage::PatternPage(PatternEditor& editor, InplacePanels& panels, Assistant
         }
         return QString();
       },
-      [this](int row, int col) { return Q(editor_.OpenEditor({row, col})); },
-      [this](const QString& text) {
-        const bool was_open = editor_.cell_edit().open;
-        const GridCell to = editor_.ReportEditText(Current(), S(text));
-        // The commit: the grid follows once the editor has gone.
-        if (was_open && !editor_.cell_edit().open) {
-          emit ParamEditEnded();
-          QMetaObject::invokeMethod(this, [this, to] { Apply({to}); }, Qt::QueuedConnection);
-        }
-      },
-      [this] {
-        editor_.CancelEditor();
-        emit ParamEditEnded();
-      },
-  });
+      [this] { emit ParamEditEnded(); }));
   delegate->SetEditLimit([this](int row, int col) { return editor_.EditorLimit({row, col}); });
 
   top_ = new QWidget(this);

@@ -42,19 +42,9 @@ SchedulePage::SchedulePage(ScheduleEditor& editor, WindowState& state, InplacePa
   auto* delegate = new CellDelegate(this);
   delegate->SetYear(year);
   delegate->SetCovered([this](int row, int col) { return panels_.row() == row && panels_.col() == col; });
-  delegate->SetEditHooks({
-      [](int, int) { return Q(kSchDateMask); },
-      [this](int row, int col) { return Q(editor_.OpenEditor({row, col})); },
-      [this](const QString& text) {
-        const bool was_open = editor_.cell_edit().open;
-        const GridCell to = editor_.ReportEditText(Current(), S(text));
-        // The commit: the grid follows once the editor has gone.
-        if (was_open && !editor_.cell_edit().open) {
-          QMetaObject::invokeMethod(this, [this, to] { Apply({to}); }, Qt::QueuedConnection);
-        }
-      },
-      [this] { editor_.CancelEditor(); },
-  });
+  delegate->SetEditHooks(PageEditHooks(
+      editor_, this, [this] { return Current(); }, [this](GridCell to) { Apply({to}); },
+      [](int, int) { return Q(kSchDateMask); }));
 
   top_panel_ = new QWidget(this);
   top_panel_->setObjectName("SchedTopPanel");

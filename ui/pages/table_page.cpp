@@ -41,19 +41,9 @@ TablePage::TablePage(TableEditor& editor, InplacePanels& panels, QWidget* parent
   });
   auto* delegate = new CellDelegate(this);
   delegate->SetCovered([this](int row, int col) { return panels_.row() == row && panels_.col() == col; });
-  delegate->SetEditHooks({
-      [](int, int col) { return col == kTblColTime ? Q(kTblTimeMask) : QString(); },
-      [this](int row, int col) { return Q(editor_.OpenEditor({row, col})); },
-      [this](const QString& text) {
-        const bool was_open = editor_.cell_edit().open;
-        const GridCell to = editor_.ReportEditText(Current(), S(text));
-        // The commit: the grid follows once the editor has gone.
-        if (was_open && !editor_.cell_edit().open) {
-          QMetaObject::invokeMethod(this, [this, to] { Apply({to}); }, Qt::QueuedConnection);
-        }
-      },
-      [this] { editor_.CancelEditor(); },
-  });
+  delegate->SetEditHooks(PageEditHooks(
+      editor_, this, [this] { return Current(); }, [this](GridCell to) { Apply({to}); },
+      [](int, int col) { return col == kTblColTime ? Q(kTblTimeMask) : QString(); }));
 
   auto* top = new QWidget(this);
   top->setObjectName("TableTopPanel");
