@@ -29,7 +29,7 @@ struct CellLook {
   CellBg background = CellBg::White;
   bool year_bar = false;  // the year bar column of a used schedule entry
   // The entry's day states, drawn as the year bar; read at once, never kept.
-  std::span<const int32_t> day_states;
+  std::span<const int32_t> day_states{};
 };
 
 const char* SchedHeading(int col);
