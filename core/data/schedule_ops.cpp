@@ -33,12 +33,17 @@ bool SortsAfter(const SchItem& a, const SchItem& b) {
 void SetSchDates(SchItem& item, SchDay start, SchDay end) {
   const DateValue start_date = MakeDate(start.year, start.month, start.day, +1);
   const DateValue end_date = MakeDate(end.year, end.month, end.day, -1);
+  PutSchDates(item, start_date, end_date, start, end, 100);
+}
+
+void PutSchDates(SchItem& item, DateValue start_date, DateValue end_date, SchDay start, SchDay end,
+                 int year_modulo) {
   item.StartDate = start_date;
   item.EndDate = end_date;
-  item.StartYear = static_cast<uint16_t>(start.year % 100);
+  item.StartYear = static_cast<uint16_t>(start.year % year_modulo);
   item.StartMonth = static_cast<uint16_t>(start.month);
   item.StartDay = static_cast<uint16_t>(start.day);
-  item.EndYear = static_cast<uint16_t>(end.year % 100);
+  item.EndYear = static_cast<uint16_t>(end.year % year_modulo);
   item.EndMonth = static_cast<uint16_t>(end.month);
   item.EndDay = static_cast<uint16_t>(end.day);
 }

@@ -21,6 +21,13 @@ struct SchDay {
 // Raises DateConvertError for any other impossible day, changing nothing.
 void SetSchDates(SchItem& item, SchDay start, SchDay end);
 
+// Writes both copies as given: the date values, and the day fields with the
+// year as year % year_modulo. SetSchDates writes through it; the schedule
+// editor, which keeps the date values it worked out (Insert's with the time
+// of day) and the year modulo 2000, is its only other caller.
+void PutSchDates(SchItem& item, DateValue start_date, DateValue end_date, SchDay start, SchDay end,
+                 int year_modulo);
+
 // Clears entry `pos`; nothing when pos is not 0..199.
 void ClearSchItem(DeviceData& data, int pos);
 // Entries whose Kind is not 0, over all 200.

@@ -41,16 +41,9 @@ long Day(DateValue v) { return static_cast<long>(std::trunc(v)); }
 // for years past 2099, which the editor's rule leaves visible as such.
 void StoreDates(SchItem& e, int32_t kind, DateValue start, DateValue end) {
   e.Kind = kind;
-  e.StartDate = start;
-  e.EndDate = end;
   const DateParts s = DecodeDate(start);
   const DateParts t = DecodeDate(end);
-  e.StartYear = static_cast<uint16_t>(s.Year % 2000);
-  e.StartMonth = static_cast<uint16_t>(s.Month);
-  e.StartDay = static_cast<uint16_t>(s.Day);
-  e.EndYear = static_cast<uint16_t>(t.Year % 2000);
-  e.EndMonth = static_cast<uint16_t>(t.Month);
-  e.EndDay = static_cast<uint16_t>(t.Day);
+  PutSchDates(e, start, end, {s.Year, s.Month, s.Day}, {t.Year, t.Month, t.Day}, 2000);
 }
 
 GridCell Right(GridCell c) { return {c.row, c.col + 1}; }
