@@ -254,7 +254,7 @@ TEST_F(TransfersTest, ConnectPaths) {
     EXPECT_EQ(prompter.Count("yesno"), c.questions);
     if (c.questions) {
       EXPECT_TRUE(std::count(prompter.shown.begin(), prompter.shown.end(),
-                             ScriptPrompter::Shown{"yesno", "データを受信しますか？", "確認"}));
+                             ScriptPrompter::Shown{"yesno", "データを受信しますか？", "確認", {}}));
     }
     EXPECT_EQ(prompter.Count("warning"), c.warnings);
     EXPECT_EQ(Written("?V"), c.version_requests);
