@@ -47,6 +47,8 @@ class SilentPrompter : public Prompter {
 };
 
 void BM_MarkKeyToRepaint(benchmark::State& state) {
+  // All 200 entries, every other one dated, each with weekday and holiday
+  // marks: the grid a key repaints is as full as it gets.
   auto data = std::make_unique<DeviceData>();
   for (int i = 0; i < kSchItemCount; ++i) {
     SchItem& e = data->Schedule[i];
