@@ -41,29 +41,21 @@ void AddIfDiffers(std::vector<DeviceDifference>& out, std::string item, const st
 
 // Each item goes through its line and back, so that both sides hold what
 // the device would keep.
-SchItem AsSent(int i, const SchItem& e) {
-  SchItem out;
-  std::string line = SchLine(i, e);
-  line.pop_back();
-  ParseSchReply(line, out);
+template <typename Slot, typename Parse>
+Slot ThroughLine(std::string line, Parse parse) {
+  Slot out;
+  line.pop_back();  // the CR
+  parse(line, out);
   return out;
 }
+
+SchItem AsSent(int i, const SchItem& e) { return ThroughLine<SchItem>(SchLine(i, e), ParseSchReply); }
 
 TblStep AsSent(int t, int s, const TblStep& step) {
-  TblStep out;
-  std::string line = StepLine(t, s, step);
-  line.pop_back();
-  ParseStepReply(line, out);
-  return out;
+  return ThroughLine<TblStep>(StepLine(t, s, step), ParseStepReply);
 }
 
-PtnRec AsSent(int p, int r, const PtnRec& rec) {
-  PtnRec out;
-  std::string line = RecLine(p, r, rec);
-  line.pop_back();
-  ParseRecReply(line, out);
-  return out;
-}
+PtnRec AsSent(int p, int r, const PtnRec& rec) { return ThroughLine<PtnRec>(RecLine(p, r, rec), ParseRecReply); }
 
 std::string DateText(int y, int m, int d) {
   char buf[32];
