@@ -13,11 +13,6 @@
 namespace varnel::cli {
 namespace {
 
-// A value is one line; the file could not keep a line break in it.
-bool OneLine(const std::string& text) {
-  return text.find_first_of("\r\n") == std::string::npos;
-}
-
 int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.empty()) throw UsageError{"get or set is needed"};
   const std::string path = platform::SettingsFilePath(platform::ConfigDir());
@@ -32,10 +27,16 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   }
   if (args[0] == "set") {
     if (args.size() != 4) throw UsageError{"set needs a section, a key and a value"};
-    for (const auto& a : args) {
-      if (!OneLine(a)) throw UsageError{"a section, key or value cannot hold a line break"};
+    // Refused rather than written as a line that would read back as
+    // another section, key or value.
+    if (!IniSectionNameFits(args[1])) {
+      throw UsageError{"a section name must not be empty, hold ']' or a line break, or begin or end with a blank"};
     }
-    if (args[1].empty() || args[2].empty()) throw UsageError{"the section and the key cannot be empty"};
+    if (!IniKeyNameFits(args[2])) {
+      throw UsageError{"a key must not be empty, hold '=' or a line break, begin with ';' or '[', or begin or end "
+                       "with a blank"};
+    }
+    if (args[3].find_first_of("\r\n") != std::string::npos) throw UsageError{"a value cannot hold a line break"};
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec) throw FileError(path, "保存できません (" + ec.message() + ")");

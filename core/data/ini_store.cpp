@@ -79,7 +79,20 @@ std::string OneLine(std::string_view value) {
   return NeedsQuotes(out) ? "\"" + out + "\"" : out;
 }
 
+// Not empty, one line and without blanks at either end.
+bool PlainName(std::string_view name) {
+  return !name.empty() && Trim(name).size() == name.size() && name.find_first_of("\r\n") == std::string_view::npos;
+}
+
 }  // namespace
+
+bool IniSectionNameFits(std::string_view name) {
+  return PlainName(name) && name.find(']') == std::string_view::npos;
+}
+
+bool IniKeyNameFits(std::string_view name) {
+  return PlainName(name) && name.find('=') == std::string_view::npos && name.front() != ';' && name.front() != '[';
+}
 
 int32_t ParseIniInt(std::string_view text, int32_t def) {
   auto t = text.substr(std::min(text.size(), text.find_first_not_of(kBlanks)));

@@ -31,6 +31,13 @@ inline constexpr size_t kIniValueMaxChars = 2047;
 // 32-bit pattern). Anything else, or a decimal beyond 32 bits, gives def.
 int32_t ParseIniInt(std::string_view text, int32_t def);
 
+// Whether a name written as a section or as a key reads back as itself: not
+// empty, on one line, without blanks at either end, and without what would
+// end it early or change its line: ']' in a section name; '=' in a key, or
+// ';' (a comment) or '[' (a section header) as its first character.
+bool IniSectionNameFits(std::string_view name);
+bool IniKeyNameFits(std::string_view name);
+
 class IniStore {
  public:
   // An empty store bound to no file (Save() then throws).

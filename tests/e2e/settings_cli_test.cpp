@@ -55,6 +55,11 @@ TEST(VarnelSettings, BadUseAndUnreadableFiles) {
       {"get without a key", {"settings", "get", "Option"}, 2},
       {"set without a value", {"settings", "set", "Option", "UsbPort"}, 2},
       {"a line break in the value", {"settings", "set", "Option", "UsbPort", "1\n[Evil]"}, 2},
+      {"a section that would read as another", {"settings", "set", "Option]x", "UsbPort", "1"}, 2},
+      {"a key that would read as another", {"settings", "set", "Option", "UsbPort=2", "1"}, 2},
+      {"a key that would read as a comment", {"settings", "set", "Option", ";UsbPort", "1"}, 2},
+      {"a key with a blank at its end", {"settings", "set", "Option", "UsbPort ", "1"}, 2},
+      {"an empty section", {"settings", "set", "", "UsbPort", "1"}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -163,6 +163,36 @@ TEST(IniStore, ValuesComeBackExactly) {
   EXPECT_NE(ReadBytes(path).find("Item0=\"\"QUOTED\"\"\r\n"), std::string::npos);
 }
 
+// A name that fits is found again after the text is read back; one that
+// does not would be read as another name, a comment or a header.
+TEST(IniStore, NamesThatFitReadBackAndNoOthers) {
+  struct Case {
+    const char* name;
+    bool section_fits;
+    bool key_fits;
+  };
+  const Case cases[] = {
+      {"Option", true, true},        {"管理 室", true, true},      {"a=b", true, false},
+      {"a]b", false, true},          {"a[b", true, true},          {";x", true, false},
+      {"[x", true, false},           {"x;y", true, true},          {" Comm", false, false},
+      {"Comm\t", false, false},      {"a\nb", false, false},       {"", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IniSectionNameFits(c.name), c.section_fits);
+    EXPECT_EQ(IniKeyNameFits(c.name), c.key_fits);
+    if (std::string_view(c.name).empty()) continue;  // refused before any write
+
+    IniStore written;
+    written.WriteString(c.name, "Key", "1");
+    written.WriteString("Plain", c.name, "2");
+    IniStore back;
+    back.LoadText(written.Text());
+    EXPECT_EQ(back.ReadString(c.name, "Key", "?") == "1", c.section_fits);
+    EXPECT_EQ(back.ReadString("Plain", c.name, "?") == "2", c.key_fits);
+  }
+}
+
 TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
   static const char kUtf16[] = "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0N\0a\0m\0e\0=\0\x71\x67\xAC\x4E";
   TempDir dir;
