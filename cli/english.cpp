@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/common/date_value.h"
+#include "core/data/data_file.h"
 #include "core/data/settings_file.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
@@ -23,6 +24,7 @@ const std::vector<Words>& Table() {
   static const std::vector<Words> table = {
       {"^ファイルがありません$", "no such file"},
       {kNotSettingsText, "not a general settings file"},
+      {kNotDataFileText, "not a data file"},
       {"\\(行が多すぎます\\)", "(too many lines)"},
       {"\nほか ([0-9]+) 件$", "\nand $1 more"},
       {"読み込めません \\(ファイルが大きすぎます\\)", "cannot read it (the file is too large)"},

@@ -12,6 +12,7 @@
 
 #include "core/data/data_file.h"
 #include "core/data/ini_store.h"
+#include "core/io/file_error.h"
 #include "core/io/text_codec.h"
 #include "fuzz/same_data.h"
 
@@ -24,13 +25,16 @@ std::string SwapToBigEndian(std::string le) {
   return le;
 }
 
-// Reads the bytes into d (cleared first); false on a date conversion error.
+// Reads the bytes into d (cleared first); false on a date conversion error
+// or a file that is refused.
 bool Read(std::string_view bytes, DeviceData& d) {
   static const auto empty = std::make_unique<DeviceData>();
   d = *empty;
   try {
     ReadDataBytes(bytes, "fuzz.dat", d);
   } catch (const DateConvertError&) {
+    return false;
+  } catch (const FileError&) {
     return false;
   }
   return true;

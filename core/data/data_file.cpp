@@ -17,6 +17,7 @@
 #include "core/data/table_ops.h"
 #include "core/io/atomic_file.h"
 #include "core/io/code_points.h"
+#include "core/io/file_error.h"
 #include "core/io/text_codec.h"
 #include "core/io/text_file.h"
 #include "core/text/product_version.h"
@@ -258,6 +259,18 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
   SortRecords(data, p);
 }
 
+// Whether the store holds at least one section of a data file.
+bool HoldsDataSections(const IniStore& ini) {
+  if (ini.SectionExists(kGeneral) || ini.SectionExists(kSchedule)) return true;
+  for (int t = 0; t < kTableCount; ++t) {
+    if (ini.SectionExists(Numbered("TimeTable", t))) return true;
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    if (ini.SectionExists(Numbered("Pattern", p))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* notes) {
@@ -274,6 +287,7 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
     CheckLineCount(name, text, "読み込めません");
     ini.LoadText(text);
   }
+  if (!HoldsDataSections(ini)) throw FileError(name, kNotDataFileText);
 
   // Everything is read into a copy first, so that a file that fails half-way
   // leaves the program's data set as it was.

@@ -20,6 +20,11 @@
 
 namespace varnel {
 
+// A file that holds none of the sections above (an empty file, one cut
+// short in its first lines, a file of another kind) is refused with this
+// reason rather than read as an empty programme.
+inline constexpr const char* kNotDataFileText = "データファイルではありません";
+
 // What reading a file skipped or corrected and what a save over it would
 // not keep: one line each, "[Section] Key: what", in file order.
 using DataFileNotes = std::vector<std::string>;
@@ -28,7 +33,8 @@ using DataFileNotes = std::vector<std::string>;
 // data (tags, flags, general settings and clipboards stay), sorting every
 // table and pattern. Returns false, changing nothing, when no file exists
 // there. The file is read whole before data is touched, so on an error data
-// is unchanged: FileError when the file cannot be read, DateConvertError
+// is unchanged: FileError when the file cannot be read or holds none of the
+// sections of a data file (kNotDataFileText), DateConvertError
 // naming the file and the entry when a schedule date does not exist.
 // Reading goes on past what it cannot use, as the Windows version does: an
 // entry whose dates are not 10 characters, or a missing "StepN" or

@@ -151,6 +151,27 @@ TEST(VarnelDataCommands, IncompleteFilesAreToldAndTheRestIsUsed) {
   EXPECT_NE(r.out.find("08:00:00"), std::string::npos);
 }
 
+// A file with no section of a data file (empty, cut short in its first
+// line, of another kind) is not taken for an empty programme: every command
+// refuses it with its name, writes nothing and opens no port.
+TEST(VarnelDataCommands, AFileThatIsNoDataFileIsRefused) {
+  TempDir dir;
+  const std::string in = dir.File("in.dat");
+  for (const std::string bytes : {"", "; Schedu", "\x89PNG\r\n\x1a\n"}) {
+    SCOPED_TRACE(bytes);
+    WriteBytes(in, bytes);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"copy", in, dir.File("out.dat")}, std::vector<std::string>{"print", in},
+          std::vector<std::string>{"send", in, "--device", "/dev/null"}}) {
+      const RunResult r = RunVarnel(args);
+      EXPECT_EQ(r.exit_code, 1) << args[0];
+      EXPECT_EQ(r.err, "varnel " + args[0] + ": " + in + ": not a data file\n");
+      EXPECT_EQ(r.out, "");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
+}
+
 // A pipe or a folder as the file is refused at once with its name, for the
 // data file, the CSV output and the settings file alike (a pipe would hang
 // the command for ever).

@@ -200,28 +200,34 @@ TEST(FileFaults, MissingFolderAndFullDevice) {
 }
 
 // Reading files that are not what they claim to be: the data set is either
-// read from what the file holds or left alone with a message; nothing
-// crashes and nothing reads forever.
+// read from what the file holds or left alone with a message that names the
+// file; nothing crashes and nothing reads forever.
 TEST(FileFaults, BadDataFilesHaveAClearOutcome) {
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
   const std::string good =
       "[Schedule]\r\nData1=2026/01/01,2026/12/31,0x007f,0x0000,0\r\nSize=1\r\n"
       "[TimeTable1]\r\nStep1=1,08:30:00,0\r\nRem1=朝\r\nStep2=1,09:00:00,1\r\nRem2=昼\r\nSize=2\r\n";
+  constexpr int kRefused = -1;
   struct Case {
     const char* name;
     std::string bytes;
-    int steps;  // steps of table 1 after reading
+    int steps;  // steps of table 1 after reading, or kRefused
   };
   const Case cases[] = {
-      {"not a data file", "\x89PNG\r\n\x1a\n" + binary, 0},
+      {"not a data file", "\x89PNG\r\n\x1a\n" + binary, kRefused},
+      {"an empty file", "", kRefused},
+      {"a general settings file", "00000000000013\r\n", kRefused},
+      {"cut short in its first line", good.substr(0, 5), kRefused},
       // "Size" comes after the steps: a section cut short reads as empty.
       {"truncated in the middle of a line", good.substr(0, good.find("09:00") + 2), 0},
-      {"truncated in a UTF-16 character", std::string("\xFF\xFE[\0S\0", 6) + "\x63", 0},
+      {"truncated in a UTF-16 character", std::string("\xFF\xFE[\0S\0", 6) + "\x63", kRefused},
       {"UTF-8 without a byte order mark", good, 2},
-      {"UTF-16 without a byte order mark", std::string("[\0S\0c\0h\0]\0", 10), 0},
+      {"UTF-16 without a byte order mark", std::string("[\0S\0c\0h\0]\0", 10), kRefused},
       {"a line of 1 MB", "[TimeTable1]\r\nStep1=1,08:30:00,0\r\nRem1=" + std::string(1 << 20, 'x') +
                              "\r\nSize=1\r\n", 1},
+      {"only a section of another program", "[Memo]\r\nText=1\r\n", kRefused},
+      {"only the last pattern", "[pattern50]\r\nSize=0\r\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +236,16 @@ TEST(FileFaults, BadDataFilesHaveAClearOutcome) {
     WriteBytes(path, c.bytes);
     auto d = std::make_unique<DeviceData>();
     d->Tables[0].Steps[5].Kind = kStepClock;  // replaced by what the file holds
+    if (c.steps == kRefused) {
+      try {
+        ReadDataFile(path, *d);
+        ADD_FAILURE() << "read as a data file";
+      } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), FileError(path, kNotDataFileText).what());
+      }
+      EXPECT_EQ(d->Tables[0].Steps[5].Kind, kStepClock);  // left alone
+      continue;
+    }
     ASSERT_TRUE(ReadDataFile(path, *d));
     int steps = 0;
     while (steps < kStepCount && d->Tables[0].Steps[steps].Kind != kStepUnset) ++steps;

@@ -213,7 +213,9 @@ TEST_F(FileSessionTest, IncompleteFileWarnsOnOpenAndAsksBeforeSavingOverIt) {
     EXPECT_EQ(saved, st.saved);
     const auto asked = prompter.Asked();
     ASSERT_EQ(asked.size(), st.questions);
-    if (st.questions) EXPECT_EQ(asked[0], std::string("確認:") + kAskSaveOverNotesText);
+    if (st.questions) {
+      EXPECT_EQ(asked[0], std::string("確認:") + kAskSaveOverNotesText);
+    }
     if (st.save_as) state.DataFileName = "/data/old.dat";
   }
 }
