@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "core/data/data_file.h"
@@ -55,6 +56,21 @@ void SaveScreenshot(QWidget& w) {
   const QPixmap shot = real_screen ? screen->grabWindow(0) : w.grab();
   EXPECT_TRUE(shot.save(QString::fromUtf8(path)));
 }
+
+// Calls back for every paint event of the application while it lives.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(std::function<void(QObject*)> on_paint) : on_paint_(std::move(on_paint)) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) on_paint_(watched);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*)> on_paint_;
+};
 
 class LinkWindowTest : public WindowTest {
  protected:
@@ -109,21 +125,26 @@ class LinkWindowTest : public WindowTest {
 
 TEST_F(LinkWindowTest, DeferredStartReceivesIntoThePagesWithMovingProgress) {
   StartSim();
-  // What the status bar shows while the receive runs, sampled by a timer
-  // that only fires if the window keeps handling its events.
+  // What the status bar paints while the receive runs: each phase text and
+  // bar position is painted at once, however fast the device answers.
   std::set<QString> texts;
   int max_value = -1;
+  PaintWatch painted([&](QObject* o) {
+    if (!window) return;
+    const QProgressBar* bar = window->status_progress()->progress_bar();
+    if (o == window->status_panels()->panel(1)) texts.insert(Panel(1));
+    if (o == bar) max_value = std::max(max_value, bar->value());
+  });
+  // A timer that only fires if the window keeps handling its events.
   int visible_samples = 0;
   bool shot_taken = false;
   QTimer sampler;
   sampler.setInterval(15);
   QObject::connect(&sampler, &QTimer::timeout, [&] {
     if (!window) return;
-    texts.insert(Panel(1));
     const QProgressBar* bar = window->status_progress()->progress_bar();
     if (bar->isVisible()) {
       ++visible_samples;
-      max_value = std::max(max_value, bar->value());
       if (!shot_taken && bar->value() >= 30) {
         shot_taken = true;
         SaveScreenshot(*window);
