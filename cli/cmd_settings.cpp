@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "core/data/ini_store.h"
+#include "core/io/code_points.h"
 #include "core/io/file_error.h"
 #include "platform/config_dir.h"
 
@@ -37,6 +38,9 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
                        "with a blank"};
     }
     if (args[3].find_first_of("\r\n") != std::string::npos) throw UsageError{"a value cannot hold a line break"};
+    if (CharCount(args[3]) > kIniValueMaxChars) {
+      throw UsageError{"a value cannot be longer than " + std::to_string(kIniValueMaxChars) + " characters"};
+    }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec) throw FileError(path, "保存できません (" + ec.message() + ")");
