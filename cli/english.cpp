@@ -6,6 +6,7 @@
 #include "core/common/date_value.h"
 #include "core/data/data_file.h"
 #include "core/data/settings_file.h"
+#include "core/io/file_error.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
 #include "core/common/prompter.h"
@@ -22,15 +23,17 @@ struct Words {
 // The program's words inside a message.
 const std::vector<Words>& Table() {
   static const std::vector<Words> table = {
-      {"^ファイルがありません$", "no such file"},
+      {std::string("^") + kNoSuchFileText + "$", "no such file"},
       {kNotSettingsText, "not a general settings file"},
       {kNotDataFileText, "not a data file"},
-      {"\\(行が多すぎます\\)", "(too many lines)"},
+      {std::string("\\(") + kTooManyLinesText + "\\)", "(too many lines)"},
       {"\nほか ([0-9]+) 件$", "\nand $1 more"},
-      {"読み込めません \\(ファイルが大きすぎます\\)", "cannot read it (the file is too large)"},
-      {"読み込めません \\(", "cannot read it ("},
-      {"保存できません \\(", "cannot save it ("},
-      {"保存先のファイル名がありません", "no file name to save to"},
+      {std::string(kCannotReadText) + " \\(", "cannot read it ("},
+      {std::string(kCannotSaveText) + " \\(", "cannot save it ("},
+      {std::string("\\(") + kIsFolderText + "\\)", "(a folder)"},
+      {std::string("\\(") + kNotRegularFileText + "\\)", "(not a regular file)"},
+      {std::string("\\(") + kTooLargeText + "\\)", "(the file is too large)"},
+      {kNoFileNameText, "no file name to save to"},
       {kBadDateText, "not a valid date"},
       {kBadTimeText, "not a valid time"},
       {kNoAnswerText, "the device does not answer"},

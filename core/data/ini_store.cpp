@@ -327,7 +327,7 @@ std::vector<IniStore::RawLine> IniStore::SectionLines(std::string_view section) 
 }
 
 void IniStore::Save() const {
-  if (path_.empty()) throw FileError(path_, "保存先のファイル名がありません");
+  if (path_.empty()) throw FileError(path_, kNoFileNameText);
   WriteTextFile(path_, Text());
 }
 

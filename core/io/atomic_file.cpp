@@ -31,7 +31,7 @@ std::string NameOf(const std::string& path) {
 }
 
 [[noreturn]] void SaveFails(const std::string& path, const std::string& reason) {
-  throw FileError(path, "保存できません (" + reason + ")");
+  throw FileError(path, std::string(kCannotSaveText) + " (" + reason + ")");
 }
 
 // The file that will really be replaced: symbolic links are followed one by
@@ -53,8 +53,8 @@ std::string ResolveTarget(const std::string& path) {
 // Why a file of this type cannot be saved over; empty for a regular file.
 std::string TypeProblem(mode_t mode) {
   if (S_ISREG(mode)) return {};
-  if (S_ISDIR(mode)) return "フォルダです";
-  return "通常のファイルではありません";
+  if (S_ISDIR(mode)) return kIsFolderText;
+  return kNotRegularFileText;
 }
 
 // Removes temporary files of earlier saves of this target that ended
@@ -148,7 +148,7 @@ void CheckSaveTarget(const std::string& path) {
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  if (bytes.size() > kMaxFileBytes) SaveFails(path, "ファイルが大きすぎます");
+  if (bytes.size() > kMaxFileBytes) SaveFails(path, kTooLargeText);
   const std::string target = ResolveTarget(path);
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;

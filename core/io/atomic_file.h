@@ -10,7 +10,7 @@
 
 namespace varnel {
 
-// Throws FileError ("保存できません (...)") when path cannot be saved to
+// Throws FileError ("保存できません (why)", kCannotSaveText) when path cannot be saved to
 // because of what stands there: a folder, or a file that is not a regular
 // file (a pipe, a device, a socket), which would block or take the bytes
 // somewhere else. Symbolic links are followed; a link to nothing is fine

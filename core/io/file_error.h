@@ -7,6 +7,17 @@
 
 namespace varnel {
 
+// The reasons a file error gives, each defined once: the window shows them as
+// they are and the command line puts them into English.
+inline constexpr const char* kNoSuchFileText = "ファイルがありません";
+inline constexpr const char* kCannotReadText = "読み込めません";  // "読み込めません (why)"
+inline constexpr const char* kCannotSaveText = "保存できません";  // "保存できません (why)"
+inline constexpr const char* kIsFolderText = "フォルダです";
+inline constexpr const char* kNotRegularFileText = "通常のファイルではありません";
+inline constexpr const char* kTooLargeText = "ファイルが大きすぎます";
+inline constexpr const char* kTooManyLinesText = "行が多すぎます";
+inline constexpr const char* kNoFileNameText = "保存先のファイル名がありません";
+
 class FileError : public std::runtime_error {
  public:
   FileError(std::string path, std::string reason);

@@ -17,18 +17,18 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
-    throw FileError(path, "読み込めません (" + ErrnoText(errno) + ")");
+    throw FileError(path, std::string(kCannotReadText) + " (" + ErrnoText(errno) + ")");
   }
   auto fail = [&](const std::string& reason) {
     ::close(fd);
-    throw FileError(path, "読み込めません (" + reason + ")");
+    throw FileError(path, std::string(kCannotReadText) + " (" + reason + ")");
   };
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail(ErrnoText(errno));
   // A pipe or a device may never end; only regular files are read.
-  if (S_ISDIR(st.st_mode)) fail("フォルダです");
-  if (!S_ISREG(st.st_mode)) fail("通常のファイルではありません");
-  if (static_cast<uintmax_t>(st.st_size) > kMaxFileBytes) fail("ファイルが大きすぎます");
+  if (S_ISDIR(st.st_mode)) fail(kIsFolderText);
+  if (!S_ISREG(st.st_mode)) fail(kNotRegularFileText);
+  if (static_cast<uintmax_t>(st.st_size) > kMaxFileBytes) fail(kTooLargeText);
   std::string bytes;
   bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
@@ -39,7 +39,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
       fail(ErrnoText(errno));
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > kMaxFileBytes) fail("ファイルが大きすぎます");
+    if (bytes.size() + static_cast<size_t>(n) > kMaxFileBytes) fail(kTooLargeText);
     bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
@@ -56,7 +56,7 @@ size_t CountLines(std::string_view text) {
 }
 
 void CheckLineCount(const std::string& path, std::string_view text, const char* action) {
-  if (CountLines(text) > kMaxFileLines) throw FileError(path, std::string(action) + " (行が多すぎます)");
+  if (CountLines(text) > kMaxFileLines) throw FileError(path, std::string(action) + " (" + kTooManyLinesText + ")");
 }
 
 std::optional<DecodedText> ReadTextFile(const std::string& path) {
@@ -64,12 +64,12 @@ std::optional<DecodedText> ReadTextFile(const std::string& path) {
   if (!bytes) return std::nullopt;
   auto text = DecodeFileBytes(*bytes);
   bytes.reset();
-  CheckLineCount(path, text.text, "読み込めません");
+  CheckLineCount(path, text.text, kCannotReadText);
   return text;
 }
 
 void WriteTextFile(const std::string& path, std::string_view utf8) {
-  CheckLineCount(path, utf8, "保存できません");
+  CheckLineCount(path, utf8, kCannotSaveText);
   WriteFileAtomic(path, EncodeFileText(utf8));
 }
 

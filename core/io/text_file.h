@@ -26,7 +26,7 @@ inline constexpr size_t kMaxFileLines = size_t{1} << 20;
 size_t CountLines(std::string_view text);
 
 // Throws FileError naming path when the text has more than kMaxFileLines
-// lines; `action` is "読み込めません" or "保存できません".
+// lines; `action` is kCannotReadText or kCannotSaveText.
 void CheckLineCount(const std::string& path, std::string_view text, const char* action);
 
 // The bytes of the file at path; nothing when no file exists there. Throws

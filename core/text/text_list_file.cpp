@@ -7,7 +7,7 @@ namespace varnel {
 
 std::vector<std::string> LoadListFromFile(const std::string& path) {
   auto text = ReadTextFile(path);
-  if (!text) throw FileError(path, "ファイルがありません");
+  if (!text) throw FileError(path, kNoSuchFileText);
   return SplitLines(text->text);
 }
 

@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <string>
 
 #include "cli/english.h"
 #include "core/data/data_file.h"
 #include "core/common/date_value.h"
 #include "core/data/settings_file.h"
+#include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
+#include "core/io/text_file.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
 #include "core/common/prompter.h"
+#include "core/data/ini_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -45,6 +52,42 @@ TEST(InEnglish, TheCoresMessagesAndTheDataTheyName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.japanese);
     EXPECT_EQ(InEnglish(c.japanese), c.english);
+  }
+}
+
+// What the file layer really says about files it cannot read or save reaches
+// the command line in English, every word of it but the file's name.
+TEST(InEnglish, EveryReasonOfTheFileLayer) {
+  varnel::test::TempDir dir;
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big(varnel::kMaxFileBytes + 1, 'x');
+  std::string many_lines(varnel::kMaxFileLines + 1, '\n');
+  const struct Case {
+    const char* name;
+    std::function<void()> fault;
+    std::string english;
+  } cases[] = {
+      {"read a folder", [&] { varnel::ReadFileBytes(dir.path()); }, dir.path() + ": cannot read it (a folder)"},
+      {"read a pipe", [&] { varnel::ReadFileBytes(fifo); }, fifo + ": cannot read it (not a regular file)"},
+      {"save over a folder", [&] { varnel::WriteFileAtomic(dir.path(), "x"); },
+       dir.path() + ": cannot save it (a folder)"},
+      {"save over a pipe", [&] { varnel::WriteFileAtomic(fifo, "x"); },
+       fifo + ": cannot save it (not a regular file)"},
+      {"save too much", [&] { varnel::WriteFileAtomic(dir.File("big"), big); },
+       dir.File("big") + ": cannot save it (the file is too large)"},
+      {"save too many lines", [&] { varnel::WriteTextFile(dir.File("lines"), many_lines); },
+       dir.File("lines") + ": cannot save it (too many lines)"},
+      {"save settings with no name", [&] { varnel::IniStore().Save(); }, ": no file name to save to"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      c.fault();
+      ADD_FAILURE() << "no error";
+    } catch (const varnel::FileError& e) {
+      EXPECT_EQ(InEnglish(e.what()), c.english);
+    }
   }
 }
 
