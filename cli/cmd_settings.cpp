@@ -29,7 +29,10 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args[0] == "set") {
     if (args.size() != 4) throw UsageError{"set needs a section, a key and a value"};
     // Refused rather than written as a line that would read back as
-    // another section, key or value.
+    // another section, key or value, or with its bad bytes replaced.
+    for (size_t i = 1; i < 4; ++i) {
+      if (ValidUtf8(args[i]) != args[i]) throw UsageError{"the section, key and value must be UTF-8 text"};
+    }
     if (!IniSectionNameFits(args[1])) {
       throw UsageError{"a section name must not be empty, hold ']' or a line break, or begin or end with a blank"};
     }

@@ -60,6 +60,8 @@ TEST(VarnelSettings, BadUseAndUnreadableFiles) {
       {"a key that would read as a comment", {"settings", "set", "Option", ";UsbPort", "1"}, 2},
       {"a key with a blank at its end", {"settings", "set", "Option", "UsbPort ", "1"}, 2},
       {"an empty section", {"settings", "set", "", "UsbPort", "1"}, 2},
+      {"a value that is no UTF-8 text", {"settings", "set", "Option", "Memo", "caf\xe9"}, 2},
+      {"a key that is no UTF-8 text", {"settings", "set", "Option", "M\xffemo", "1"}, 2},
       {"a value longer than reading gives back", {"settings", "set", "Option", "Memo", std::string(2048, 'x')}, 2},
   };
   for (const Case& c : cases) {
