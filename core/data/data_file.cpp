@@ -129,16 +129,35 @@ int32_t FieldTime(const std::string& f, const std::string& section, const std::s
   return t;
 }
 
+// Whether a field's text is a number as ParseIniInt reads one.
+bool IsNumberText(const std::string& f) { return ParseIniInt(f, 0) != 0 || ParseIniInt(f, 1) != 1; }
+
 // A number field that must fit a byte; another value is told and cut to
-// its low byte, as it always was.
+// its low byte, as it always was. A text that is no number is told and
+// read as def; an empty field is def without a word.
 uint8_t FieldByte(const std::string& f, int32_t def, const char* what, const std::string& section,
                   const std::string& key, Notes& notes) {
+  if (!f.empty() && !IsNumberText(f)) {
+    notes.Add(section, key, std::string(what) + "「" + f + "」が読めません (" + std::to_string(def) + " として読みました)");
+    return static_cast<uint8_t>(def);
+  }
   const int32_t v = ParseIniInt(f, def);
   if (v < 0 || v > 255) {
     notes.Add(section, key,
               std::string(what) + "「" + f + "」は範囲外です (" + std::to_string(v & 0xFF) + " として読みました)");
   }
   return static_cast<uint8_t>(v);
+}
+
+// A day mask (weekdays or holiday marks). An empty field is no days; a text
+// that is no number is told and read as no days too, since the entry would
+// otherwise never run without a word.
+uint32_t FieldMask(const std::string& f, const char* what, const std::string& section, const std::string& key,
+                   Notes& notes) {
+  if (!f.empty() && !IsNumberText(f)) {
+    notes.Add(section, key, std::string(what) + "「" + f + "」が読めません (なしとして読みました)");
+  }
+  return static_cast<uint32_t>(ParseIniInt(f, 0));
 }
 
 // The "Size" of a section: the number of entries to read, at most max.
@@ -196,8 +215,8 @@ void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data
       throw DateConvertError("ファイル「" + path + "」: [" + kSchedule + "] " + key + ": " +
                              kBadDateText + " (" + value + ")");
     }
-    e.WeekdayMask = static_cast<uint32_t>(ParseIniInt(f[2], 0));
-    e.HolidayMask = static_cast<uint32_t>(ParseIniInt(f[3], 0));
+    e.WeekdayMask = FieldMask(f[2], "曜日", kSchedule, key, notes);
+    e.HolidayMask = FieldMask(f[3], "祝日", kSchedule, key, notes);
     // A missing field is no table; anything else outside 0..31 (or -1) is told.
     e.TableNo = f[4].empty() ? -1 : ParseIniInt(f[4], INT32_MIN);
     if (e.TableNo < -1 || e.TableNo >= kTableCount) {
@@ -226,6 +245,11 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     s.Kind = FieldByte(f[0], 0, "種類", section, key, notes);
     if (s.Kind == kStepUnset) notes.Add(section, key, "種類「" + f[0] + "」の行は空きです (保存すると消えます)");
     s.Time = FieldTime(f[1], section, key, notes);
+    // A missing field is no pattern, and so is a text that is no number,
+    // which is told; a number keeps its low 16 bits, as it always has.
+    if (!f[2].empty() && !IsNumberText(f[2])) {
+      notes.Add(section, key, "パターン番号「" + f[2] + "」が読めません (なしとして読みました)");
+    }
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
     s.Comment = ini.ReadString(section, Numbered("Rem", k), "");
   }
@@ -284,7 +308,7 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
   IniStore ini;
   {
     const std::string text = DecodeFileBytes(bytes).text;
-    CheckLineCount(name, text, "読み込めません");
+    CheckLineCount(name, text, kCannotReadText);
     ini.LoadText(text);
   }
   if (!HoldsDataSections(ini)) throw FileError(name, kNotDataFileText);

@@ -350,6 +350,16 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
        [](const DeviceData& d) {
          for (int i = 0; i < 4; ++i) EXPECT_EQ(d.Schedule[i].TableNo, -1) << i;
        }},
+      {"day masks that are no numbers read as no days",
+       "[Schedule]\nSize=2\nData1=2024/01/01,2024/01/31,月火,0x1,0\nData2=2024/01/01,2024/01/31,0x7f,0xG,1\n",
+       {"[Schedule] Data1: 曜日「月火」が読めません (なしとして読みました)",
+        "[Schedule] Data2: 祝日「0xG」が読めません (なしとして読みました)"},
+       [](const DeviceData& d) {
+         EXPECT_EQ(d.Schedule[0].WeekdayMask, 0u);
+         EXPECT_EQ(d.Schedule[0].HolidayMask, 1u);
+         EXPECT_EQ(d.Schedule[1].WeekdayMask, 0x7fu);
+         EXPECT_EQ(d.Schedule[1].HolidayMask, 0u);
+       }},
       {"times the field cannot hold",
        "[TimeTable4]\nSize=2\nStep1=1,99:99:99,0\nStep2=1,8:30:00,0\n",
        {"[TimeTable4] Step1: 時刻「99:99:99」は 99:59:59 を超えます (99:59:59 として読みました)",
@@ -364,6 +374,18 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
         "[Pattern3] Record1: 対象「300」は範囲外です (44 として読みました)",
         "[Pattern3] Record1: パラメータ「0x100」は範囲外です (0 として読みました)"},
        nullptr},
+      {"fields that are no numbers read as their defaults",
+       "[TimeTable7]\nSize=2\nStep1=1,00:00:01,x\nStep2=x1,00:00:02,\n"
+       "[Pattern4]\nSize=1\nRecord1=1,00:00:01,0x01,zz,\n",
+       {"[TimeTable7] Step1: パターン番号「x」が読めません (なしとして読みました)",
+        "[TimeTable7] Step2: 種類「x1」が読めません (0 として読みました)",
+        "[TimeTable7] Step2: 種類「x1」の行は空きです (保存すると消えます)",
+        "[Pattern4] Record1: パラメータ「zz」が読めません (0 として読みました)"},
+       [](const DeviceData& d) {
+         EXPECT_EQ(d.Tables[6].Steps[0].PatternNo, -1);
+         EXPECT_EQ(d.Patterns[3].Records[0].Params[0], 1);
+         EXPECT_EQ(d.Patterns[3].Records[0].Params[1], 0);
+       }},
       {"keys and comments a save drops",
        "[TimeTable6]\nSize=1\nStep1=1,00:00:01,0\nRem1=a\nColor=red\n; memo\nStep5=1,00:00:02,0\n"
        "[Schedule]\nSize=0\n[schedule]\nSize=0\n[General]\nSite=x\n[Custom]\nA=1\n",
