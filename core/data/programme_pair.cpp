@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "core/data/programme_files.h"
+#include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
 
 namespace varnel {
@@ -19,8 +21,24 @@ fs::path Target(const std::string& path) {
   return ec ? fs::path(path) : t;
 }
 
+// Beside the target, as short as an atomic save's temporary name whatever
+// the target's name, and found by the next save of the target if a killed
+// run leaves it.
 fs::path Temporary(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".part" + std::to_string(::getpid()));
+  char pid[16];
+  std::snprintf(pid, sizeof(pid), "%08x", static_cast<unsigned>(::getpid()));
+  return target.parent_path() / (TemporaryPrefix(target.filename().string()) + pid);
+}
+
+// Writes one file of the pair to its temporary name; a failure names the
+// file the operator asked for, not the temporary one.
+template <typename Write>
+void WriteBeside(const std::string& path, const fs::path& temp, Write write) {
+  try {
+    write(temp.string());
+  } catch (const FileError& e) {
+    throw FileError(path, e.Reason());
+  }
 }
 
 }  // namespace
@@ -32,40 +50,45 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data) {
+  // What stands at either target is looked at before anything is written:
+  // a folder, a pipe or a write-protected file would otherwise refuse its
+  // rename only after the other file had taken its place.
+  CheckSaveTarget(dat);
+  if (!cfg.empty()) CheckSaveTarget(cfg);
   const fs::path dat_target = Target(dat);
   const fs::path dat_temp = Temporary(dat_target);
   const fs::path cfg_target = cfg.empty() ? fs::path() : Target(cfg);
   const fs::path cfg_temp = cfg.empty() ? fs::path() : Temporary(cfg_target);
-  std::error_code ec;
   auto discard = [&] {
-    fs::remove(dat_temp, ec);
-    if (!cfg.empty()) fs::remove(cfg_temp, ec);
+    std::error_code ignored;
+    fs::remove(dat_temp, ignored);
+    if (!cfg.empty()) fs::remove(cfg_temp, ignored);
   };
   try {
-    WriteProgramme(dat_temp.string(), data);
-    if (!cfg.empty()) WriteSettings(cfg_temp.string(), data);
+    WriteBeside(dat, dat_temp, [&](const std::string& p) { WriteProgramme(p, data); });
+    if (!cfg.empty()) WriteBeside(cfg, cfg_temp, [&](const std::string& p) { WriteSettings(p, data); });
   } catch (...) {
     discard();
     throw;
   }
+  std::error_code ec;
   // A temporary file takes the target's permission bits.
   auto keep_mode = [&](const fs::path& target, const fs::path& temp) {
     if (const auto st = fs::status(target, ec); !ec && fs::exists(st)) fs::permissions(temp, st.permissions(), ec);
   };
+  auto rename = [&](const fs::path& temp, const fs::path& target, const std::string& path) {
+    fs::rename(temp, target, ec);
+    if (!ec) return;
+    const std::string why = ec.message();
+    discard();
+    throw FileError(path, std::string(kCannotSaveText) + " (" + why + ")");
+  };
   keep_mode(dat_target, dat_temp);
   if (!cfg.empty()) {
     keep_mode(cfg_target, cfg_temp);
-    fs::rename(cfg_temp, cfg_target, ec);
-    if (ec) {
-      discard();
-      throw FileError(cfg, ec.message());
-    }
+    rename(cfg_temp, cfg_target, cfg);
   }
-  fs::rename(dat_temp, dat_target, ec);
-  if (ec) {
-    discard();
-    throw FileError(dat, ec.message());
-  }
+  rename(dat_temp, dat_target, dat);
 }
 
 }  // namespace varnel

@@ -1,7 +1,9 @@
 #pragma once
 // Writing a programme and its general settings as one: both files are
 // written beside their targets first and take their places only when both
-// were written, so a failure leaves both targets as they were.
+// were written, so a failure leaves both targets as they were. What stands
+// at a target (a folder, a pipe, a file the caller may not write) is refused
+// before anything is written.
 
 #include <string>
 
@@ -10,8 +12,10 @@
 namespace varnel {
 
 // Writes the data file `dat` and, when `cfg` is not empty, the settings file
-// `cfg`. Throws (FileError) when either could not be written; then neither
-// target changed and no temporary file is left.
+// `cfg`. Throws FileError naming `dat` or `cfg` (never a temporary name)
+// when either could not be written; then neither target changed and no
+// temporary file is left. Only a folder changed by someone else between the
+// two renames could leave the settings file new and the data file old.
 void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data);
 
 // Whether two paths name the same file (also through a link or "..").

@@ -145,6 +145,7 @@ void CheckSaveTarget(const std::string& path) {
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) return;  // nothing there yet
   if (const std::string problem = TypeProblem(st.st_mode); !problem.empty()) SaveFails(path, problem);
+  if (::access(target.c_str(), W_OK) != 0) SaveFails(path, ErrnoText(errno));
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -11,10 +11,10 @@
 namespace varnel {
 
 // Throws FileError ("保存できません (why)", kCannotSaveText) when path cannot be saved to
-// because of what stands there: a folder, or a file that is not a regular
-// file (a pipe, a device, a socket), which would block or take the bytes
-// somewhere else. Symbolic links are followed; a link to nothing is fine
-// (its target is created).
+// because of what stands there: a folder, a file that is not a regular file
+// (a pipe, a device, a socket), which would block or take the bytes
+// somewhere else, or a file the caller may not write. Symbolic links are
+// followed; a link to nothing is fine (its target is created).
 void CheckSaveTarget(const std::string& path);
 
 // Replaces (or creates) the file at path with bytes. A symbolic link at path

@@ -115,7 +115,8 @@ TEST_F(LinkCli, FailedReceivesLeaveTheFilesAsTheyWere) {
     EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) { return (ch & 0x80) == 0; })) << r.err;
     EXPECT_LT(r.seconds, 20.0);
   }
-  for (const auto& name : config.Entries()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+  // No temporary file of the pair stays (they are hidden files beside it).
+  for (const auto& name : config.Entries()) EXPECT_NE(name.front(), '.') << name;
 }
 
 TEST_F(LinkCli, ReceiveRefusesOneFileForBothOutputs) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 
 #include "core/data/data_file.h"
 #include "core/data/ini_store.h"
+#include "core/data/programme_pair.h"
 #include "core/io/text_file.h"
 #include "core/data/settings_file.h"
 #include "core/io/file_error.h"
@@ -53,6 +55,16 @@ std::vector<Saver> Savers() {
          auto d = test::FullDataSet();
          try {
            WriteDataFile(path, *d);
+         } catch (const FileError& e) {
+           return e.what();
+         }
+         return std::nullopt;
+       }},
+      {"received programme (data file alone)",
+       [](const std::string& path) -> std::optional<std::string> {
+         auto d = test::FullDataSet();
+         try {
+           WriteProgrammePair(path, "", *d);
          } catch (const FileError& e) {
            return e.what();
          }
@@ -197,6 +209,60 @@ TEST(FileFaults, MissingFolderAndFullDevice) {
     EXPECT_NE(message->find("/dev/full"), std::string::npos) << *message;
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
   }
+}
+
+// A received programme is written as a pair: when either file cannot take
+// its place, neither target changes, the message names the file the
+// operator gave (not a temporary one) and no temporary file stays.
+TEST(FileFaults, ProgrammePairChangesBothFilesOrNeither) {
+  struct Case {
+    const char* name;
+    const char* dat;
+    const char* cfg;
+    std::function<void(const TempDir&)> arrange;
+    const char* named;  // the file the message names
+  };
+  const std::string long_name(240, 'x');
+  const Case cases[] = {
+      {"a folder where the data file goes", "a.dat", "a.cfg",
+       [](const TempDir& d) { fs::create_directory(d.File("a.dat")); }, "a.dat"},
+      {"a folder where the settings file goes", "a.dat", "a.cfg",
+       [](const TempDir& d) { fs::create_directory(d.File("a.cfg")); }, "a.cfg"},
+      {"a pipe where the settings file goes", "a.dat", "a.cfg",
+       [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.File("a.cfg").c_str(), 0600), 0); }, "a.cfg"},
+      {"no folder for the data file", "none/a.dat", "a.cfg", [](const TempDir&) {}, "none/a.dat"},
+      {"no folder for the settings file", "a.dat", "none/a.cfg", [](const TempDir&) {}, "none/a.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    for (const char* f : {"a.dat", "a.cfg"}) WriteBytes(dir.File(f), kPrevious);
+    fs::remove(dir.File(c.dat));
+    fs::remove(dir.File(c.cfg));
+    c.arrange(dir);
+    const std::vector<std::string> before = dir.Entries();
+    auto d = test::FullDataSet();
+    try {
+      WriteProgrammePair(dir.File(c.dat), dir.File(c.cfg), *d);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Path(), dir.File(c.named));
+      EXPECT_NE(std::string(e.what()).find(kCannotSaveText), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(dir.Entries(), before);
+    for (const char* f : {"a.dat", "a.cfg"}) {
+      if (fs::is_regular_file(dir.File(f))) {
+        EXPECT_TRUE(ReadBytes(dir.File(f)) == kPrevious) << f << " changed";
+      }
+    }
+  }
+
+  // Names as long as the file system allows still get their temporary
+  // files beside them.
+  TempDir dir;
+  auto d = test::FullDataSet();
+  WriteProgrammePair(dir.File(long_name + ".dat"), dir.File(long_name + ".cfg"), *d);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{long_name + ".cfg", long_name + ".dat"}));
 }
 
 // Reading files that are not what they claim to be: the data set is either
