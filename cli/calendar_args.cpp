@@ -4,7 +4,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/english.h"
 #include "core/calendar/area_table.h"
+#include "core/data/date_text.h"
 
 namespace varnel::cli {
 
@@ -26,6 +28,14 @@ std::optional<int> ReadYear(const std::string& text, const std::string& command,
     return std::nullopt;
   }
   return year;
+}
+
+DateValue ReadDate(const std::string& text) {
+  try {
+    return ParseDateTimeText(text);
+  } catch (const DateConvertError&) {
+    throw UsageError{InEnglish(kBadDateText) + ": " + text};
+  }
 }
 
 std::optional<int> ReadArea(const std::string& text, const std::string& command, CommandIo& io) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "core/common/date_value.h"
 
 namespace varnel::cli {
 
@@ -18,6 +19,10 @@ std::optional<int> ParseInt(const std::string& text);
 // The year, or nullopt after writing a one-line error when it is out of range.
 // A text that is no number is a usage error.
 std::optional<int> ReadYear(const std::string& text, const std::string& command, CommandIo& io);
+
+// A date as the window's date boxes read it ("2026/12/16"); a text that is
+// no date is a usage error.
+DateValue ReadDate(const std::string& text);
 
 // The area by number (0 .. 48) or by its exact name.
 std::optional<int> ReadArea(const std::string& text, const std::string& command, CommandIo& io);

@@ -4,9 +4,10 @@
 #include <ostream>
 
 #include "cli/area_option.h"
+#include "cli/calendar_args.h"
 #include "cli/command.h"
+#include "cli/english.h"
 #include "cli/data_file_args.h"
-#include "core/data/date_text.h"
 #include "core/tools/run_sheet.h"
 
 namespace varnel::cli {
@@ -16,12 +17,7 @@ int RunDaySheet(const std::vector<std::string>& given, CommandIo& io) {
   std::vector<std::string> args = given;
   const AreaArgs area_args = TakeAreaArgs(args);
   if (args.size() != 2 || args[0].empty() || args[0][0] == '-') throw UsageError{"a data file and a date are needed"};
-  DateValue date = 0;
-  try {
-    date = ParseDateTimeText(args[1]);
-  } catch (const DateConvertError&) {
-    throw UsageError{std::string(kBadDateText) + ": " + args[1]};
-  }
+  const DateValue date = ReadDate(args[1]);
   const AreaChoice area = ResolveArea(area_args, "day", io);
   if (area.exit_code != kExitOk) return area.exit_code;
   const LoadedData loaded = LoadDataFile(args[0], io);
@@ -29,7 +25,7 @@ int RunDaySheet(const std::vector<std::string>& given, CommandIo& io) {
   try {
     for (const auto& line : RunSheetLines(data, BuildRunSheet(data, date, area.area))) io.out << line << "\n";
   } catch (const DateConvertError&) {
-    io.err << kBadDateText << ": " << args[1] << "\n";
+    io.err << "varnel day: " << InEnglish(kBadDateText) << ": " << args[1] << "\n";
     return kExitFailed;
   }
   return loaded.exit_code;

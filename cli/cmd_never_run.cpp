@@ -7,7 +7,6 @@
 #include "cli/calendar_args.h"
 #include "cli/command.h"
 #include "cli/data_file_args.h"
-#include "core/data/date_text.h"
 #include "core/tools/never_run_search.h"
 
 namespace varnel::cli {
@@ -21,12 +20,7 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   }
   const auto area = ReadArea(args[2], "never-run", io);
   if (!area) return kExitUsage;
-  DateValue date = 0;
-  try {
-    date = ParseDateTimeText(args[3]);
-  } catch (const DateConvertError&) {
-    throw UsageError{std::string(kBadDateText) + ": " + args[3]};
-  }
+  const DateValue date = ReadDate(args[3]);
   const LoadedData loaded = LoadDataFile(args[0], io);
   const ToolResult result = NeverRunSearch(*loaded.data, *table - 1, *area, date);
   for (const auto& line : result.Lines) io.out << line << "\n";

@@ -3,23 +3,18 @@
 
 #include <ostream>
 
+#include "cli/calendar_args.h"
 #include "cli/command.h"
 #include "cli/english.h"
 #include "cli/data_file_args.h"
 #include "core/calendar/schedule_resolution.h"
-#include "core/data/date_text.h"
 
 namespace varnel::cli {
 namespace {
 
 int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 2) throw UsageError{"a data file and a date are needed"};
-  DateValue date = 0;
-  try {
-    date = ParseDateTimeText(args[1]);
-  } catch (const DateConvertError&) {
-    throw UsageError{InEnglish(kBadDateText) + ": " + args[1]};
-  }
+  const DateValue date = ReadDate(args[1]);
   const LoadedData loaded = LoadDataFile(args[0], io);
   int table = -1;
   try {

@@ -68,7 +68,7 @@ TEST(VarnelTools, ErrorsAndBadUsage) {
       {"never-run: table 0", {"never-run", kTools, "0", "13", "2025/01/01"}, 2, "not a table"},
       {"never-run: table 33", {"never-run", kTools, "33", "13", "2025/01/01"}, 2, "not a table"},
       {"never-run: no area 49", {"never-run", kTools, "1", "49", "2025/01/01"}, 2, "no area 49"},
-      {"never-run: an impossible date", {"never-run", kTools, "1", "13", "2025/02/30"}, 2, "不正な日付です"},
+      {"never-run: an impossible date", {"never-run", kTools, "1", "13", "2025/02/30"}, 2, "not a valid date: 2025/02/30"},
       {"never-run: a date missing", {"never-run", kTools, "1", "13"}, 2, "usage: varnel never-run"},
   };
   for (const auto& c : cases) {
