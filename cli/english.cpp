@@ -44,6 +44,7 @@ const std::vector<Words>& Table() {
       {kPtnFailedText, "receiving a pattern failed"},
       {kReadRefusedText, "the device refused to give its data"},
       {kBackupFailedText, "the backup of the device's programme failed"},
+      {std::string(kNoFolderOpen) + "(.*?)" + kNoFolderClose, "cannot create the folder $1: "},
       {kVerifyFailedText, "the read-back found differences"},
       {std::string("^") + kErrorCaption + "$", "error"},
       {std::string("^") + kWarningCaption + "$", "warning"},

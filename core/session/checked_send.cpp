@@ -54,7 +54,7 @@ std::string BackupDevice(Transfers& transfers, const std::string& folder, DateVa
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    error = "フォルダ「" + folder + "」を作れません: " + ec.message();
+    error = kNoFolderOpen + folder + kNoFolderClose + ec.message();
     return {};
   }
   const std::string stem = BackupStem(now);

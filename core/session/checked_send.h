@@ -14,6 +14,9 @@ namespace varnel {
 
 inline constexpr const char* kBackupFailedText = "バックアップに失敗しました";
 inline constexpr const char* kBackupGoOnText = "VARNEKのデータを保存できませんでした。転送を続けますか？";
+// "フォルダ「FOLDER」を作れません: REASON": the backup folder cannot be made.
+inline constexpr const char* kNoFolderOpen = "フォルダ「";
+inline constexpr const char* kNoFolderClose = "」を作れません: ";
 inline constexpr const char* kVerifyFailedText = "照合で相違が見つかりました";
 inline constexpr int kBackupsKept = 20;
 // A failed verification names this many differing items.

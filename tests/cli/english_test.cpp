@@ -18,6 +18,7 @@
 #include "core/link/transfers.h"
 #include "core/common/prompter.h"
 #include "core/data/ini_store.h"
+#include "core/session/checked_send.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -35,6 +36,9 @@ TEST(InEnglish, TheCoresMessagesAndTheDataTheyName) {
       {varnel::kErrorCaption, "error"},
       {varnel::kWarningCaption, "warning"},
       {varnel::FileError("/tmp/a b.dat", "ファイルがありません").what(), "/tmp/a b.dat: no such file"},
+      {std::string(varnel::kBackupFailedText) + ": " + varnel::kNoFolderOpen + "/c/backups" +
+           varnel::kNoFolderClose + "Not a directory",
+       "the backup of the device's programme failed: cannot create the folder /c/backups: Not a directory"},
       {varnel::FileError("x.cfg", varnel::kNotSettingsText).what(), "x.cfg: not a general settings file"},
       {varnel::DataFileNotesText("n.dat", {"[TimeTable1] Step1: x"}),
        "n.dat: what follows could not be read and is lost when the file is saved over\n\n[TimeTable1] Step1: x"},
