@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "core/common/clock.h"
+#include "core/common/prompter.h"
 #include "platform/config_dir.h"
 #include "platform/instance/single_instance.h"
 #include "ui/adapters/app_services.h"
@@ -71,5 +72,10 @@ int main(int argc, char** argv) {
     if (!window.close()) manager.cancel();
   });
   window.show();
+  if (const std::string& error = services.SettingsLoadError(); !error.empty()) {
+    const std::string text = std::string(varnel::ui::kSettingsUnreadableText) + "\n" + error;
+    std::cerr << text << "\n";
+    QMessageBox::warning(&window, QString::fromUtf8(varnel::kWarningCaption), QString::fromStdString(text));
+  }
   return app.exec();
 }

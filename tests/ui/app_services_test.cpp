@@ -29,6 +29,21 @@ TEST(AppServices, SettingsSurviveAStartAndCreateTheirFolder) {
   EXPECT_EQ(second.settings().ReadString("TxStrHistory", "Item1", ""), "!Q");
 }
 
+// A settings file that cannot be read starts the program with the defaults,
+// and the reason naming the file is there to be shown.
+TEST(AppServices, AnUnreadableSettingsFileIsTold) {
+  const test::TempDir temp;
+  const fs::path dir = fs::path(temp.path()) / "config";
+  fs::create_directories(dir / "varnel-utility.ini");
+  AppServices services(dir.string(), "/nonexistent");
+  EXPECT_NE(services.SettingsLoadError().find((dir / "varnel-utility.ini").string()), std::string::npos)
+      << services.SettingsLoadError();
+  EXPECT_EQ(services.settings().ReadInt("Option", "UsbPort", 7), 7);
+
+  AppServices fresh((fs::path(temp.path()) / "new").string(), "/nonexistent");
+  EXPECT_EQ(fresh.SettingsLoadError(), "");
+}
+
 TEST(AppServices, HelpPagesBesideTheProgramOrInstalled) {
   EXPECT_FALSE(AppServices::FindHelpDir(VARNEL_BINARY_DIR "/app").empty());
   EXPECT_TRUE(AppServices::FindHelpDir("/nonexistent").empty());

@@ -16,6 +16,8 @@ class AppServices {
   ~AppServices();
   MainWindowDeps Deps(const Clock& clock, std::function<void(const QUrl&)> open_url);
   SettingsStore& settings() { return *settings_; }
+  // Why the settings file could not be read at start; empty when it was.
+  const std::string& SettingsLoadError() const { return settings_->LoadError(); }
 
   static std::string SettingsPath(const std::string& config_dir);
   // help/ beside the program, else the installed share folder; empty when neither has the start page.

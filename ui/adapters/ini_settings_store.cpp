@@ -6,10 +6,11 @@ namespace varnel::ui {
 
 namespace {
 
-IniStore OpenStore(const std::string& path) {
+IniStore OpenStore(const std::string& path, std::string& error) {
   try {
     return IniStore(path);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    error = e.what();
     IniStore empty;
     return empty;
   }
@@ -17,7 +18,7 @@ IniStore OpenStore(const std::string& path) {
 
 }  // namespace
 
-IniSettingsStore::IniSettingsStore(const std::string& path) : path_(path), ini_(OpenStore(path)) {}
+IniSettingsStore::IniSettingsStore(const std::string& path) : path_(path), ini_(OpenStore(path, load_error_)) {}
 
 std::string IniSettingsStore::ReadString(const std::string& section, const std::string& key,
                                          const std::string& def) const {
