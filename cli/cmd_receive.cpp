@@ -4,6 +4,7 @@
 #include "cli/english.h"
 #include "core/data/programme_files.h"
 #include "core/data/programme_pair.h"
+#include "core/io/atomic_file.h"
 #include "cli/link_cli.h"
 
 namespace varnel::cli {
@@ -17,6 +18,15 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
   if (!out || out->empty()) throw UsageError{"-o FILE.dat is needed"};
   if (cfg && SameFile(*out, *cfg)) throw UsageError{"-o and --cfg name the same file"};
+
+  // A folder or a pipe where a file goes is told before the device is asked.
+  try {
+    CheckSaveTarget(*out);
+    if (cfg) CheckSaveTarget(*cfg);
+  } catch (const std::exception& e) {
+    io.err << "varnel receive: " << InEnglish(e.what()) << "\n";
+    return kExitFailed;
+  }
 
   CliLink l(choice, io.err);
   if (!l.Open()) return l.ReportOpenFailure(io.err);

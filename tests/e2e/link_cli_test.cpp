@@ -130,6 +130,26 @@ TEST_F(LinkCli, ReceiveRefusesOneFileForBothOutputs) {
   EXPECT_EQ(ReadFile(out), "kept");
 }
 
+// A folder where an output file goes is told before the port is opened
+// (the device given does not exist), and the other file stays as it was.
+TEST_F(LinkCli, ReceiveToldOfAFolderInAnOutputsPlaceBeforeTheDevice) {
+  const fs::path folder = fs::path(config.File("folder.dat"));
+  fs::create_directory(folder);
+  const fs::path cfg = fs::path(config.File("kept.cfg"));
+  WriteBytes(cfg.string(), "kept");
+  for (const auto& args : {std::vector<std::string>{"-o", folder.string(), "--cfg", cfg.string()},
+                           std::vector<std::string>{"-o", config.File("a.dat"), "--cfg", folder.string()}}) {
+    std::vector<std::string> all = {"receive", "--device", "/nonexistent"};
+    all.insert(all.end(), args.begin(), args.end());
+    const RunResult r = Varnel(all);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(folder.string() + ": cannot save it (a folder)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("cannot open the port"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadFile(cfg), "kept");
+  EXPECT_FALSE(fs::exists(config.File("a.dat")));
+}
+
 // Every link failure of a send says what went wrong.
 TEST_F(LinkCli, FailedSendsSayWhy) {
   struct Case {
