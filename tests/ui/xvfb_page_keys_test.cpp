@@ -5,6 +5,9 @@
 // suite) they are skipped.
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
@@ -21,17 +24,31 @@ namespace {
 class XvfbKeys : public WindowTest {
  protected:
   // Runs xdotool with these arguments while the window keeps handling events.
+  // A move --sync waits until the pointer has moved; one that cannot (a
+  // point beyond the screen's edge) would wait for ever, so the wait ends
+  // with a failure that names the command.
   void Xdotool(const QStringList& args) {
     QProcess p;
     p.start("xdotool", args);
     ASSERT_TRUE(p.waitForStarted(5000)) << "xdotool is not installed";
-    while (!p.waitForFinished(10)) QApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (!p.waitForFinished(10)) {
+      QApplication::processEvents();
+      if (waited.elapsed() > 30000) {
+        p.kill();
+        p.waitForFinished(1000);
+        FAIL() << "xdotool " << args.join(' ').toStdString() << " did not end within 30 s";
+      }
+    }
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     // Let the server's events arrive and be handled.
     QTest::qWait(200);
   }
   void ClickAt(QWidget* w, QPoint local) {
     const QPoint g = w->mapToGlobal(local);
+    ASSERT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(g))
+        << g.x() << "," << g.y() << " lies beyond the screen";
     Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"});
   }
   // Number 1 from a page's number list: open it, Home, Enter.
