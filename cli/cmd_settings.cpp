@@ -46,7 +46,7 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
     }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (ec) throw FileError(path, std::string(kCannotSaveText) + " (" + ec.message() + ")");
+    if (ec) throw FileError(path, FileReason(kCannotSaveText, ec.message()));
     IniStore ini(path);
     ini.WriteString(args[1], args[2], args[3]);
     ini.Save();

@@ -81,7 +81,7 @@ void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceDa
     if (!ec) return;
     const std::string why = ec.message();
     discard();
-    throw FileError(path, std::string(kCannotSaveText) + " (" + why + ")");
+    throw FileError(path, FileReason(kCannotSaveText, why));
   };
   keep_mode(dat_target, dat_temp);
   if (!cfg.empty()) {

@@ -31,7 +31,7 @@ std::string NameOf(const std::string& path) {
 }
 
 [[noreturn]] void SaveFails(const std::string& path, const std::string& reason) {
-  throw FileError(path, std::string(kCannotSaveText) + " (" + reason + ")");
+  throw FileError(path, FileReason(kCannotSaveText, reason));
 }
 
 // The file that will really be replaced: symbolic links are followed one by
@@ -55,6 +55,17 @@ std::string TypeProblem(mode_t mode) {
   if (S_ISREG(mode)) return {};
   if (S_ISDIR(mode)) return kIsFolderText;
   return kNotRegularFileText;
+}
+
+// Looks at what stands at target: false when nothing does yet. A folder, a
+// file of another kind or a file the caller may not write cannot be saved
+// over (renaming would replace a write-protected file as well; it stays
+// protected).
+bool TargetStands(const std::string& path, const std::string& target, struct stat& st) {
+  if (::stat(target.c_str(), &st) != 0) return false;
+  if (const std::string problem = TypeProblem(st.st_mode); !problem.empty()) SaveFails(path, problem);
+  if (::access(target.c_str(), W_OK) != 0) SaveFails(path, ErrnoText(errno));
+  return true;
 }
 
 // Removes temporary files of earlier saves of this target that ended
@@ -141,23 +152,15 @@ std::string TemporaryPrefix(std::string_view name) {
 }
 
 void CheckSaveTarget(const std::string& path) {
-  const std::string target = ResolveTarget(path);
   struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) return;  // nothing there yet
-  if (const std::string problem = TypeProblem(st.st_mode); !problem.empty()) SaveFails(path, problem);
-  if (::access(target.c_str(), W_OK) != 0) SaveFails(path, ErrnoText(errno));
+  TargetStands(path, ResolveTarget(path), st);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (bytes.size() > kMaxFileBytes) SaveFails(path, kTooLargeText);
   const std::string target = ResolveTarget(path);
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists) {
-    if (const std::string problem = TypeProblem(st.st_mode); !problem.empty()) SaveFails(path, problem);
-    // Renaming would replace a write-protected file as well; it stays protected.
-    if (::access(target.c_str(), W_OK) != 0) SaveFails(path, ErrnoText(errno));
-  }
+  const bool exists = TargetStands(path, target, st);
   RemoveLeftovers(target);
   std::string tmp;
   const int fd = CreateTemporary(target, tmp);

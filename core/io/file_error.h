@@ -18,6 +18,11 @@ inline constexpr const char* kTooLargeText = "ファイルが大きすぎます"
 inline constexpr const char* kTooManyLinesText = "行が多すぎます";
 inline constexpr const char* kNoFileNameText = "保存先のファイル名がありません";
 
+// "読み込めません (why)", "保存できません (why)": what could not be done and why.
+inline std::string FileReason(const char* action, const std::string& why) {
+  return std::string(action) + " (" + why + ")";
+}
+
 class FileError : public std::runtime_error {
  public:
   FileError(std::string path, std::string reason);

@@ -17,11 +17,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
-    throw FileError(path, std::string(kCannotReadText) + " (" + ErrnoText(errno) + ")");
+    throw FileError(path, FileReason(kCannotReadText, ErrnoText(errno)));
   }
   auto fail = [&](const std::string& reason) {
     ::close(fd);
-    throw FileError(path, std::string(kCannotReadText) + " (" + reason + ")");
+    throw FileError(path, FileReason(kCannotReadText, reason));
   };
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail(ErrnoText(errno));
@@ -56,7 +56,7 @@ size_t CountLines(std::string_view text) {
 }
 
 void CheckLineCount(const std::string& path, std::string_view text, const char* action) {
-  if (CountLines(text) > kMaxFileLines) throw FileError(path, std::string(action) + " (" + kTooManyLinesText + ")");
+  if (CountLines(text) > kMaxFileLines) throw FileError(path, FileReason(action, kTooManyLinesText));
 }
 
 std::optional<DecodedText> ReadTextFile(const std::string& path) {
