@@ -129,18 +129,22 @@ int32_t FieldTime(const std::string& f, const std::string& section, const std::s
   return t;
 }
 
-// Whether a field's text is a number as ParseIniInt reads one.
-bool IsNumberText(const std::string& f) { return ParseIniInt(f, 0) != 0 || ParseIniInt(f, 1) != 1; }
+// Tells a field whose text is no number as ParseIniInt reads one (it gives
+// its default, shown as `read_as`); an empty field is its default without a
+// word. True when told.
+bool TellNoNumber(const std::string& f, const char* what, const std::string& read_as, const std::string& section,
+                  const std::string& key, Notes& notes) {
+  if (f.empty() || ParseIniInt(f, 0) != 0 || ParseIniInt(f, 1) != 1) return false;
+  notes.Add(section, key, std::string(what) + "「" + f + "」が読めません (" + read_as + "として読みました)");
+  return true;
+}
 
 // A number field that must fit a byte; another value is told and cut to
 // its low byte, as it always was. A text that is no number is told and
 // read as def; an empty field is def without a word.
 uint8_t FieldByte(const std::string& f, int32_t def, const char* what, const std::string& section,
                   const std::string& key, Notes& notes) {
-  if (!f.empty() && !IsNumberText(f)) {
-    notes.Add(section, key, std::string(what) + "「" + f + "」が読めません (" + std::to_string(def) + " として読みました)");
-    return static_cast<uint8_t>(def);
-  }
+  if (TellNoNumber(f, what, std::to_string(def) + " ", section, key, notes)) return static_cast<uint8_t>(def);
   const int32_t v = ParseIniInt(f, def);
   if (v < 0 || v > 255) {
     notes.Add(section, key,
@@ -154,9 +158,7 @@ uint8_t FieldByte(const std::string& f, int32_t def, const char* what, const std
 // otherwise never run without a word.
 uint32_t FieldMask(const std::string& f, const char* what, const std::string& section, const std::string& key,
                    Notes& notes) {
-  if (!f.empty() && !IsNumberText(f)) {
-    notes.Add(section, key, std::string(what) + "「" + f + "」が読めません (なしとして読みました)");
-  }
+  TellNoNumber(f, what, "なし", section, key, notes);
   return static_cast<uint32_t>(ParseIniInt(f, 0));
 }
 
@@ -247,9 +249,7 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     s.Time = FieldTime(f[1], section, key, notes);
     // A missing field is no pattern, and so is a text that is no number,
     // which is told; a number keeps its low 16 bits, as it always has.
-    if (!f[2].empty() && !IsNumberText(f[2])) {
-      notes.Add(section, key, "パターン番号「" + f[2] + "」が読めません (なしとして読みました)");
-    }
+    TellNoNumber(f[2], "パターン番号", "なし", section, key, notes);
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
     s.Comment = ini.ReadString(section, Numbered("Rem", k), "");
   }
