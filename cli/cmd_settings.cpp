@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/english.h"
 #include "core/data/ini_store.h"
 #include "core/io/code_points.h"
 #include "core/io/file_error.h"
@@ -24,6 +25,11 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
     // be read throws, and its message is shown).
     if (!ini.ValueExists(args[1], args[2])) return kExitFailed;
     io.out << ini.ReadString(args[1], args[2], "") << "\n";
+    // Bytes that are no text: the value may hold U+FFFD where they stood.
+    if (!ini.BadBytes().empty()) {
+      io.err << "varnel settings: " << InEnglish(FileError(path, ini.BadBytes()).what()) << "\n";
+      return kExitFailed;
+    }
     return kExitOk;
   }
   if (args[0] == "set") {
@@ -48,6 +54,9 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec) throw FileError(path, FileReason(kCannotSaveText, ec.message()));
     IniStore ini(path);
+    // Saving would write U+FFFD for what could not be read, and nobody is
+    // there to ask: the file stays as it is.
+    if (!ini.BadBytes().empty()) throw FileError(path, FileReason(kCannotSaveText, ini.BadBytes()));
     ini.WriteString(args[1], args[2], args[3]);
     ini.Save();
     return kExitOk;

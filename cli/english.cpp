@@ -20,9 +20,34 @@ struct Words {
   std::string english;
 };
 
+// A text as a pattern that matches it literally.
+std::string Literal(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// A file problem's words as a pattern: the line number or the folder it
+// names becomes group $1.
+std::string ProblemPattern(FileProblem problem) {
+  std::string text = Literal(ProblemText(problem, 0, "\x01"));
+  if (text.rfind("0 ", 0) == 0) text = "([0-9]+)" + text.substr(1);
+  if (const auto at = text.find('\x01'); at != std::string::npos) text.replace(at, 1, "(.*?)");
+  return text;
+}
+
 // The program's words inside a message.
 const std::vector<Words>& Table() {
   static const std::vector<Words> table = {
+      {ProblemPattern(FileProblem::kBadBytesNoMark), "line $1 holds bytes that are neither UTF-8 nor CP932"},
+      {ProblemPattern(FileProblem::kBadBytesUtf8), "line $1 holds bytes that are no UTF-8"},
+      {ProblemPattern(FileProblem::kBadBytesUtf16), "line $1 holds bytes that are no UTF-16"},
+      {ProblemPattern(FileProblem::kLinkLoop), "the symbolic links form a loop"},
+      {ProblemPattern(FileProblem::kLinkFolderMissing), "the folder $1 the link points into does not exist"},
+      {Literal(kBadBytesReadAsText), " (they were read as U+FFFD)"},
       {std::string("^") + kNoSuchFileText + "$", "no such file"},
       {kNotSettingsText, "not a general settings file"},
       {kNotDataFileText, "not a data file"},

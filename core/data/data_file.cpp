@@ -306,17 +306,15 @@ bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* note
 
 void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data, DataFileNotes* notes) {
   IniStore ini;
-  {
-    const std::string text = DecodeFileBytes(bytes).text;
-    CheckLineCount(name, text, kCannotReadText);
-    ini.LoadText(text);
-  }
+  ini.LoadBytes(bytes, name);
   if (!HoldsDataSections(ini)) throw FileError(name, kNotDataFileText);
 
   // Everything is read into a copy first, so that a file that fails half-way
   // leaves the program's data set as it was.
   DataFileNotes found;
   Notes told(notes ? &found : nullptr);
+  // Bytes that are no text come first: every comment after them is in doubt.
+  if (!ini.BadBytes().empty()) found.push_back(ini.BadBytes() + kBadBytesReadAsText);
   auto fresh = std::make_unique<DeviceData>(data);
   for (auto& e : fresh->Schedule) ClearSchItem(e);
   ReadSchedule(ini, name, *fresh, told);

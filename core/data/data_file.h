@@ -25,6 +25,10 @@ namespace varnel {
 // reason rather than read as an empty programme.
 inline constexpr const char* kNotDataFileText = "データファイルではありません";
 
+// After the reason of bytes that are no text in the file's encoding (they
+// are read as U+FFFD, and a save over the file would keep that).
+inline constexpr const char* kBadBytesReadAsText = " (読めないバイトは \uFFFD として読みました)";
+
 // What reading a file skipped or corrected and what a save over it would
 // not keep: one line each, "[Section] Key: what", in file order.
 using DataFileNotes = std::vector<std::string>;
@@ -41,7 +45,9 @@ using DataFileNotes = std::vector<std::string>;
 // "RecordN", ends its list; a "Size" that is no count reads as none; a table
 // number outside 0..31 reads as none; a time that is not "hh:mm:ss" reads
 // as 00:00:00. Each of these, and every key a save would drop, goes to
-// notes (replaced; empty for a file the program wrote).
+// notes (replaced; empty for a file the program wrote), and so, first, does
+// the first line holding bytes that are no text in the file's encoding
+// (UTF-8 or CP932 without a byte order mark; see DecodeFileBytes).
 bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* notes = nullptr);
 
 // ReadDataFile on the bytes of a file already read; name stands for the file

@@ -1,6 +1,7 @@
 #include "core/data/ini_store.h"
 
 #include <limits>
+#include <set>
 
 #include "core/io/atomic_file.h"
 #include "core/io/code_points.h"
@@ -132,15 +133,23 @@ int32_t ParseIniInt(std::string_view text, int32_t def) {
 }
 
 IniStore::IniStore(std::string path) : path_(std::move(path)) {
-  if (auto text = ReadTextFile(path_)) {
-    LoadText(text->text);
+  if (auto bytes = ReadFileBytes(path_)) {
+    LoadBytes(*bytes, path_);
   } else {
     LoadText({});
   }
   modified_ = false;
 }
 
+void IniStore::LoadBytes(std::string_view bytes, const std::string& name) {
+  const DecodedText text = DecodeFileBytes(bytes);
+  CheckLineCount(name, text.text, kCannotReadText);
+  LoadText(text.text);
+  bad_bytes_ = BadBytesText(text);
+}
+
 void IniStore::LoadText(std::string_view utf8) {
+  bad_bytes_.clear();
   sections_.clear();
   sections_.push_back(Section{});
   for (auto& line : SplitLines(utf8)) {
@@ -329,6 +338,41 @@ std::vector<IniStore::RawLine> IniStore::SectionLines(std::string_view section) 
 void IniStore::Save() const {
   if (path_.empty()) throw FileError(path_, kNoFileNameText);
   WriteTextFile(path_, Text());
+}
+
+namespace {
+
+// Each name once (the first spelling), in order, matched without regard to case.
+std::vector<std::string> Distinct(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const auto& n : names) {
+    if (seen.insert(Lower(n)).second) out.push_back(n);
+  }
+  return out;
+}
+
+}  // namespace
+
+void ApplyIniChanges(const IniStore& before, const IniStore& now, IniStore& onto, const IniStore& defaults) {
+  for (const auto& section : Distinct(now.ReadSections())) {
+    for (const auto& key : Distinct(now.ReadSection(section))) {
+      const std::string value = now.ReadString(section, key, "");
+      bool write = true;
+      if (before.ValueExists(section, key)) {
+        write = before.ReadString(section, key, "") != value;
+      } else if (defaults.ValueExists(section, key) && defaults.ReadString(section, key, "") == value) {
+        write = !onto.ValueExists(section, key);  // fills in, never over another's value
+      }
+      if (write) onto.WriteString(section, key, value);
+    }
+  }
+  for (const auto& section : Distinct(before.ReadSections())) {
+    for (const auto& key : Distinct(before.ReadSection(section))) {
+      if (!now.ValueExists(section, key)) onto.DeleteKey(section, key);
+    }
+    if (!now.SectionExists(section) && onto.ReadSection(section).empty()) onto.EraseSection(section);
+  }
 }
 
 }  // namespace varnel

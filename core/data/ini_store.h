@@ -42,12 +42,20 @@ class IniStore {
  public:
   // An empty store bound to no file (Save() then throws).
   IniStore() = default;
-  // Opens the store on path, reading the file when it exists. Throws
-  // FileError when the path exists but cannot be read.
+  // Opens the store on path, reading the file when it exists (LoadBytes).
+  // Throws FileError when the path exists but cannot be read.
   explicit IniStore(std::string path);
 
   // Replaces the contents by a decoded text (lines ended by CR LF or LF).
   void LoadText(std::string_view utf8);
+  // Replaces the contents by the bytes of a file, decoded as DecodeFileBytes
+  // does; name stands for the file in errors. Throws FileError for more
+  // lines than any file the program reads. Bytes that are no text in the
+  // file's encoding are read as U+FFFD, and BadBytes() tells where.
+  void LoadBytes(std::string_view bytes, const std::string& name);
+  // Empty when every byte of the file was read as text; else the reason
+  // naming the first line with bytes that were not (ProblemText).
+  const std::string& BadBytes() const { return bad_bytes_; }
   // The contents as they would be saved, in UTF-8, every line ended by CR LF.
   std::string Text() const;
 
@@ -104,9 +112,20 @@ class IniStore {
   void IndexSections();
 
   std::string path_;
+  std::string bad_bytes_;
   std::vector<Section> sections_;
   std::unordered_map<std::string, size_t> index_;  // lower-case name -> first live section
   bool modified_ = false;
 };
+
+// Writes into `onto` what `now` changed against `before`, for a file that
+// others write too: a key whose value differs or that is new (in `now`'s
+// order), and the removal of a key `before` had and `now` has not (a
+// section `now` lacks goes when nothing else is left in it). Every other key
+// of `onto`, written meanwhile by someone else, stays as it is. `defaults`
+// holds the values a reader took for keys `before` lacked: such a value
+// written back is no change; it only fills in a key `onto` lacks.
+void ApplyIniChanges(const IniStore& before, const IniStore& now, IniStore& onto,
+                     const IniStore& defaults = IniStore());
 
 }  // namespace varnel

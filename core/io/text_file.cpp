@@ -68,9 +68,28 @@ std::optional<DecodedText> ReadTextFile(const std::string& path) {
   return text;
 }
 
+std::string BadBytesText(const DecodedText& text) {
+  if (text.first_bad_line == 0) return {};
+  switch (text.encoding) {
+    case TextEncoding::kUtf8Bom:
+      return ProblemText(FileProblem::kBadBytesUtf8, text.first_bad_line);
+    case TextEncoding::kUtf16LeBom:
+    case TextEncoding::kUtf16BeBom:
+      return ProblemText(FileProblem::kBadBytesUtf16, text.first_bad_line);
+    case TextEncoding::kCp932:
+    case TextEncoding::kUtf8:
+      break;
+  }
+  return ProblemText(FileProblem::kBadBytesNoMark, text.first_bad_line);
+}
+
+std::string TextFileBytes(const std::string& name, std::string_view utf8) {
+  CheckLineCount(name, utf8, kCannotSaveText);
+  return EncodeFileText(utf8);
+}
+
 void WriteTextFile(const std::string& path, std::string_view utf8) {
-  CheckLineCount(path, utf8, kCannotSaveText);
-  WriteFileAtomic(path, EncodeFileText(utf8));
+  WriteFileAtomic(path, TextFileBytes(path, utf8));
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

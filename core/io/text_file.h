@@ -39,8 +39,16 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // kMaxFileLines lines is refused (FileError).
 std::optional<DecodedText> ReadTextFile(const std::string& path);
 
-// Encodes the UTF-8 text with EncodeFileText and saves it with
-// WriteFileAtomic. Throws FileError, also for more than kMaxFileLines lines.
+// What decoding could not read, as a reason naming the first line with bytes
+// that are not valid in the file's encoding (ProblemText); empty when every
+// byte was read as a character.
+std::string BadBytesText(const DecodedText& text);
+
+// The bytes WriteTextFile saves: the UTF-8 text encoded by EncodeFileText.
+// Throws FileError naming `name` for more than kMaxFileLines lines.
+std::string TextFileBytes(const std::string& name, std::string_view utf8);
+
+// Saves TextFileBytes with WriteFileAtomic. Throws FileError.
 void WriteTextFile(const std::string& path, std::string_view utf8);
 
 // Lines of a text: CR LF, LF and a lone CR each end a line; a line end at the

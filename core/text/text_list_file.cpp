@@ -8,6 +8,7 @@ namespace varnel {
 std::vector<std::string> LoadListFromFile(const std::string& path) {
   auto text = ReadTextFile(path);
   if (!text) throw FileError(path, kNoSuchFileText);
+  if (const std::string bad = BadBytesText(*text); !bad.empty()) throw FileError(path, FileReason(kCannotReadText, bad));
   return SplitLines(text->text);
 }
 

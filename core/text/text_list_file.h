@@ -6,10 +6,11 @@
 
 namespace varnel {
 
-// The lines of a text file (CP932, or UTF-8/UTF-16 with a byte order mark;
-// CR LF, LF or CR line ends; a line end at the end of the file adds no
-// empty line). Throws FileError naming the file and the reason when it is
-// missing or cannot be read.
+// The lines of a text file (CP932, UTF-8, or UTF-8/UTF-16 with a byte order
+// mark, as DecodeFileBytes tells them; CR LF, LF or CR line ends; a line end
+// at the end of the file adds no empty line). Throws FileError naming the
+// file and the reason when it is missing or cannot be read, or when it holds
+// bytes that are no text in its encoding (naming the first such line).
 std::vector<std::string> LoadListFromFile(const std::string& path);
 
 // Saves the lines, each ended by CR LF, in CP932 (UTF-16LE with a byte order

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
 #include "core/io/text_file.h"
+#include "core/text/text_list_file.h"
 #include "core/link/exchange.h"
 #include "core/link/transfers.h"
 #include "core/common/prompter.h"
@@ -51,6 +54,12 @@ TEST(InEnglish, TheCoresMessagesAndTheDataTheyName) {
        "p.dat: [スケジュール] Sch1: not a valid date (2024/13/01)"},
       // A path that looks like a message is data.
       {varnel::FileError("応答がありません", "ファイルがありません").what(), "応答がありません: no such file"},
+      {varnel::DataFileNotesText("u.dat", {varnel::ProblemText(varnel::FileProblem::kBadBytesNoMark, 3) +
+                                             varnel::kBadBytesReadAsText}),
+       "u.dat: what follows could not be read and is lost when the file is saved over\n\n"
+       "line 3 holds bytes that are neither UTF-8 nor CP932 (they were read as U+FFFD)"},
+      {varnel::FileError("b.ini", varnel::ProblemText(varnel::FileProblem::kBadBytesUtf8, 12)).what(),
+       "b.ini: line 12 holds bytes that are no UTF-8"},
       {"something else", "something else"},
   };
   for (const auto& c : cases) {
@@ -83,6 +92,24 @@ TEST(InEnglish, EveryReasonOfTheFileLayer) {
       {"save too many lines", [&] { varnel::WriteTextFile(dir.File("lines"), many_lines); },
        dir.File("lines") + ": cannot save it (too many lines)"},
       {"save settings with no name", [&] { varnel::IniStore().Save(); }, ": no file name to save to"},
+      {"save through a loop of links",
+       [&] {
+         std::filesystem::create_symlink("loop", dir.File("loop"));
+         varnel::WriteFileAtomic(dir.File("loop"), "x");
+       },
+       dir.File("loop") + ": cannot save it (the symbolic links form a loop)"},
+      {"save through a link into a missing folder",
+       [&] {
+         std::filesystem::create_symlink("none/a.dat", dir.File("link"));
+         varnel::WriteFileAtomic(dir.File("link"), "x");
+       },
+       dir.File("link") + ": cannot save it (the folder " + dir.File("none") + " the link points into does not exist)"},
+      {"read a list with bytes that are no UTF-16",
+       [&] {
+         std::ofstream(dir.File("list.txt"), std::ios::binary) << std::string("\xFF\xFE" "A\0\n\0\x00\xD8", 8);
+         varnel::LoadListFromFile(dir.File("list.txt"));
+       },
+       dir.File("list.txt") + ": cannot read it (line 2 holds bytes that are no UTF-16)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

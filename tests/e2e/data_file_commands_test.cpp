@@ -152,6 +152,43 @@ TEST(VarnelDataCommands, IncompleteFilesAreToldAndTheRestIsUsed) {
   EXPECT_NE(r.out.find("08:00:00"), std::string::npos);
 }
 
+// A programme saved as UTF-8 by an editor on Linux (no byte order mark)
+// reads as UTF-8: print shows its comments, and copy saves the same CP932
+// file as from the CP932 original.
+TEST(VarnelDataCommands, Utf8FilesWithoutAMarkReadAsUtf8) {
+  TempDir dir;
+  WriteBytes(dir.File("utf8.dat"), DecodeFileBytes(ReadBytes(kSample)).text);
+  RunResult r = RunVarnel({"print", dir.File("utf8.dat")});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, ReadBytes(std::string(VARNEL_TEST_DATA_DIR) + "/sample_print.txt"));
+  EXPECT_EQ(r.err, "");
+  r = RunVarnel({"copy", dir.File("utf8.dat"), dir.File("from_utf8.dat")});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(RunVarnel({"copy", kSample, dir.File("from_cp932.dat")}).exit_code, 0);
+  EXPECT_EQ(ReadBytes(dir.File("from_utf8.dat")), ReadBytes(dir.File("from_cp932.dat")));
+  EXPECT_EQ(DecodeFileBytes(ReadBytes(dir.File("from_utf8.dat"))).encoding, TextEncoding::kCp932);
+}
+
+// Bytes that are neither UTF-8 nor CP932: the commands read the rest, tell
+// the first such line on stderr in English and exit 1.
+TEST(VarnelDataCommands, BytesOfNoEncodingAreToldWithTheirLine) {
+  TempDir dir;
+  const std::string in = dir.File("in.dat");
+  WriteBytes(in, "[TimeTable1]\r\nSize=1\r\nStep1=1,08:00:00,0\r\nRem1=朝の点灯\xFF\r\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"print", in}, std::vector<std::string>{"copy", in, dir.File("out.dat")}}) {
+    SCOPED_TRACE(args[0]);
+    const RunResult r = RunVarnel(args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(in), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 4 holds bytes that are neither UTF-8 nor CP932 (they were read as U+FFFD)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("行目"), std::string::npos) << r.err;
+  }
+  EXPECT_NE(RunVarnel({"print", in}).out.find("朝の点灯\xEF\xBF\xBD"), std::string::npos);
+}
+
 // A file with no section of a data file (empty, cut short in its first
 // line, of another kind) is not taken for an empty programme: every command
 // refuses it with its name, writes nothing and opens no port.

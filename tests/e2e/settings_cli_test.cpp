@@ -43,6 +43,34 @@ TEST(VarnelSettings, SetThenGetKeepsTheRestOfTheFile) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"config"});
 }
 
+// The settings file as a Linux editor or script writes it (UTF-8 without a
+// byte order mark): a set keeps every other key's text, saved in CP932.
+// Bytes that are no text: get tells the line and exits 1, set refuses to
+// save over them.
+TEST(VarnelSettings, Utf8FilesKeepTheirTextAndBadBytesAreTold) {
+  TempDir dir;
+  const std::string ini = dir.File("varnel-utility.ini");
+  WriteBytes(ini, "[TxStrHistory]\nItem1=!Q\nItem2=日本語テスト\n[Option]\nUsbPort=3\n");
+  RunResult r = RunVarnel({"settings", "get", "TxStrHistory", "Item2"}, dir.path());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "日本語テスト\n");
+  r = RunVarnel({"settings", "set", "Option", "UsbPort", "0"}, dir.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(ReadBytes(ini), *EncodeCp932("[TxStrHistory]\r\nItem1=!Q\r\nItem2=日本語テスト\r\n[Option]\r\nUsbPort=0\r\n"));
+
+  const std::string damaged = "[TxStrHistory]\r\nItem1=\x82\xA0\xFF\r\n[Option]\r\nUsbPort=3\r\n";
+  WriteBytes(ini, damaged);
+  r = RunVarnel({"settings", "get", "Option", "UsbPort"}, dir.path());
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "3\n");
+  EXPECT_EQ(r.err, "varnel settings: " + ini + ": line 2 holds bytes that are neither UTF-8 nor CP932\n");
+  r = RunVarnel({"settings", "set", "Option", "UsbPort", "0"}, dir.path());
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "varnel settings: " + ini +
+                       ": cannot save it (line 2 holds bytes that are neither UTF-8 nor CP932)\n");
+  EXPECT_EQ(ReadBytes(ini), damaged);
+}
+
 TEST(VarnelSettings, BadUseAndUnreadableFiles) {
   struct Case {
     const char* name;

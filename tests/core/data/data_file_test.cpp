@@ -405,6 +405,23 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
   }
 }
 
+// Bytes that are neither UTF-8 nor CP932 (here in a UTF-8 file): the rest
+// is read, the bytes as U+FFFD, and the first line holding them is told
+// first, since a save over the file would keep U+FFFD for them.
+TEST(DataFile, BytesOfNoEncodingAreToldFirstWithTheirLine) {
+  TempDir dir;
+  WriteBytes(dir.File("a.dat"),
+             "[TimeTable1]\nSize=2\nStep1=1,08:00:00,0\nRem1=朝の点灯\xFF\nStep2=1,09:00:00,0\nRem2=\xFE\n"
+             "Color=red\n");
+  auto d = std::make_unique<DeviceData>();
+  DataFileNotes notes;
+  ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *d, &notes));
+  EXPECT_EQ(notes, (DataFileNotes{ProblemText(FileProblem::kBadBytesNoMark, 4) + kBadBytesReadAsText,
+                                  "[TimeTable1] Color: 保存すると消えます"}));
+  EXPECT_EQ(d->Tables[0].Steps[0].Comment, "朝の点灯\uFFFD");
+  EXPECT_EQ(d->Tables[0].Steps[1].Comment, "\uFFFD");
+}
+
 TEST(DataFile, NotesTextNamesTheFileAndShortensLongLists) {
   DataFileNotes notes;
   for (int i = 1; i <= 25; ++i) notes.push_back("[Schedule] Data" + std::to_string(i) + ": x");

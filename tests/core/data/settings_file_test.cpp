@@ -62,14 +62,23 @@ TEST(SettingsFile, ReadsFieldsWithDefaultsForBadPairs) {
 }
 
 TEST(SettingsFile, RefusesFilesThatAreNotOneLineOf14Characters) {
-  const std::pair<const char*, std::string> cases[] = {
-      {"13 characters", "0300000300000\r\n"},
-      {"16 characters", "0300000300000D00\r\n"},
-      {"empty second line", "0300000300000D\r\n\r\n"},
-      {"two lines", "0300000300000D\r\n0300000300000D\r\n"},
-      {"empty file", ""},
+  const std::string not_settings = kNotSettingsText;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"13 characters", "0300000300000\r\n", not_settings},
+      {"16 characters", "0300000300000D00\r\n", not_settings},
+      {"empty second line", "0300000300000D\r\n\r\n", not_settings},
+      {"two lines", "0300000300000D\r\n0300000300000D\r\n", not_settings},
+      {"empty file", "", not_settings},
+      // Fourteen characters once each bad byte is read as one: told, not
+      // read as fields at their defaults.
+      {"bytes that are no text", "0300\xFF\xFF" "0300000D\r\n",
+       std::string(kCannotReadText) + " (" + ProblemText(FileProblem::kBadBytesNoMark, 1) + ")"},
   };
-  for (const auto& [name, bytes] : cases) {
+  for (const auto& [name, bytes, reason] : cases) {
     SCOPED_TRACE(name);
     TempDir dir;
     WriteBytes(dir.File("a.cfg"), bytes);
@@ -79,7 +88,7 @@ TEST(SettingsFile, RefusesFilesThatAreNotOneLineOf14Characters) {
       ReadSettingsFile(dir.File("a.cfg"), hdr);
       ADD_FAILURE() << "expected a FileError";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.Reason(), kNotSettingsText);
+      EXPECT_EQ(e.Reason(), reason);
       EXPECT_EQ(e.Path(), dir.File("a.cfg"));
     }
     EXPECT_EQ(Fields(hdr), (std::vector<int>{3, 0, 0, 3, 0, 0, 3}));
