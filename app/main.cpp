@@ -72,8 +72,7 @@ int main(int argc, char** argv) {
     if (!window.close()) manager.cancel();
   });
   window.show();
-  if (const std::string& error = services.SettingsLoadError(); !error.empty()) {
-    const std::string text = std::string(varnel::ui::kSettingsUnreadableText) + "\n" + error;
+  if (const std::string text = services.SettingsStartWarning(); !text.empty()) {
     std::cerr << text << "\n";
     QMessageBox::warning(&window, QString::fromUtf8(varnel::kWarningCaption), QString::fromStdString(text));
   }

@@ -127,7 +127,7 @@ void MainWindow::CloseSteps() {
   deps_.ini->WriteBool("Option", "VerifyAfterSend", link_actions_->send_checks().verify);
   SaveComboHistory(*deps_.ini, "TxStrHistory", link_actions_->session().history(), kTxHistoryMax);
   try {
-    deps_.ini->Flush();
+    deps_.ini->Flush(prompter_);
   } catch (const std::exception& e) {
     prompter_.ShowError(e.what());
   }

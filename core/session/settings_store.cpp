@@ -15,7 +15,8 @@ std::string Lower(std::string s) {
 }  // namespace
 
 int SettingsStore::ReadInt(const std::string& section, const std::string& key, int def) const {
-  const std::string text = ReadString(section, key, "");
+  // The default goes along as text, so a store can tell what was taken.
+  const std::string text = ReadString(section, key, std::to_string(def));
   int value = 0;
   const char* first = text.data();
   const char* last = text.data() + text.size();

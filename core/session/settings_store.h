@@ -1,9 +1,11 @@
 #pragma once
 // The program's own settings, as sections of keys and values. The window
-// keeps it in its INI file; tests keep it in memory.
+// keeps it in its INI file (IniSettingsStore); tests keep it in memory.
 
 #include <map>
 #include <string>
+
+#include "core/common/prompter.h"
 
 namespace varnel {
 
@@ -15,8 +17,10 @@ class SettingsStore {
   virtual void WriteString(const std::string& section, const std::string& key,
                            const std::string& value) = 0;
   virtual void EraseSection(const std::string& section) = 0;
-  // Puts what was written on disk; throws std::exception when that fails.
-  virtual void Flush() {}
+  // Puts what was written on disk; a question the operator must answer
+  // first (before a file that could not be read is written over) is asked
+  // through prompter. Throws std::exception when writing fails.
+  virtual void Flush(Prompter&) {}
 
   // Integers are decimal; a value that is no number gives the default.
   int ReadInt(const std::string& section, const std::string& key, int def) const;

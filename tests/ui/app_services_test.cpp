@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/script_prompter.h"
 #include "tests/support/temp_dir.h"
 #include "ui/adapters/app_services.h"
 
@@ -21,7 +22,9 @@ TEST(AppServices, SettingsSurviveAStartAndCreateTheirFolder) {
     AppServices first(dir.string(), "/nonexistent");
     first.settings().WriteInt("Option", "UsbPort", 3);
     first.settings().WriteString("TxStrHistory", "Item1", "!Q");
-    first.settings().Flush();
+    test::ScriptPrompter prompter;
+    first.settings().Flush(prompter);
+    EXPECT_TRUE(prompter.shown.empty());
   }
   EXPECT_TRUE(fs::exists(dir / "varnel-utility.ini"));
   AppServices second(dir.string(), "/nonexistent");
@@ -36,12 +39,12 @@ TEST(AppServices, AnUnreadableSettingsFileIsTold) {
   const fs::path dir = fs::path(temp.path()) / "config";
   fs::create_directories(dir / "varnel-utility.ini");
   AppServices services(dir.string(), "/nonexistent");
-  EXPECT_NE(services.SettingsLoadError().find((dir / "varnel-utility.ini").string()), std::string::npos)
-      << services.SettingsLoadError();
+  EXPECT_NE(services.SettingsStartWarning().find((dir / "varnel-utility.ini").string()), std::string::npos)
+      << services.SettingsStartWarning();
   EXPECT_EQ(services.settings().ReadInt("Option", "UsbPort", 7), 7);
 
   AppServices fresh((fs::path(temp.path()) / "new").string(), "/nonexistent");
-  EXPECT_EQ(fresh.SettingsLoadError(), "");
+  EXPECT_EQ(fresh.SettingsStartWarning(), "");
 }
 
 TEST(AppServices, HelpPagesBesideTheProgramOrInstalled) {

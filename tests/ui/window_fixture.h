@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <fstream>
 #include <QMenuBar>
+#include <QTest>
 #include <QUrl>
 #include <deque>
 #include <filesystem>
@@ -61,7 +62,7 @@ class WindowTest : public ::testing::Test {
   MainWindow& Start() {
     services = std::make_unique<AppServices>(dir.string(), VARNEL_BINARY_DIR "/app");
     MainWindowDeps deps = services->Deps(clock, [this](const QUrl& url) { opened.push_back(url); });
-    deps.ini = &ini;
+    deps.ini = real_settings ? &services->settings() : &ini;
     deps.ports = real_ports ? real_ports : &ports;
     deps.prompter = &prompter;
     deps.dialogs = &dialogs;
@@ -84,6 +85,7 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path dir{temp.path()};
   FixedClock clock{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
   MemorySettingsStore ini;
+  bool real_settings = false;  // the settings file in dir in place of `ini` when set
   FakePorts ports;
   PortAccess* real_ports = nullptr;  // in place of the fake ports when set
   varnel::test::ScriptPrompter prompter;
@@ -92,6 +94,18 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<AppServices> services;
   std::unique_ptr<MainWindow> window;
 };
+
+// Chooses a command of the menu bar with the keys an operator presses: Alt
+// and the menu's mnemonic, then the item's mnemonic in the menu that opens.
+inline void ChooseFromMenu(QWidget& window, Qt::Key menu, Qt::Key item) {
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, menu, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "the menu did not open";
+  QTest::keyClick(popup, item);
+  QApplication::processEvents();
+}
 
 // The captions of a menu's visible commands in order, "-" for a separator
 // between two of them.

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ui/adapters/ini_settings_store.h"
+#include "core/session/ini_settings_store.h"
 #include "ui/main_window.h"
 
 namespace varnel::ui {
@@ -16,8 +16,9 @@ class AppServices {
   ~AppServices();
   MainWindowDeps Deps(const Clock& clock, std::function<void(const QUrl&)> open_url);
   SettingsStore& settings() { return *settings_; }
-  // Why the settings file could not be read at start; empty when it was.
-  const std::string& SettingsLoadError() const { return settings_->LoadError(); }
+  // What to tell when the settings file could not be read whole at start
+  // (which file, why); empty when it was.
+  std::string SettingsStartWarning() const { return settings_->StartWarning(); }
 
   static std::string SettingsPath(const std::string& config_dir);
   // help/ beside the program, else the installed share folder; empty when neither has the start page.

@@ -1,0 +1,75 @@
+#include "core/session/ini_settings_store.h"
+
+#include <filesystem>
+
+#include "core/io/file_error.h"
+#include "core/io/text_file.h"
+
+namespace varnel {
+
+std::string AskReplaceUnreadableSettingsText(const std::string& path) {
+  return "設定ファイル「" + path +
+         "」は起動時に読み込めなかったため、既定の設定で起動しました。\n"
+         "このファイルを既定の設定とこの間の変更で置き換えますか？\n"
+         "「いいえ」ではファイルはそのまま残り、設定の変更は保存されません。";
+}
+
+std::string AskSaveOverBadBytesText(const std::string& path, const std::string& why) {
+  return "設定ファイル「" + path + "」: " + why +
+         "。\n設定を保存すると、読めなかった部分は \uFFFD に置き換わります。保存しますか？\n"
+         "「いいえ」ではファイルはそのまま残り、設定の変更は保存されません。";
+}
+
+IniSettingsStore::IniSettingsStore(std::string path) : path_(std::move(path)) {
+  try {
+    read_ = IniStore(path_);
+    bad_bytes_ = read_.BadBytes();
+  } catch (const std::exception& e) {
+    load_error_ = e.what();
+    read_ = IniStore();
+  }
+  ini_ = read_;
+}
+
+std::string IniSettingsStore::StartWarning() const {
+  if (!load_error_.empty()) return std::string(kSettingsUnreadableText) + "\n" + load_error_;
+  if (!bad_bytes_.empty()) return std::string(kSettingsBadBytesText) + "\n" + FileError(path_, bad_bytes_).what();
+  return {};
+}
+
+std::string IniSettingsStore::ReadString(const std::string& section, const std::string& key,
+                                         const std::string& def) const {
+  if (!ini_.ValueExists(section, key) && !defaults_.ValueExists(section, key) &&
+      IniSectionNameFits(section) && IniKeyNameFits(key)) {
+    defaults_.WriteString(section, key, def);
+  }
+  return ini_.ReadString(section, key, def);
+}
+
+void IniSettingsStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  ini_.WriteString(section, key, value);
+}
+
+void IniSettingsStore::EraseSection(const std::string& section) { ini_.EraseSection(section); }
+
+void IniSettingsStore::Flush(Prompter& prompter) {
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
+  if (!load_error_.empty()) {
+    // Nothing of the file is known: only the operator may let it go.
+    if (!prompter.AskYesNo(AskReplaceUnreadableSettingsText(path_), kConfirmCaption)) return;
+    WriteTextFile(path_, ini_.Text());
+    load_error_.clear();
+    read_ = ini_;
+    return;
+  }
+  IniStore disk(path_);
+  if (!disk.BadBytes().empty() &&
+      !prompter.AskYesNo(AskSaveOverBadBytesText(path_, disk.BadBytes()), kConfirmCaption)) {
+    return;
+  }
+  ApplyIniChanges(read_, ini_, disk, defaults_);
+  if (disk.Modified()) disk.Save();
+  read_ = ini_;
+}
+
+}  // namespace varnel
