@@ -14,11 +14,18 @@ namespace varnel {
 namespace fs = std::filesystem;
 namespace {
 
-// The file a path ends at: a link is followed, so the link itself stays.
-fs::path Target(const std::string& path) {
+// The file a path ends at, as one name for comparing: a link is followed as
+// a save follows it, and so is "..".
+fs::path Canonical(const std::string& path) {
+  std::string target = path;
+  try {
+    target = SaveTarget(path);
+  } catch (const FileError&) {
+    // a loop of links: the saves refuse it with its name
+  }
   std::error_code ec;
-  const fs::path t = fs::weakly_canonical(path, ec);
-  return ec ? fs::path(path) : t;
+  const fs::path t = fs::weakly_canonical(target, ec);
+  return ec ? fs::path(target) : t;
 }
 
 // Beside the target, as short as an atomic save's temporary name whatever
@@ -46,7 +53,7 @@ void WriteBeside(const std::string& path, const fs::path& temp, Write write) {
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   if (fs::equivalent(a, b, ec)) return true;
-  return Target(a) == Target(b);
+  return Canonical(a) == Canonical(b);
 }
 
 void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceData& data) {
@@ -55,9 +62,10 @@ void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceDa
   // rename only after the other file had taken its place.
   CheckSaveTarget(dat);
   if (!cfg.empty()) CheckSaveTarget(cfg);
-  const fs::path dat_target = Target(dat);
+  // Links stay links: each file takes the place its link points to.
+  const fs::path dat_target = SaveTarget(dat);
   const fs::path dat_temp = Temporary(dat_target);
-  const fs::path cfg_target = cfg.empty() ? fs::path() : Target(cfg);
+  const fs::path cfg_target = cfg.empty() ? fs::path() : fs::path(SaveTarget(cfg));
   const fs::path cfg_temp = cfg.empty() ? fs::path() : Temporary(cfg_target);
   auto discard = [&] {
     std::error_code ignored;

@@ -34,22 +34,6 @@ std::string NameOf(const std::string& path) {
   throw FileError(path, FileReason(kCannotSaveText, reason));
 }
 
-// The file that will really be replaced: symbolic links are followed one by
-// one, so that the rename puts the new file where the last link points,
-// whether or not a file is there yet, and the links stay.
-std::string ResolveTarget(const std::string& path) {
-  std::string target = path;
-  for (int depth = 0; depth < 40; ++depth) {
-    std::vector<char> buf(4096);
-    const ssize_t n = ::readlink(target.c_str(), buf.data(), buf.size());
-    if (n < 0) return target;  // not a link (or nothing there)
-    if (static_cast<size_t>(n) >= buf.size()) SaveFails(path, ErrnoText(ENAMETOOLONG));
-    const std::string link(buf.data(), static_cast<size_t>(n));
-    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
-  }
-  SaveFails(path, ErrnoText(ELOOP));
-}
-
 // Why a file of this type cannot be saved over; empty for a regular file.
 std::string TypeProblem(mode_t mode) {
   if (S_ISREG(mode)) return {};
@@ -139,6 +123,32 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+std::string SaveTarget(const std::string& path) {
+  std::string target = path;
+  bool linked = false;
+  for (int depth = 0; depth < 40; ++depth) {
+    std::vector<char> buf(4096);
+    const ssize_t n = ::readlink(target.c_str(), buf.data(), buf.size());
+    if (n < 0) {
+      // Not a link (or nothing there): this is the file. A link cannot
+      // make the folder it points into; the file goes nowhere else.
+      if (linked) {
+        struct stat st {};
+        const std::string folder = FolderOf(target);
+        if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
+          SaveFails(path, ProblemText(FileProblem::kLinkFolderMissing, 0, folder));
+        }
+      }
+      return target;
+    }
+    if (static_cast<size_t>(n) >= buf.size()) SaveFails(path, ErrnoText(ENAMETOOLONG));
+    const std::string link(buf.data(), static_cast<size_t>(n));
+    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    linked = true;
+  }
+  SaveFails(path, ProblemText(FileProblem::kLinkLoop));
+}
+
 std::string TemporaryPrefix(std::string_view name) {
   // FNV-1a of the name: 8 hexadecimal digits stand for it.
   uint32_t hash = 2166136261u;
@@ -153,12 +163,12 @@ std::string TemporaryPrefix(std::string_view name) {
 
 void CheckSaveTarget(const std::string& path) {
   struct stat st {};
-  TargetStands(path, ResolveTarget(path), st);
+  TargetStands(path, SaveTarget(path), st);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (bytes.size() > kMaxFileBytes) SaveFails(path, kTooLargeText);
-  const std::string target = ResolveTarget(path);
+  const std::string target = SaveTarget(path);
   struct stat st {};
   const bool exists = TargetStands(path, target, st);
   RemoveLeftovers(target);

@@ -10,15 +10,27 @@
 
 namespace varnel {
 
+// The file a save to path really replaces or creates, the one rule for
+// symbolic links of every file the program writes: a link stays a link and
+// its target gets the new contents, even when that target does not exist
+// yet (it is created); links to links are followed one by one, a link
+// relative to its own folder. Throws FileError naming path
+// ("保存できません (why)") for links that lead back to themselves
+// (FileProblem::kLinkLoop) and for a link into a folder that does not exist
+// (kLinkFolderMissing): the file is neither put beside the link nor does the
+// link give way to it. A path that is no link is its own target.
+std::string SaveTarget(const std::string& path);
+
 // Throws FileError ("保存できません (why)", kCannotSaveText) when path cannot be saved to
 // because of what stands there: a folder, a file that is not a regular file
 // (a pipe, a device, a socket), which would block or take the bytes
 // somewhere else, or a file the caller may not write. Symbolic links are
-// followed; a link to nothing is fine (its target is created).
+// followed as SaveTarget does; a link to nothing is fine (its target is
+// created), and its errors are thrown here too.
 void CheckSaveTarget(const std::string& path);
 
-// Replaces (or creates) the file at path with bytes. A symbolic link at path
-// is followed, so the link stays and its target gets the new contents, even
+// Replaces (or creates) the file at path with bytes, at SaveTarget(path): a
+// symbolic link at path stays and its target gets the new contents, even
 // when that target does not exist yet. An existing file keeps its permission
 // bits; a new one gets 0666 less the umask. A file the caller may not write
 // stays as it is (an error, as for any write), and so does a file that is

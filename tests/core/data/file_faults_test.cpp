@@ -232,6 +232,10 @@ TEST(FileFaults, ProgrammePairChangesBothFilesOrNeither) {
        [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.File("a.cfg").c_str(), 0600), 0); }, "a.cfg"},
       {"no folder for the data file", "none/a.dat", "a.cfg", [](const TempDir&) {}, "none/a.dat"},
       {"no folder for the settings file", "a.dat", "none/a.cfg", [](const TempDir&) {}, "none/a.cfg"},
+      {"a link into a folder that does not exist as the data file", "a.dat", "a.cfg",
+       [](const TempDir& d) { fs::create_symlink("none/a.dat", d.File("a.dat")); }, "a.dat"},
+      {"a loop of links as the settings file", "a.dat", "a.cfg",
+       [](const TempDir& d) { fs::create_symlink("a.cfg", d.File("a.cfg")); }, "a.cfg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,10 +255,27 @@ TEST(FileFaults, ProgrammePairChangesBothFilesOrNeither) {
     }
     EXPECT_EQ(dir.Entries(), before);
     for (const char* f : {"a.dat", "a.cfg"}) {
-      if (fs::is_regular_file(dir.File(f))) {
+      std::error_code ec;  // a loop of links has no status
+      if (fs::is_regular_file(dir.File(f), ec)) {
         EXPECT_TRUE(ReadBytes(dir.File(f)) == kPrevious) << f << " changed";
       }
     }
+  }
+
+  // Links to files not made yet (the backup folder on a share) stay links;
+  // the files are made where they point.
+  {
+    TempDir dir;
+    fs::create_directory(dir.File("share"));
+    fs::create_symlink("share/b.dat", dir.File("a.dat"));
+    fs::create_symlink(dir.File("share/b.cfg"), dir.File("a.cfg"));
+    auto d = test::FullDataSet();
+    WriteProgrammePair(dir.File("a.dat"), dir.File("a.cfg"), *d);
+    EXPECT_TRUE(fs::is_symlink(dir.File("a.dat")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("a.cfg")));
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"a.cfg", "a.dat", "share"}));
+    EXPECT_NE(ReadBytes(dir.File("share/b.dat")).find("[Schedule]"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir.File("share/b.cfg")).size(), 16u);
   }
 
   // Names as long as the file system allows still get their temporary

@@ -172,6 +172,52 @@ TEST(WriteFileAtomic, DanglingLinkKeepsTheLink) {
   EXPECT_THROW(WriteFileAtomic(dir.File("loop-a"), "x"), FileError);
 }
 
+// The one rule for links of every file the program writes.
+TEST(SaveTarget, FollowsLinksToWhereTheFileGoes) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.File("share/sub"));
+  WriteBytes(dir.File("share/old.dat"), "old");
+  struct Case {
+    const char* name;
+    const char* link;     // where the link "x.dat" points; nullptr for no link
+    std::string target;   // the file a save replaces or creates; empty for an error
+    const char* reason;   // what the error says
+  };
+  const Case cases[] = {
+      {"no link", nullptr, dir.File("x.dat"), ""},
+      {"a link to a file", "share/old.dat", dir.File("share/old.dat"), ""},
+      {"a link to nothing yet", "share/new.dat", dir.File("share/new.dat"), ""},
+      {"an absolute link", "/nonexistent-folder-x/a.dat", "", "リンク先のフォルダ「/nonexistent-folder-x」がありません"},
+      {"a link into a folder that does not exist", "none/a.dat", "", "リンク先のフォルダ「"},
+      {"a link to itself", "x.dat", "", "シンボリックリンクが循環しています"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir.File("x.dat"));
+    if (c.link) std::filesystem::create_symlink(c.link, dir.File("x.dat"));
+    if (!c.target.empty()) {
+      EXPECT_EQ(SaveTarget(dir.File("x.dat")), c.target);
+      continue;
+    }
+    try {
+      SaveTarget(dir.File("x.dat"));
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Path(), dir.File("x.dat"));
+      EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
+    }
+    // The save refuses it the same way and leaves the link alone.
+    EXPECT_THROW(WriteFileAtomic(dir.File("x.dat"), "new"), FileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("x.dat")));
+  }
+  // A relative link in a linked folder counts from where the link stands.
+  std::filesystem::create_symlink("share/sub", dir.File("linked"));
+  std::filesystem::create_symlink("../old.dat", dir.File("share/sub/up.dat"));
+  WriteFileAtomic(dir.File("linked/up.dat"), "new");
+  EXPECT_EQ(ReadBytes(dir.File("share/old.dat")), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("share/sub/up.dat")));
+}
+
 // File names up to the file system's limit can be saved: the temporary
 // name is short whatever the target's.
 TEST(WriteFileAtomic, LongestFileNamesCanBeSaved) {
