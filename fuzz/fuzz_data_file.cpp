@@ -1,62 +1,51 @@
-// Any bytes as a data file: reading must end in a data set or a date
-// conversion error, never a crash; the data set read, written again, must
-// read back without a warning; writing what was read and reading it
-// back must give the same file text again.
-#include <unistd.h>
-
+// Any bytes as a data file: reading must end in a data set or a refusal (a
+// date that does not exist, no section of a data file, more lines than the
+// program reads), never a crash. The writer's file of the data set read, new
+// or saved over the bytes, reads back to the same data set, and a new one
+// without a note; the store's text saved and decoded is the text again. All
+// in memory, as the files on disk are these bytes.
 #include <cstddef>
-#include <cstdio>
-#include <filesystem>
-#include <string>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/data/data_file.h"
 #include "core/data/ini_store.h"
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
-
-namespace {
-
-std::string ScratchFile() {
-  const std::filesystem::path dir = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-  return (dir / ("varnel-fuzz-read-" + std::to_string(::getpid()) + ".dat")).string();
-}
-
-}  // namespace
+#include "fuzz/same_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  using namespace varnel;
   const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-  // The data set is large; it is kept between runs and cleared by copy.
-  static const auto empty = std::make_unique<varnel::DeviceData>();
-  static const auto data = std::make_unique<varnel::DeviceData>();
+  // The data sets are large; they are kept between runs and cleared by copy.
+  static const auto empty = std::make_unique<DeviceData>();
+  static const auto data = std::make_unique<DeviceData>();
+  static const auto again = std::make_unique<DeviceData>();
   *data = *empty;
   try {
-    varnel::ReadDataBytes(input, "fuzz.dat", *data);
-  } catch (const varnel::DateConvertError&) {
+    ReadDataBytes(input, "fuzz.dat", *data);
+  } catch (const DateConvertError&) {
     return 0;
-  } catch (const varnel::FileError&) {
-    return 0;  // more lines than any file the program reads
+  } catch (const FileError&) {
+    return 0;
   }
-  // Whatever was read, the writer's file of it reads back without a warning.
-  {
-    static const std::string path = ScratchFile();
-    std::remove(path.c_str());
-    varnel::WriteDataFile(path, *data);
-    static const auto again = std::make_unique<varnel::DeviceData>();
+  for (const bool over_input : {false, true}) {
+    const std::string written = WriteDataBytes(over_input ? input : std::string_view(), "fuzz.dat", *data);
     *again = *empty;
-    varnel::DataFileNotes notes;
-    varnel::ReadDataFile(path, *again, &notes);
-    if (!notes.empty()) __builtin_trap();
-    std::remove(path.c_str());
+    DataFileNotes notes;
+    ReadDataBytes(written, "fuzz.dat", *again, &notes);
+    if (!over_input) Check(notes.empty());
+    CheckSame(*data, *again);
   }
-  varnel::IniStore ini;
-  ini.LoadText(varnel::DecodeFileBytes(input).text);
+
+  IniStore ini;
+  ini.LoadText(DecodeFileBytes(input).text);
   ini.WriteString("Schedule", "Size", "0");
   const std::string text = ini.Text();
-  varnel::IniStore again;
-  again.LoadText(varnel::DecodeFileBytes(varnel::EncodeFileText(text)).text);
-  if (again.Text() != text) __builtin_trap();
+  IniStore back;
+  back.LoadText(DecodeFileBytes(EncodeFileText(text)).text);
+  Check(back.Text() == text);
   return 0;
 }

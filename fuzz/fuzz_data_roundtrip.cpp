@@ -1,17 +1,20 @@
 // A data set built from the fuzzer's bytes, written as a data file and read
 // back, equals itself: every entry, step, record and comment (comments in
-// any script, so the file may need UTF-16), tables and patterns sorted.
+// any script, so the file may need UTF-16), tables and patterns sorted. The
+// same file in every encoding the reader accepts (CP932, UTF-8 with and
+// without a byte order mark, UTF-16) reads to the same data set. All in
+// memory.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/common/calendar_rules.h"
 #include "core/data/data_file.h"
+#include "core/io/text_codec.h"
+#include "fuzz/encoded_forms.h"
 #include "fuzz/same_data.h"
 
 namespace {
@@ -103,33 +106,25 @@ void Build(FuzzedDataProvider& in, DeviceData& data) {
   }
 }
 
-std::string ScratchFile() {
-  const std::filesystem::path dir = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-  return (dir / ("varnel-fuzz-" + std::to_string(::getpid()) + ".dat")).string();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  static const std::string path = ScratchFile();
   FuzzedDataProvider in(bytes, size);
   // The data sets are large; they are kept between runs and cleared by copy.
   static const auto empty = std::make_unique<DeviceData>();
   static const auto written = std::make_unique<DeviceData>();
   static const auto read = std::make_unique<DeviceData>();
   *written = *empty;
-  *read = *empty;
   Build(in, *written);
-  std::filesystem::remove(path);
-  WriteDataFile(path, *written);  // sorts what it writes
-  DataFileNotes notes;
-  Check(ReadDataFile(path, *read, &notes));
-  Check(notes.empty());  // the writer's file reads back without a warning
-  CheckSame(*written, *read);
+  const std::string file = WriteDataBytes({}, "fuzz.dat", *written);  // sorts what it writes
+  for (const std::string& form : EncodedForms(DecodeFileBytes(file).text)) {
+    *read = *empty;
+    DataFileNotes notes;
+    ReadDataBytes(form, "fuzz.dat", *read, &notes);
+    Check(notes.empty());  // the writer's file reads back without a warning
+    CheckSame(*written, *read);
+  }
   // Writing again over the file gives the same file.
-  const auto first = std::filesystem::file_size(path);
-  WriteDataFile(path, *read);
-  Check(std::filesystem::file_size(path) == first);
-  std::filesystem::remove(path);
+  Check(WriteDataBytes(file, "fuzz.dat", *read) == file);
   return 0;
 }

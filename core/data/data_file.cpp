@@ -342,10 +342,9 @@ std::string DataFileNotesText(const std::string& path, const DataFileNotes& note
   return text;
 }
 
-void WriteDataFile(const std::string& path, DeviceData& data) {
-  // What stands at path is checked before it is read for its other sections.
-  CheckSaveTarget(path);
-  IniStore ini(path);
+std::string WriteDataBytes(std::string_view existing, const std::string& name, DeviceData& data) {
+  IniStore ini;
+  ini.LoadBytes(existing, name);
   ini.WriteString(kGeneral, "Version", VersionDigits());
 
   ini.EraseSection(kSchedule);
@@ -379,7 +378,14 @@ void WriteDataFile(const std::string& path, DeviceData& data) {
     ini.WriteInteger(section, "Size", n);
   }
 
-  ini.Save();
+  return TextFileBytes(name, ini.Text());
+}
+
+void WriteDataFile(const std::string& path, DeviceData& data) {
+  // What stands at path is checked before it is read for its other sections.
+  CheckSaveTarget(path);
+  const auto existing = ReadFileBytes(path);
+  WriteFileAtomic(path, WriteDataBytes(existing.value_or(std::string()), path, data));
 }
 
 }  // namespace varnel

@@ -59,6 +59,11 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
 // how many more).
 std::string DataFileNotesText(const std::string& path, const DataFileNotes& notes);
 
+// The bytes WriteDataFile saves, in memory: `existing` is the file saved
+// over (empty for a new one), name stands for it in errors. Throws FileError
+// only for more lines than the program reads back.
+std::string WriteDataBytes(std::string_view existing, const std::string& name, DeviceData& data);
+
 // Writes the schedule, time tables and patterns of data into the file at
 // path, keeping its unknown sections and the keys of "General" (see above);
 // sorts every table and pattern of data first. A folder, a pipe or a device

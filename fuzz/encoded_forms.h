@@ -1,0 +1,52 @@
+#pragma once
+// The same text in every form a data file may come in: CP932 (when it can
+// carry the text), UTF-8 without and with a byte order mark, and UTF-16 in
+// both byte orders. Each decodes to the text again.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/io/code_points.h"
+#include "core/io/text_codec.h"
+
+namespace varnel {
+
+// Whether the bytes are valid UTF-8 holding a character beyond U+07FF
+// (three or four bytes).
+inline bool Utf8BeyondTwoBytes(std::string_view bytes) {
+  bool valid = true;
+  bool beyond = false;
+  ForEachUtf8Char(bytes, [&](const Utf8Char& ch, size_t) {
+    valid = valid && ch.length != 0;
+    beyond = beyond || ch.length > 2;
+  });
+  return valid && beyond;
+}
+
+inline bool StartsLikeAMark(std::string_view bytes) {
+  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+// The forms without a byte order mark are left out where the file would
+// read as the other encoding by design: CP932 bytes that are valid UTF-8
+// beyond two-byte characters, and UTF-8 with no character beyond U+07FF
+// (which reads as CP932 when it is valid CP932 too); and so is a text that
+// begins like a byte order mark.
+inline std::vector<std::string> EncodedForms(const std::string& text) {
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  std::vector<std::string> forms;
+  if (auto cp932 = EncodeCp932(text); cp932 && !StartsLikeAMark(*cp932) && !Utf8BeyondTwoBytes(*cp932)) {
+    forms.push_back(std::move(*cp932));
+  }
+  if (!StartsLikeAMark(text) && Utf8BeyondTwoBytes(text)) forms.push_back(text);
+  forms.push_back(std::string(kUtf8Mark) + text);
+  forms.push_back(EncodeUtf16LeBom(text));
+  std::string be = forms.back();
+  for (size_t i = 0; i + 1 < be.size(); i += 2) std::swap(be[i], be[i + 1]);
+  forms.push_back(std::move(be));
+  return forms;
+}
+
+}  // namespace varnel
