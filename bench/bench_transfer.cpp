@@ -1,7 +1,9 @@
 // Receive all and send all against the simulated device pacing its line at
 // 19200 baud. Reports, for each, the elapsed time divided by the wire time
 // (the bytes both ways x 10 bits / 19200, plus the pauses of a receive):
-// the waits of the exchange add nothing when the ratio stays near 1.
+// the waits of the exchange add nothing when the ratio stays near 1. Each
+// exchange's time beyond the wire, and the program's own share of it, are
+// reported beside the ratio.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -11,13 +13,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/common/clock.h"
 #include "core/data/schedule_ops.h"
@@ -35,31 +40,81 @@ using namespace varnel;
 
 constexpr int kBaud = 19200;
 
-// Counts the bytes that travel and the pauses taken.
+using SteadyClock = std::chrono::steady_clock;
+
+double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Counts the bytes that travel, the exchanges (one write each) and the
+// pauses taken, and times the waits: what is left of the elapsed time is
+// the program's own. With VARNEL_BENCH_TRACE=N the first N calls on the port
+// are printed to stderr with their times (steady clock, microseconds).
 class CountingPort final : public SerialPort {
  public:
-  explicit CountingPort(SerialPort& inner) : inner_(inner) {}
+  explicit CountingPort(SerialPort& inner) : inner_(inner) {
+    if (const char* v = std::getenv("VARNEL_BENCH_TRACE")) trace_left_ = std::atoi(v);
+  }
   bool Write(const std::string& b) override {
     bytes += b.size();
-    return inner_.Write(b);
+    ++exchanges;
+    const auto t = SteadyClock::now();
+    const bool ok = inner_.Write(b);
+    // The program's own time on the way from an answer to the next line:
+    // from the wait that brought the answer's last bytes (or the previous
+    // line, when no wait was needed) to this line handed to the port.
+    const auto done = SteadyClock::now();
+    if (exchanges > 1) own_s += Seconds(done - std::max(last_input_, last_write_));
+    last_write_ = done;
+    Trace("write", t, std::to_string(b.size()) + " bytes");
+    return ok;
   }
-  int InputCount() override { return inner_.InputCount(); }
+  int InputCount() override {
+    const auto t = SteadyClock::now();
+    const int n = inner_.InputCount();
+    Trace("count", t, std::to_string(n));
+    return n;
+  }
   int ReadByte() override {
+    const auto t = SteadyClock::now();
     const int b = inner_.ReadByte();
     if (b >= 0) ++bytes;
+    Trace("read", t, std::to_string(b));
     return b;
   }
-  void PurgeInput() override { inner_.PurgeInput(); }
-  bool WaitInput(int ms) override { return inner_.WaitInput(ms); }
+  void PurgeInput() override {
+    const auto t = SteadyClock::now();
+    inner_.PurgeInput();
+    Trace("purge", t, "");
+  }
+  bool WaitInput(int ms) override {
+    const auto t = SteadyClock::now();
+    const bool got = inner_.WaitInput(ms);
+    if (got) last_input_ = SteadyClock::now();
+    Trace("wait", t, std::to_string(ms) + " ms: " + (got ? "input" : "silence"));
+    return got;
+  }
   void Pause(int ms) override {
     paused_ms += ms;
     inner_.Pause(ms);
+    last_input_ = SteadyClock::now();
   }
   size_t bytes = 0;
   long paused_ms = 0;
+  long exchanges = 0;
+  double own_s = 0;
 
  private:
+  SteadyClock::time_point last_input_{}, last_write_{};
+  void Trace(const char* what, SteadyClock::time_point start, const std::string& detail) {
+    if (trace_left_ <= 0) return;
+    --trace_left_;
+    const auto end = SteadyClock::now();
+    const auto us = [](SteadyClock::time_point t) {
+      return std::chrono::duration<double, std::micro>(t.time_since_epoch()).count();
+    };
+    std::fprintf(stderr, "%16.1f us  %-5s %8.1f us  %s\n", us(start), what, us(end) - us(start), detail.c_str());
+  }
   SerialPort& inner_;
+  int trace_left_ = 0;
 };
 
 class QuietPrompter final : public Prompter {
@@ -176,18 +231,34 @@ void MarkAll(DeviceData& d) {
   for (auto& p : d.Patterns) p.SendPending = true;
 }
 
-void Report(benchmark::State& state, double seconds, const CountingPort& port) {
+// The goal of elapsed / wire time: a whole programme leaves the program
+// 3 % of the wire time, a small one 5 %.
+constexpr double kGoalLargest = 1.03;
+constexpr double kGoalTypical = 1.05;
+
+// elapsed_per_wire: elapsed time over wire time. ms_per_exchange: what each
+// exchange took beyond its wire time (the program, the operating system's
+// relay of the bytes and the device's wake-ups). own_ms_per_exchange: the
+// program's own share of that: from the wait that brought an answer's last
+// bytes to the next line handed to the port.
+void Report(benchmark::State& state, double seconds, const CountingPort& port, double goal) {
   const double wire = port.bytes * 10.0 / kBaud + port.paused_ms / 1000.0;
   const double ratio = seconds / wire;
+  const double exchanges = static_cast<double>(std::max(1L, port.exchanges));
   state.counters["bytes"] = static_cast<double>(port.bytes);
+  state.counters["exchanges"] = static_cast<double>(port.exchanges);
   state.counters["wire_s"] = wire;
   state.counters["elapsed_per_wire"] = ratio;
-  std::string label = ratio <= 1.05 ? "elapsed/wire within 1.05" : "elapsed/wire above the goal of 1.05";
+  state.counters["ms_per_exchange"] = (seconds - wire) * 1000.0 / exchanges;
+  state.counters["own_ms_per_exchange"] = port.own_s * 1000.0 / std::max(1.0, exchanges - 1);
+  char goal_text[64];
+  std::snprintf(goal_text, sizeof goal_text, "%.2f", goal);
+  std::string label = (ratio <= goal ? "elapsed/wire within " : "elapsed/wire above the goal of ") + std::string(goal_text);
   if (!TheDevice().realtime) label += " (ordinary scheduling: the machine's load counts in)";
   state.SetLabel(label);
 }
 
-void RunSend(benchmark::State& state, void (*fill)(DeviceData&)) {
+void RunSend(benchmark::State& state, void (*fill)(DeviceData&), double goal) {
   Device& dev = TheDevice();
   if (!dev.port) {
     state.SkipWithError("the simulated device did not start");
@@ -200,16 +271,16 @@ void RunSend(benchmark::State& state, void (*fill)(DeviceData&)) {
     CountingPort port(*dev.port);
     Link l(port);
     Transfers tr(*data, l.link, l.host, l.clock);
-    const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = SteadyClock::now();
     const bool ok = tr.SendAll();
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = std::chrono::duration<double>(SteadyClock::now() - t0).count();
     state.SetIterationTime(s);
     if (!ok) state.SkipWithError("send all failed");
-    Report(state, s, port);
+    Report(state, s, port, goal);
   }
 }
 
-void RunReceive(benchmark::State& state, void (*fill)(DeviceData&)) {
+void RunReceive(benchmark::State& state, void (*fill)(DeviceData&), double goal) {
   Device& dev = TheDevice();
   if (!dev.port) {
     state.SkipWithError("the simulated device did not start");
@@ -228,24 +299,29 @@ void RunReceive(benchmark::State& state, void (*fill)(DeviceData&)) {
     CountingPort port(*dev.port);
     Link l(port);
     Transfers tr(*data, l.link, l.host, l.clock);
-    const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = SteadyClock::now();
     const ReceiveResult r = tr.ReceiveAll();
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = std::chrono::duration<double>(SteadyClock::now() - t0).count();
     state.SetIterationTime(s);
     if (r != ReceiveResult::Done) state.SkipWithError("receive all failed");
-    Report(state, s, port);
+    Report(state, s, port, goal);
   }
 }
 
-void BM_SendAllTypical(benchmark::State& s) { RunSend(s, FillTypical); }
-void BM_ReceiveAllTypical(benchmark::State& s) { RunReceive(s, FillTypical); }
-void BM_SendAllLargest(benchmark::State& s) { RunSend(s, FillLargest); }
-void BM_ReceiveAllLargest(benchmark::State& s) { RunReceive(s, FillLargest); }
+void BM_SendAllTypical(benchmark::State& s) { RunSend(s, FillTypical, kGoalTypical); }
+void BM_ReceiveAllTypical(benchmark::State& s) { RunReceive(s, FillTypical, kGoalTypical); }
+void BM_SendAllLargest(benchmark::State& s) { RunSend(s, FillLargest, kGoalLargest); }
+void BM_ReceiveAllLargest(benchmark::State& s) { RunReceive(s, FillLargest, kGoalLargest); }
 
-BENCHMARK(BM_SendAllTypical)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReceiveAllTypical)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SendAllLargest)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReceiveAllLargest)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+double Min(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+// One transfer per run. The small programme is repeated, and its runs'
+// median and minimum reported with each run; the largest ones take about two
+// minutes each: --benchmark_repetitions=N repeats them.
+BENCHMARK(BM_SendAllTypical)->UseManualTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiveAllTypical)->UseManualTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SendAllLargest)->UseManualTime()->Iterations(1)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiveAllLargest)->UseManualTime()->Iterations(1)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,7 +41,8 @@ constexpr const char* kUsage =
     "                  [--save-cfg FILE.cfg] [--firmware HHH] [--pace BAUD] [-v]\n"
     "                  [--refuse PREFIX] [--silent PREFIX] [--garble PREFIX] [--cut PREFIX]\n"
     "                  [--wrong-echo PREFIX] [--slow PREFIX] [--delay MS] [--byte-gap MS]\n"
-    "                  [--crlf] [--hangup-after N] [--corrupt-step T:S] [--exit-on-close]\n"
+    "                  [--crlf] [--late PREFIX] [--late-ms MS] [--hangup-after N]\n"
+    "                  [--corrupt-step T:S] [--exit-on-close]\n"
     "       varnek-sim --help | --version\n"
     "A simulated VARNEK schedule timer on a pseudo-terminal.\n"
     "Prints the pseudo-terminal's path as its first line once it answers.\n"
@@ -49,7 +50,9 @@ constexpr const char* kUsage =
     "Fault options taking PREFIX match lines that begin with it (\"?S05\", \":T\", \"!C\")\n"
     "and may be given more than once. --corrupt-step T:S (table and step counted\n"
     "from 0, decimal; may be given more than once) keeps that step one minute\n"
-    "later than it was sent.\n";
+    "later than it was sent. --late PREFIX follows the answer, --late-ms MS (30) after\n"
+    "its end, with one byte more: an LF after a reply line, a second ACK after an\n"
+    "answer byte.\n";
 
 struct Options {
   int com = 0;
@@ -142,6 +145,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
         return Usage("--corrupt-step needs TABLE:STEP, from 0");
       }
       o.faults.corrupt_steps.emplace_back(t, st);
+    } else if (opt == "--late") {
+      o.faults.late.push_back(v);
+    } else if (opt == "--late-ms") {
+      if (!ToInt(v, 10, o.faults.late_ms)) return Usage("--late-ms needs milliseconds");
     } else if (opt == "--slow") {
       o.faults.slow.push_back(v);
     } else if (opt == "--delay") {
@@ -237,21 +244,44 @@ class Simulator {
     due += std::chrono::milliseconds(a.delay_ms);
     if (byte_time_.count() == 0 && a.byte_gap_ms == 0) {
       std::this_thread::sleep_until(due);
-      pty_.Write(a.bytes);
+      if (!pty_.Write(a.bytes)) return;
+    } else {
+      for (size_t i = 0; i < a.bytes.size();) {
+        due += byte_time_ + std::chrono::milliseconds(a.byte_gap_ms);
+        // The answer's end is what the program waits for: it goes out on time.
+        if (i + 1 == a.bytes.size()) {
+          WaitAwake(due);
+        } else {
+          std::this_thread::sleep_until(due);
+        }
+        // Everything due by now goes out at once.
+        size_t n = 1;
+        const auto now = SteadyClock::now();
+        while (i + n < a.bytes.size() && due + byte_time_ <= now && a.byte_gap_ms == 0) {
+          due += byte_time_;
+          ++n;
+        }
+        if (!pty_.Write(a.bytes.substr(i, n))) return;
+        i += n;
+      }
+    }
+    if (!a.late_bytes.empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(a.late_ms));
+      pty_.Write(a.late_bytes);
+    }
+  }
+
+  // A sleeping thread wakes a tenth of a millisecond late or more, and a
+  // device answers as soon as its line is in: when pacing, the last stretch
+  // before `due` is waited awake.
+  void WaitAwake(SteadyClock::time_point due) {
+    constexpr auto kAwake = std::chrono::microseconds(250);
+    if (byte_time_.count() == 0) {
+      std::this_thread::sleep_until(due);
       return;
     }
-    for (size_t i = 0; i < a.bytes.size();) {
-      due += byte_time_ + std::chrono::milliseconds(a.byte_gap_ms);
-      std::this_thread::sleep_until(due);
-      // Everything due by now goes out at once.
-      size_t n = 1;
-      const auto now = SteadyClock::now();
-      while (i + n < a.bytes.size() && due + byte_time_ <= now && a.byte_gap_ms == 0) {
-        due += byte_time_;
-        ++n;
-      }
-      if (!pty_.Write(a.bytes.substr(i, n))) return;
-      i += n;
+    std::this_thread::sleep_until(due - kAwake);
+    while (SteadyClock::now() < due) {
     }
   }
 

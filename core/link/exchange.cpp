@@ -75,7 +75,10 @@ std::string DeviceLink::RequestLine(const std::string& text) {
         reply.clear();
         break;
       }
-      if (b == '\n' && reply.empty()) continue;  // a line end left over from before
+      // What a reply never begins with is left over from the exchange
+      // before: the LF of a CR LF line end, or an answer byte that came
+      // after its command had stopped waiting for it.
+      if (reply.empty() && (b == '\n' || b == kAck)) continue;
       if (b == '\r' || b == '\n') {
         // The LF of a CR LF line end is taken with it when it is there.
         if (b == '\r' && port.InputCount() > 0) {

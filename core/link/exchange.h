@@ -39,12 +39,19 @@ class DeviceLink {
   LinkState& State() { return state_; }
   Prompter& Prompt() { return prompter_; }
 
+  // Neither primitive waits for anything but its own answer: input left
+  // from before is discarded when the line is written (the port's purge,
+  // which does not wait), and a byte of the exchange before that arrives
+  // after that is skipped where the answer begins.
+
   // True when the device acknowledged the line. An empty text is not sent.
   // No answer byte in time clears Connected and warns "応答がありません".
   bool SendCommand(const std::string& text);
-  // True when the first byte to arrive is ACK.
+  // True when the first byte to arrive is ACK; an LF (the end of a CR LF
+  // reply line) is no answer and is passed over.
   bool WaitAck();
-  // The reply line without its terminator; empty when none came.
+  // The reply line without its terminator; empty when none came. An LF or
+  // an ACK before the reply's first character is passed over.
   std::string RequestLine(const std::string& text);
 
  private:

@@ -17,7 +17,7 @@ class SerialPort {
   virtual int InputCount() = 0;
   // The next byte 0..255, or -1 when none could be taken. Never waits.
   virtual int ReadByte() = 0;
-  // Discards pending input and line errors.
+  // Discards pending input and line errors at once; never waits.
   virtual void PurgeInput() = 0;
   // Waits at most timeout_ms for input; true as soon as input is waiting,
   // false when the time passed in silence (the full time, also on a port

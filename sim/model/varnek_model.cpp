@@ -67,6 +67,10 @@ Answer VarnekModel::Handle(const std::string& line) {
   }
   if (!request) {
     a.bytes = "\x06";
+    if (Matches(faults_.late, line)) {
+      a.late_bytes = "\x06";
+      a.late_ms = faults_.late_ms;
+    }
     return a;
   }
   std::string r = *reply;
@@ -77,6 +81,12 @@ Answer VarnekModel::Handle(const std::string& line) {
     for (size_t i = 2; i < r.size(); ++i) r[i] = 'Z';
   }
   if (Matches(faults_.cut, line) && !r.empty()) r.pop_back();
+  if (Matches(faults_.late, line)) {
+    a.bytes = r + "\r";
+    a.late_bytes = "\n";
+    a.late_ms = faults_.late_ms;
+    return a;
+  }
   a.bytes = r + end;
   return a;
 }

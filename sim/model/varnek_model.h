@@ -24,6 +24,11 @@ struct Faults {
   int delay_ms = 0;                     // pause before answering
   int byte_gap_ms = 0;                  // pause between the bytes of an answer
   bool crlf = false;                    // reply lines end with CR LF
+  // The answer to these lines is followed, late_ms after its last byte, by
+  // one byte more: an LF after a reply line, a second ACK after an answer
+  // byte. It reaches the program after it has moved on to the next line.
+  std::vector<std::string> late;
+  int late_ms = 30;
   int hangup_after = 0;                 // hang up after this many lines; 0 = never
   // Steps (table, step, from 0) the device keeps one minute later than it
   // was sent: a device that changes what it received.
@@ -35,6 +40,8 @@ struct Answer {
   std::string bytes;
   int delay_ms = 0;
   int byte_gap_ms = 0;
+  std::string late_bytes;  // sent late_ms after the answer
+  int late_ms = 0;
 };
 
 class VarnekModel {

@@ -352,6 +352,13 @@ std::vector<Row> Rows() {
       {"CR LF line ends", {"--crlf"}, true, 0, Action::ReceiveThenDisconnect, {}, false, 1.0, AllReceived},
       {"CR LF line ends in a send and a receive", {"--crlf"}, false, 0, Action::ConnectSendReceive, {}, true, 1.0,
        RoundTrip},
+      // Bytes that come after an answer is complete belong to no answer: an
+      // LF 30 ms after each schedule entry's reply line, a second ACK after
+      // the command that starts the receive (it arrives once the version is
+      // asked for).
+      {"late LF after reply lines", {"--late", "?S"}, true, 0, Action::Receive, {}, true, 1.2, AllReceived},
+      {"late second ACK before the first reply", {"--late", "!S"}, true, 0, Action::Receive, {}, true, 1.0,
+       AllReceived},
       // Fields that are not the digits their layout says fail the section.
       {"malformed general settings", {"--garble", "?I"}, true, 0, Action::Receive,
        {Error("全般設定の取得に失敗しました")}, true, 1.0, Unchanged},

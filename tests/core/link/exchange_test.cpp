@@ -176,6 +176,46 @@ TEST_F(ExchangeTest, CrLfDeviceDisturbsNeitherTheNextCommandNorTheNextRequest) {
   EXPECT_TRUE(state.Connected);
 }
 
+// Bytes left over from the exchange before (a late LF of a CR LF line end,
+// an answer byte that came after its command stopped waiting, a line that
+// came unasked) are never read as the next answer, whether they wait in the
+// queue when the line is written or arrive just after it. (A stale answer
+// byte before a command: CommandEmptiesTheQueueBeforeItIsWritten.)
+TEST_F(ExchangeTest, LeftoversOfTheExchangeBeforeAreNoAnswer) {
+  struct Case {
+    const char* name;
+    std::string queued;   // waiting when the line is written
+    std::string arrives;  // what comes after the line is written
+    std::string line;
+    std::string reply;  // for a request
+    bool ok;            // for a command
+  };
+  const Case cases[] = {
+      {"late LF before the answer byte", "", "\n\x06", "!X\r", "", true},
+      {"late LF before a refusal", "", "\n\x15", "!X\r", "", false},
+      {"stale line before a request", ":V063\r\n", ":V064\r", "?V\r", ":V064", false},
+      {"late LF before the reply", "", "\n:V064\r", "?V\r", ":V064", false},
+      {"late ACK before the reply", "", "\x06:V064\r", "?V\r", ":V064", false},
+      {"late LF and ACK before the reply", "", "\n\x06:V064\r\n", "?V\r", ":V064", false},
+      // Only the start of a reply is cleaned: a refusal stays a refusal.
+      {"NAK reply after a late ACK", "", "\x06\x15\r", "?V\r", "\x15", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    port = MemoryPort{};
+    port.Arrive(c.queued);
+    Answer(c.arrives, 1);
+    if (c.line[0] == '?') {
+      EXPECT_EQ(link.RequestLine(c.line), c.reply);
+    } else {
+      EXPECT_EQ(link.SendCommand(c.line), c.ok);
+    }
+    EXPECT_EQ(port.Queued(), "");
+  }
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_TRUE(state.Connected);
+}
+
 TEST_F(ExchangeTest, LogLines) {
   log.SetShown(true);
   Answer("\x06");
