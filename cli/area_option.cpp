@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 
 #include "cli/calendar_args.h"
 #include "cli/link_cli.h"
@@ -16,28 +17,23 @@ AreaArgs TakeAreaArgs(std::vector<std::string>& args) {
   return a;
 }
 
-AreaChoice ResolveArea(const AreaArgs& given, const std::string& command, CommandIo& io) {
+int ResolveArea(const AreaArgs& given, const std::string& command, CommandIo& io) {
   const auto& area = given.area;
   const auto& cfg = given.cfg;
-  if (area) {
-    const auto n = ReadArea(*area, command, io);
-    if (!n) return {0, kExitUsage};
-    return {*n, kExitOk};
-  }
+  if (area) return ReadArea(*area, "--area");
   if (cfg) {
     // A file that is no settings file throws; the command line reports it.
     auto data = std::make_unique<DeviceData>();
     ReadSettings(*cfg, *data);
     if (data->Hdr.Area >= kAreaCount) {
-      io.err << "varnel " << command << ": the settings file " << *cfg << " names area " << int{data->Hdr.Area}
-             << ", which does not exist (0.." << kAreaCount - 1 << ")\n";
-      return {0, kExitFailed};
+      throw std::runtime_error("the settings file " + *cfg + " names area " + std::to_string(data->Hdr.Area) +
+                               ", which does not exist (0.." + std::to_string(kAreaCount - 1) + ")");
     }
-    return {data->Hdr.Area, kExitOk};
+    return data->Hdr.Area;
   }
   io.err << "varnel " << command << ": no --area or --cfg given, using " << AreaTable[kTokyoArea].Name << " ("
          << kTokyoArea << ")\n";
-  return {kTokyoArea, kExitOk};
+  return kTokyoArea;
 }
 
 }  // namespace varnel::cli

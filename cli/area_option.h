@@ -19,13 +19,9 @@ struct AreaArgs {
 // Takes the two options out of args; both together are a usage error.
 AreaArgs TakeAreaArgs(std::vector<std::string>& args);
 
-struct AreaChoice {
-  int area = 0;
-  int exit_code = kExitOk;  // not kExitOk: an error was written, stop with this code
-};
-
-// An unknown area is bad usage; a settings file that cannot be read, or that
-// names an area that does not exist, is an error.
-AreaChoice ResolveArea(const AreaArgs& given, const std::string& command, CommandIo& io);
+// The area. An unknown --area is bad usage (ArgError); a settings file that
+// cannot be read, or that names an area that does not exist, throws like
+// any file that fails.
+int ResolveArea(const AreaArgs& given, const std::string& command, CommandIo& io);
 
 }  // namespace varnel::cli

@@ -17,20 +17,19 @@ int RunCheck(const std::vector<std::string>& given, CommandIo& io) {
   std::vector<std::string> args = given;
   const AreaArgs area_args = TakeAreaArgs(args);
   if (args.size() != 2 || args[0].empty() || args[0][0] == '-') throw UsageError{"a data file and a year are needed"};
-  const auto year = ReadYear(args[1], "check", io);
-  if (!year) return kExitUsage;
-  const AreaChoice area = ResolveArea(area_args, "check", io);
-  if (area.exit_code != kExitOk) return area.exit_code;
+  const int year = ReadYear(args[1], "YEAR");
+  const int area = ResolveArea(area_args, "check", io);
   const LoadedData loaded = LoadDataFile(args[0], io);
-  const DeviceData& data = *loaded.data;
-  for (const auto& line : YearCheckLines(CheckYear(data, *year, area.area))) io.out << line << "\n";
-  return loaded.exit_code;
+  const YearCheckResult result = CheckYear(*loaded.data, year, area);
+  for (const auto& line : YearCheckLines(result)) io.out << line << "\n";
+  if (loaded.incomplete) return kExitTrouble;
+  return result.findings.empty() ? kExitNothingFound : kExitFound;
 }
 
 VARNEL_COMMAND(Command{"check", "FILE.dat YEAR [--area AREA | --cfg FILE.cfg]",
                        "the whole-year check: entries that never run, days without a time table, "
                        "steps without records and patterns cut off by the next step",
-                       RunCheck});
+                       RunCheck, CommandKind::Question});
 
 }  // namespace
 }  // namespace varnel::cli

@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "cli/calendar_args.h"
 #include "cli/command.h"
 #include "cli/english.h"
 #include "cli/link_cli.h"
@@ -12,6 +13,8 @@ int RunClock(const std::vector<std::string>& given, CommandIo& io) {
   const PortChoice choice = TakePortChoice(args);
   const auto time = TakeOption(args, "--time");
   if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
+  // A time that is no time is bad usage, told before the port is opened.
+  if (time) ReadTime(*time, "--time");
 
   CliLink l(choice, io.err);
   if (!l.Open()) return l.ReportOpenFailure(io.err);

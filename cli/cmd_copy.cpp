@@ -14,7 +14,7 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 2) throw UsageError{"an input and an output data file are needed"};
   const LoadedData loaded = LoadDataFile(args[0], io);
   WriteDataFile(args[1], *loaded.data);
-  return loaded.exit_code;
+  return loaded.Exit(CommandKind::Action);
 }
 
 VARNEL_COMMAND(Command{"copy", "IN.dat OUT.dat", "read a data file and save it under another name",

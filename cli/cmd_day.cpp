@@ -6,7 +6,6 @@
 #include "cli/area_option.h"
 #include "cli/calendar_args.h"
 #include "cli/command.h"
-#include "cli/english.h"
 #include "cli/data_file_args.h"
 #include "core/tools/run_sheet.h"
 
@@ -17,18 +16,12 @@ int RunDaySheet(const std::vector<std::string>& given, CommandIo& io) {
   std::vector<std::string> args = given;
   const AreaArgs area_args = TakeAreaArgs(args);
   if (args.size() != 2 || args[0].empty() || args[0][0] == '-') throw UsageError{"a data file and a date are needed"};
-  const DateValue date = ReadDate(args[1]);
-  const AreaChoice area = ResolveArea(area_args, "day", io);
-  if (area.exit_code != kExitOk) return area.exit_code;
+  const DateValue date = ReadDate(args[1], "DATE");
+  const int area = ResolveArea(area_args, "day", io);
   const LoadedData loaded = LoadDataFile(args[0], io);
   const DeviceData& data = *loaded.data;
-  try {
-    for (const auto& line : RunSheetLines(data, BuildRunSheet(data, date, area.area))) io.out << line << "\n";
-  } catch (const DateConvertError&) {
-    io.err << "varnel day: " << InEnglish(kBadDateText) << ": " << args[1] << "\n";
-    return kExitFailed;
-  }
-  return loaded.exit_code;
+  for (const auto& line : RunSheetLines(data, BuildRunSheet(data, date, area))) io.out << line << "\n";
+  return loaded.Exit(CommandKind::Action);
 }
 
 VARNEL_COMMAND(Command{"day", "FILE.dat DATE [--area AREA | --cfg FILE.cfg]",

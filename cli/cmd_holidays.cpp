@@ -14,9 +14,8 @@ namespace {
 
 int RunHolidays(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 1) throw UsageError{"one year expected"};
-  const auto year = ReadYear(args[0], "holidays", io);
-  if (!year) return kExitUsage;
-  for (const auto& h : HolidaysOfYear(*year)) {
+  const int year = ReadYear(args[0], "YEAR");
+  for (const auto& h : HolidaysOfYear(year)) {
     char date[16];
     std::snprintf(date, sizeof date, "%04d/%02d/%02d", h.Year, h.Month, h.Day);
     io.out << date << "(" << WeekdayChars[DayOfWeek(EncodeDate(h.Year, h.Month, h.Day))] << ") "

@@ -14,24 +14,21 @@ namespace {
 
 int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 4) throw UsageError{"a data file, a table, an area and a date are needed"};
-  const auto table = ParseInt(args[1]);
-  if (!table || *table < 1 || *table > kTableCount) {
-    throw UsageError{"not a table (1.." + std::to_string(kTableCount) + "): " + args[1]};
-  }
-  const auto area = ReadArea(args[2], "never-run", io);
-  if (!area) return kExitUsage;
-  const DateValue date = ReadDate(args[3]);
+  const int table = ReadNumber(args[1], "TABLE", 1, kTableCount);
+  const int area = ReadArea(args[2], "AREA");
+  const DateValue date = ReadDate(args[3], "DATE");
   const LoadedData loaded = LoadDataFile(args[0], io);
-  const ToolResult result = NeverRunSearch(*loaded.data, *table - 1, *area, date);
+  const ToolResult result = NeverRunSearch(*loaded.data, table - 1, area, date);
   for (const auto& line : result.Lines) io.out << line << "\n";
   io.out << result.Status << "\n";
-  return loaded.exit_code;
+  if (loaded.incomplete) return kExitTrouble;
+  return result.Found ? kExitFound : kExitNothingFound;
 }
 
 VARNEL_COMMAND(Command{"never-run", "FILE.dat TABLE AREA DATE",
                        "steps of time table TABLE (1-32) whose pattern is cut off by the next step on "
                        "DATE in AREA (0..48 or its name), then the count",
-                       Run});
+                       Run, CommandKind::Question});
 
 }  // namespace
 }  // namespace varnel::cli

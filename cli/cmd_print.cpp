@@ -13,7 +13,7 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 1) throw UsageError{"one data file is needed"};
   const LoadedData loaded = LoadDataFile(args[0], io);
   io.out << ProgrammeText(*loaded.data);
-  return loaded.exit_code;
+  return loaded.Exit(CommandKind::Action);
 }
 
 VARNEL_COMMAND(Command{"print", "FILE.dat",

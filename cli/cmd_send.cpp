@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/data_file_args.h"
 #include "cli/english.h"
 #include "core/data/programme_files.h"
 #include "cli/link_cli.h"
@@ -20,21 +21,15 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   checks.backup_folder = platform::ConfigDir() + "/backups";
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
-  CliLink l(choice, io.err);
   // A file that cannot be read, or that held what could not be read, is
-  // not sent: the device would get less than the operator meant.
-  DataFileNotes notes;
-  try {
-    ReadProgramme(args[0], l.data, &notes);
-    if (cfg) ReadSettings(*cfg, l.data);
-  } catch (const std::exception& e) {
-    io.err << "varnel send: " << InEnglish(e.what()) << "\n";
-    return kExitFailed;
-  }
-  if (!notes.empty()) {
-    io.err << "varnel send: " << InEnglish(DataFileNotesText(args[0], notes)) << "\n";
-    return kExitFailed;
-  }
+  // not sent: the device would get less than the operator meant. Both are
+  // told before the port is opened.
+  const LoadedData loaded = LoadDataFile(args[0], io);
+  if (loaded.incomplete) return kExitFailed;
+  if (cfg) ReadSettings(*cfg, *loaded.data);
+
+  CliLink l(choice, io.err);
+  l.data = *loaded.data;
   // Everything read from files is new to the device.
   for (auto& t : l.data.Tables) t.SendPending = true;
   for (auto& p : l.data.Patterns) p.SendPending = true;

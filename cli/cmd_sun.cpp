@@ -28,11 +28,9 @@ int RunSun(const std::vector<std::string>& all_args, CommandIo& io) {
     }
   }
   if (args.size() != 2) throw UsageError{"an area and a year expected"};
-  const auto area = ReadArea(args[0], "sun", io);
-  if (!area) return kExitUsage;
-  const auto year = ReadYear(args[1], "sun", io);
-  if (!year) return kExitUsage;
-  const auto lines = SunListCsvLines(FillSunList(*area, *year));
+  const int area = ReadArea(args[0], "AREA");
+  const int year = ReadYear(args[1], "YEAR");
+  const auto lines = SunListCsvLines(FillSunList(area, year));
   if (to_file) {
     SaveListToFile(csv_path, lines);
     return kExitOk;

@@ -5,7 +5,6 @@
 
 #include "cli/calendar_args.h"
 #include "cli/command.h"
-#include "cli/english.h"
 #include "cli/data_file_args.h"
 #include "core/calendar/schedule_resolution.h"
 
@@ -14,17 +13,11 @@ namespace {
 
 int Run(const std::vector<std::string>& args, CommandIo& io) {
   if (args.size() != 2) throw UsageError{"a data file and a date are needed"};
-  const DateValue date = ReadDate(args[1]);
+  const DateValue date = ReadDate(args[1], "DATE");
   const LoadedData loaded = LoadDataFile(args[0], io);
-  int table = -1;
-  try {
-    table = FindTableForDate(loaded.data->Schedule, date);
-  } catch (const DateConvertError&) {
-    io.err << "varnel table-for: " << InEnglish(kBadDateText) << ": " << args[1] << "\n";
-    return kExitFailed;
-  }
+  const int table = FindTableForDate(loaded.data->Schedule, date);
   io.out << (table < 0 ? std::string("-") : std::to_string(table + 1)) << "\n";
-  return loaded.exit_code;
+  return loaded.Exit(CommandKind::Action);
 }
 
 VARNEL_COMMAND(Command{"table-for", "FILE.dat DATE",

@@ -56,7 +56,36 @@ bool IsHelp(const std::string& arg) {
   return arg == "--help" || arg == "-h";
 }
 
+std::string UsageLine(const Command& command) {
+  return "usage: varnel " + command.name + (command.usage.empty() ? "" : " ") + command.usage;
+}
+
+int BadUsage(const Command& command, const std::string& message, CommandIo& io) {
+  io.err << "varnel " << command.name << ": " << message << "\n"
+         << UsageLine(command) << "\n"
+         << "Try 'varnel " << command.name << " --help' for more information.\n";
+  return kExitUsage;
+}
+
 }  // namespace
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+  auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return false;
+  args.erase(it);
+  if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError{name + " given twice"};
+  return true;
+}
+
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name) {
+  auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return std::nullopt;
+  if (it + 1 == args.end()) throw UsageError{name + " needs a value"};
+  std::string value = *(it + 1);
+  args.erase(it, it + 2);
+  if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError{name + " given twice"};
+  return value;
+}
 
 bool RegisterCommand(Command command, const char* source_file) {
   command.source_file = source_file ? source_file : "";
@@ -84,9 +113,28 @@ std::vector<UsageOption> UsageOptions(const std::string& usage) {
   return options;
 }
 
+int FailureExit(CommandKind kind) {
+  switch (kind) {
+    case CommandKind::Action:
+      return kExitFailed;
+    case CommandKind::Question:
+      return kExitTrouble;
+  }
+  return kExitFailed;
+}
+
+std::string ExitCodesText(CommandKind kind) {
+  switch (kind) {
+    case CommandKind::Action:
+      return "exit status: 0 done, 1 failed, 2 bad usage";
+    case CommandKind::Question:
+      return "exit status: 0 nothing found, 1 found, 2 trouble (bad usage, a file or the link failing)";
+  }
+  return {};
+}
+
 std::string UsageText(const Command& command) {
-  return "usage: varnel " + command.name + (command.usage.empty() ? "" : " ") + command.usage + "\n  " +
-         command.summary + "\n";
+  return UsageLine(command) + "\n  " + command.summary + "\n  " + ExitCodesText(command.kind) + "\n";
 }
 
 int RunCommand(const Command& command, const std::vector<std::string>& given, CommandIo& io) {
@@ -117,15 +165,14 @@ int RunCommand(const Command& command, const std::vector<std::string>& given, Co
     }
     return command.run(args, io);
   } catch (const UsageError& e) {
-    io.err << "varnel " << command.name << ": " << e.message << "\n"
-           << "usage: varnel " << command.name << (command.usage.empty() ? "" : " ") << command.usage << "\n"
-           << "Try 'varnel " << command.name << " --help' for more information.\n";
-    return kExitUsage;
+    return BadUsage(command, e.message, io);
+  } catch (const ArgError& e) {
+    return BadUsage(command, InEnglish(e), io);
   } catch (const std::exception& e) {
     // A file that cannot be read or written: its message names the file and
     // the reason.
     io.err << "varnel " << command.name << ": " << InEnglish(e.what()) << "\n";
-    return kExitFailed;
+    return FailureExit(command.kind);
   }
 }
 

@@ -13,7 +13,7 @@ LoadedData LoadDataFile(const std::string& path, CommandIo& io) {
   ReadProgramme(path, *loaded.data, &notes);
   if (!notes.empty()) {
     io.err << "varnel: " << InEnglish(DataFileNotesText(path, notes)) << "\n";
-    loaded.exit_code = kExitFailed;
+    loaded.incomplete = true;
   }
   return loaded;
 }

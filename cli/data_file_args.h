@@ -12,10 +12,12 @@ namespace varnel::cli {
 
 struct LoadedData {
   std::unique_ptr<DeviceData> data;
-  // kExitFailed when the file held what could not be read: that was told on
-  // io.err, and the command still does its work with the rest, then exits
-  // with this code.
-  int exit_code = kExitOk;
+  // The file held what could not be read: that was told on io.err, and the
+  // command still does its work with the rest, then exits with Exit().
+  bool incomplete = false;
+
+  // kExitOk, or the failure of a command of that kind when incomplete.
+  int Exit(CommandKind kind) const { return incomplete ? FailureExit(kind) : kExitOk; }
 };
 
 // The data set read from path. Throws (FileError, DateConvertError) when

@@ -99,4 +99,28 @@ std::string InEnglish(const std::string& message) {
   return TranslateWords(message);
 }
 
+std::string InEnglish(const ArgError& e) {
+  const std::string what = e.argument + " '" + e.given + "' ";
+  const std::string range = std::to_string(e.low) + ".." + std::to_string(e.high);
+  switch (e.problem) {
+    case ArgProblem::NotANumber:
+      return what + "is not a number";
+    case ArgProblem::OutOfRange:
+      return what + "is outside " + range;
+    case ArgProblem::NotADate:
+      return what + "is not a valid date (yyyy/mm/dd)";
+    case ArgProblem::TimeNotDate:
+      return what + "is a time of day, not a date";
+    case ArgProblem::YearOutOfRange:
+      return what + "is outside the years " + range;
+    case ArgProblem::ReversedYears:
+      return what + "is before FIRST-YEAR '" + e.other + "'";
+    case ArgProblem::NotATime:
+      return what + "is not a valid time of day (hh:mm:ss)";
+    case ArgProblem::NoSuchArea:
+      return what + "is no area (" + range + " or a name from 'varnel areas')";
+  }
+  return what + "is not valid";
+}
+
 }  // namespace varnel::cli

@@ -7,8 +7,13 @@
 
 #include <string>
 
+#include "cli/arg_error.h"
+
 namespace varnel::cli {
 
 std::string InEnglish(const std::string& message);
+
+// "DATE '23:59' is a time of day, not a date".
+std::string InEnglish(const ArgError& error);
 
 }  // namespace varnel::cli

@@ -22,24 +22,6 @@ const Clock& CliClock() {
   return clock;
 }
 
-bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
-  auto it = std::find(args.begin(), args.end(), name);
-  if (it == args.end()) return false;
-  args.erase(it);
-  if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError{name + " given twice"};
-  return true;
-}
-
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name) {
-  auto it = std::find(args.begin(), args.end(), name);
-  if (it == args.end()) return std::nullopt;
-  if (it + 1 == args.end()) throw UsageError{name + " needs a value"};
-  std::string value = *(it + 1);
-  args.erase(it, it + 2);
-  if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError{name + " given twice"};
-  return value;
-}
-
 PortChoice TakePortChoice(std::vector<std::string>& args) {
   PortChoice c;
   const auto port = TakeOption(args, "--port");

@@ -26,12 +26,8 @@ struct PortChoice {
   std::string device;
 };
 PortChoice TakePortChoice(std::vector<std::string>& args);
-// Takes a flag without value out of args; whether it was there.
-bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 // The PC clock the device commands read.
 const Clock& CliClock();
-// Takes "NAME VALUE" out of args; nullopt when absent.
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name);
 
 class CliPrompter final : public Prompter {
  public:

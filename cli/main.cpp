@@ -14,10 +14,24 @@ void PrintUsage(std::ostream& os) {
         "Programs and runs a VARNEK schedule timer, and answers questions about its data files and calendar.\n"
         "'varnel COMMAND --help' shows the usage of one command.\n\n"
         "Commands:\n";
+  std::string questions;
   for (const auto& c : Commands()) {
     os << "  varnel " << c.name << (c.usage.empty() ? "" : " ") << c.usage << "\n"
        << "      " << c.summary << "\n";
+    if (c.kind == CommandKind::Question) questions += (questions.empty() ? "" : ", ") + c.name;
   }
+  os << "\nArguments:\n"
+        "  A DATE is yyyy/mm/dd (or yyyy-mm-dd, month and day of one or two digits); a time of day\n"
+        "  alone is no date. A YEAR, and the year of a DATE, is 1900..2199. A time is hh:mm:ss.\n"
+        "  An AREA is 0..48 or its name as 'varnel areas' lists it.\n"
+        "\nExit status:\n"
+        "  The commands that answer a question ("
+     << questions
+     << ") exit 0 when they find nothing,\n"
+        "  1 when they find something and 2 on trouble (bad usage, a file or the link failing), as diff\n"
+        "  and grep do. Every other command exits 0 on success, 1 on failure and 2 on bad usage.\n"
+        "  A bad argument is told with the command's usage before any file is written or any port is\n"
+        "  opened.\n";
 }
 
 int Main(int argc, char** argv) {

@@ -58,27 +58,22 @@ TEST(CalendarCli, SunListAsCsvLinesByNumberOrName) {
 }
 
 TEST(CalendarCli, BadArgumentsExitWithTwo) {
-  struct Case {
-    std::vector<std::string> args;
-    bool one_line;  // out of range: a single error line; usage errors add the usage
+  // Each says what is wrong and shows the usage.
+  const std::vector<std::string> cases[] = {
+      {"holidays", "1899"}, {"holidays", "2200"}, {"sun", "49", "2024"}, {"sun", "-1", "2024"},
+      {"sun", "13", "1899"}, {"sun", "大阪府", "2024"}, {"holidays"}, {"holidays", "20x4"},
+      {"sun", "13"}, {"areas", "1"},
   };
-  const Case cases[] = {
-      {{"holidays", "1899"}, true}, {{"holidays", "2200"}, true},  {{"sun", "49", "2024"}, true},
-      {{"sun", "-1", "2024"}, true}, {{"sun", "13", "1899"}, true}, {{"sun", "大阪府", "2024"}, true},
-      {{"holidays"}, false},         {{"holidays", "20x4"}, false}, {{"sun", "13"}, false},
-      {{"areas", "1"}, false},
-  };
-  for (const auto& c : cases) {
+  for (const auto& args : cases) {
     std::string trace;
-    for (const auto& a : c.args) trace += a + " ";
+    for (const auto& a : args) trace += a + " ";
     SCOPED_TRACE(trace);
-    const RunResult r = RunVarnel(c.args);
+    const RunResult r = RunVarnel(args);
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_TRUE(r.out.empty());
-    ASSERT_FALSE(r.err.empty());
-    if (c.one_line) {
-      EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
-    }
+    const auto lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 3u) << r.err;
+    EXPECT_EQ(lines[1].rfind("usage: varnel " + args[0], 0), 0u) << r.err;
   }
 }
 

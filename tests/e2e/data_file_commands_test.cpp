@@ -102,8 +102,8 @@ TEST(VarnelDataCommands, ErrorsGoToStderr) {
       {{"print"}, 2, "usage"},
       {{"copy", kSample, dir.File("no/such/out.dat")}, 1, dir.File("no/such/out.dat")},
       {{"copy", dir.File("none.dat"), dir.File("out.dat")}, 1, dir.File("none.dat")},
-      {{"table-for", kSample, "2024/13/01"}, 2, "not a valid date: 2024/13/01"},
-      {{"day", kSample, "2024/02/30", "--area", "13"}, 2, "not a valid date: 2024/02/30"},
+      {{"table-for", kSample, "2024/13/01"}, 2, "DATE '2024/13/01' is not a valid date"},
+      {{"day", kSample, "2024/02/30", "--area", "13"}, 2, "DATE '2024/02/30' is not a valid date"},
       {{"table-for", kSample}, 2, "usage"},
   };
   for (const auto& c : cases) {

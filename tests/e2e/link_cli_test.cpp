@@ -47,7 +47,7 @@ TEST_F(LinkCli, ClockCommands) {
   r = Varnel({"clock", "--device", sim.Path(), "--time", "12:34:56"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   r = Varnel({"clock", "--port", "2", "--time", "25:00:00"});
-  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.err.find("not a valid time"), std::string::npos);
 
   const std::string log = sim.Log();

@@ -29,6 +29,7 @@ TEST(VarnelViews, LinesForEachWayOfNamingTheArea) {
     std::vector<std::string> args;
     std::string out;
     std::string err;
+    int exit_code = 0;
   };
   const RunResult osaka = RunVarnel({"day", kViews, "2025/01/01", "--area", "27"});
   ASSERT_EQ(osaka.exit_code, 0) << osaka.err;
@@ -43,17 +44,18 @@ TEST(VarnelViews, LinesForEachWayOfNamingTheArea) {
       {"check", {"check", kViews, "2025", "--area", "13"},
        "時間表 1 ステップ 1: パターン 1 の #1 以降が実行されない日があります (106日)\n"
        "1件の指摘があります\n",
-       ""},
+       "", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const RunResult r = RunVarnel(c.args);
-    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
   }
 }
 
+// day fails with 1; check, a question, has trouble with 2.
 TEST(VarnelViews, ErrorsExitOneAndBadUsageTwo) {
   struct Case {
     std::vector<std::string> args;
@@ -62,7 +64,7 @@ TEST(VarnelViews, ErrorsExitOneAndBadUsageTwo) {
   const Case cases[] = {
       {{"day", kViews + ".missing", "2025/01/01", "--area", "13"}, 1},
       {{"day", kViews, "2025/01/01", "--cfg", kViews}, 1},  // not a settings file
-      {{"check", kViews + ".missing", "2025", "--area", "13"}, 1},
+      {{"check", kViews + ".missing", "2025", "--area", "13"}, 2},
       {{"day", kViews, "2025/02/30"}, 2},
       {{"day", kViews}, 2},
       {{"day", kViews, "2025/01/01", "--area", "13", "--cfg", kOsakaCfg}, 2},
