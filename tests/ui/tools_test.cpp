@@ -27,10 +27,11 @@ namespace {
 
 const std::string kTools = VARNEL_TEST_DATA_DIR "/tools.dat";
 
-// The command's lines; the last one is the status text.
+// The command's lines; the last one is the status text. The command answers
+// a question: 0 when it found nothing, 1 when it found something.
 std::vector<std::string> CliLines(const std::vector<std::string>& args) {
   const test::RunResult r = test::RunVarnel(args);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 1) << r.exit_code << " " << r.err;
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {

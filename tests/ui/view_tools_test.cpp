@@ -230,7 +230,7 @@ TEST_F(ViewToolsTest, YearCheckGivesTheLinesOfVarnelCheck) {
       d->year_list()->setCurrentText(year);
       d->Check();
       const auto r = varnel::test::RunVarnel({"check", kDemo, year, "--area", "13"});
-      ASSERT_EQ(r.exit_code, 0) << r.err;
+      ASSERT_TRUE(r.exit_code == 0 || r.exit_code == 1) << r.exit_code << " " << r.err;  // answered
       EXPECT_EQ(d->LinesText(), Text(r.out));
       for (QAction* a : d->result_list()->actions()) a->trigger();
       EXPECT_EQ(QApplication::clipboard()->text(), Text(r.out));
