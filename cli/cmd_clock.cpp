@@ -1,8 +1,8 @@
+#include <optional>
 #include <ostream>
 
 #include "cli/calendar_args.h"
 #include "cli/command.h"
-#include "cli/english.h"
 #include "cli/link_cli.h"
 
 namespace varnel::cli {
@@ -14,18 +14,11 @@ int RunClock(const std::vector<std::string>& given, CommandIo& io) {
   const auto time = TakeOption(args, "--time");
   if (!args.empty()) throw UsageError{"unknown argument: " + args.front()};
   // A time that is no time is bad usage, told before the port is opened.
-  if (time) ReadTime(*time, "--time");
+  const std::optional<TimeParts> entered = time ? std::optional(ReadTime(*time, "--time")) : std::nullopt;
 
   CliLink l(choice, io.err);
   if (!l.Open()) return l.ReportOpenFailure(io.err);
-  bool ok;
-  if (time) {
-    l.prompter.input_text = *time;
-    ok = l.transfers.SetTimeEntered();
-    if (l.prompter.complained && !ok) return kExitFailed;
-  } else {
-    ok = l.transfers.SetTimeFromPc();
-  }
+  const bool ok = entered ? l.transfers.SetTimeEntered(*entered) : l.transfers.SetTimeFromPc();
   if (!ok && !l.prompter.complained) io.err << "varnel clock: the device refused to set its clock\n";
   return ok ? kExitOk : kExitFailed;
 }

@@ -60,7 +60,7 @@ Answer CliPrompter::AskYesNoCancel(const std::string&, const std::string&) {
 }
 
 std::optional<std::string> CliPrompter::InputBox(const std::string&, const std::string&, const std::string&) {
-  return input_text;
+  return std::nullopt;
 }
 
 HdrSelections CliHost::SelectedHdrInfo() {

@@ -29,11 +29,12 @@ PortChoice TakePortChoice(std::vector<std::string>& args);
 // The PC clock the device commands read.
 const Clock& CliClock();
 
+// Answers every question with yes_answer and every input box with nothing:
+// the command line asks nothing of the person at the terminal.
 class CliPrompter final : public Prompter {
  public:
   explicit CliPrompter(std::ostream& err) : err_(err) {}
   bool yes_answer = false;
-  std::optional<std::string> input_text;
 
   void ShowError(const std::string& text, const std::string& caption) override;
   void ShowWarning(const std::string& text, const std::string& caption) override;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/data/date_text.h"
 #include "core/data/slot_list.h"
 #include "core/link/line_layouts.h"
 
@@ -283,20 +282,9 @@ bool Transfers::SetTimeFromPc() {
   return SendClock(d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
 }
 
-bool Transfers::SetTimeEntered() {
-  // The input box and its error belong to the command.
-  BusyScope busy(state());
-  const auto text = link_.Prompt().InputBox(kInpTimeCaption, kInpTimePrompt, "");
-  if (!text) return false;
-  TimeParts t{};
-  try {
-    t = DecodeTime(ParseDateTimeText(*text));
-  } catch (const DateConvertError&) {
-    link_.Prompt().ShowError(kBadTimeText, kErrorCaption);
-    return false;
-  }
+bool Transfers::SetTimeEntered(const TimeParts& time) {
   const DateParts d = DecodeDate(clock_.Now());
-  return SendClock(d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
+  return SendClock(d.Year, d.Month, d.Day, time.Hour, time.Minute, time.Second);
 }
 
 bool Transfers::TestRun(int pattern, int row) {

@@ -2,7 +2,9 @@
 // The transfer commands: connect, receive all, send all, send the general
 // settings, disconnect, 前実行, the two clock commands and the test run.
 // They work on the one data set and the link state; what they need from the
-// window comes through TransferHost and the Prompter.
+// window comes through TransferHost and the Prompter. A command asks nothing
+// of the person while it talks to the device, except connect's offer to
+// receive.
 
 #include <string>
 
@@ -29,8 +31,6 @@ inline constexpr const char* kSchPutProgress = "スケジュール転送中...";
 inline constexpr const char* kTblPutProgress = "時間表転送中...";
 inline constexpr const char* kPtnPutProgress = "パターン転送中...";
 inline constexpr const char* kReadRefusedText = "VARNEKがデータの読み出しを拒否しました";
-inline constexpr const char* kInpTimeCaption = "指定した時刻に合わせる";
-inline constexpr const char* kInpTimePrompt = "時刻を入力してください(hh:mm:ss)";
 
 // The pauses of a receive before the general settings and the schedule.
 inline constexpr int kReceivePauseMs = 500;
@@ -89,8 +89,10 @@ class Transfers {
   bool Disconnect();
   bool LastExe();
   bool SetTimeFromPc();
-  // False also when the box was cancelled or the time did not read.
-  bool SetTimeEntered();
+  // Sets the device clock to `time` (hours 0..23, minutes and seconds
+  // 0..59) on today's date by the PC clock. Asking for the time is the
+  // caller's: the window's input box, the command line's --time.
+  bool SetTimeEntered(const TimeParts& time);
   // Test run of the record shown in grid row `row` (1..50) of pattern
   // `pattern`; does nothing outside those ranges.
   bool TestRun(int pattern, int row);

@@ -163,12 +163,6 @@ TEST_F(OneExchangeTest, NoPollWhileALinkCommandAsksOrWarns) {
          t.tr.SendAll();
        },
        1},
-      {"the clock's input box and its error",
-       [](OneExchangeTest& t) {
-         t.script.input = "25:99";
-         t.tr.SetTimeEntered();
-       },
-       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -429,35 +429,24 @@ TEST_F(TransfersTest, ClockFromThePc) {
   }
 }
 
-TEST_F(TransfersTest, ClockToATypedTime) {
-  struct Case {
-    std::optional<std::string> typed;
-    bool ok;
-    std::string line;  // empty: nothing sent
-    bool error;
-  };
-  const Case cases[] = {
-      {"12:34:56", true, ":A250304123456\r", false},
-      {"07:05", true, ":A250304070500\r", false},
-      {"25:00:00", false, "", true},
-      {"12:60:00", false, "", true},
-      {"noon", false, "", true},
-      {std::nullopt, false, "", false},
+// The time given, on today's date by the PC clock; nothing is asked.
+TEST_F(TransfersTest, ClockToAGivenTime) {
+  const struct Case {
+    TimeParts time;
+    std::string line;
+  } cases[] = {
+      {{12, 34, 56, 0}, ":A250304123456\r"},
+      {{7, 5, 0, 0}, ":A250304070500\r"},
+      {{0, 0, 0, 0}, ":A250304000000\r"},
+      {{23, 59, 59, 0}, ":A250304235959\r"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed.value_or("(cancel)"));
+    SCOPED_TRACE(c.line);
     prompter = ScriptPrompter{};
-    prompter.input = c.typed;
     port.written.clear();
-    EXPECT_EQ(tr.SetTimeEntered(), c.ok);
-    ASSERT_GE(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].caption, "指定した時刻に合わせる");
-    EXPECT_EQ(prompter.shown[0].text, "時刻を入力してください(hh:mm:ss)");
-    EXPECT_EQ(port.written.empty() ? "" : port.written[0], c.line);
-    EXPECT_EQ(Errors().size(), c.error ? 1u : 0u);
-    if (c.error) {
-      EXPECT_EQ(Errors()[0], "不正な時刻です");
-    }
+    EXPECT_TRUE(tr.SetTimeEntered(c.time));
+    EXPECT_EQ(port.written, std::vector<std::string>{c.line});
+    EXPECT_TRUE(prompter.shown.empty());
   }
 }
 

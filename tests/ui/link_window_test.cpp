@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "core/data/data_file.h"
@@ -314,6 +315,54 @@ TEST_F(LinkWindowTest, SilentDeviceEndsTheLinkWithOneWarning) {
   // No further polls: the warning stays the only one.
   QTest::qWait(300);
   EXPECT_EQ(prompter.Errors().size(), 1u);
+}
+
+// The clock lines in the simulator's log.
+int ClockLines(const std::string& log) {
+  int n = 0;
+  for (size_t at = log.find("> :A"); at != std::string::npos; at = log.find("> :A", at + 1)) ++n;
+  return n;
+}
+
+// "指定した時刻に合わせる(&I)...": the window asks for the time; the device
+// gets it with today's date, and a text that is no time is told and sends
+// nothing.
+TEST_F(LinkWindowTest, ClockToATypedTime) {
+  StartSim();
+  MainWindow& w = StartConnected(false);
+  QAction* inp_time = w.action("InpTimeAction");
+  const struct Case {
+    std::optional<std::string> typed;
+    const char* sent;  // the clock line the device got, "" for none
+    std::vector<std::string> errors;
+  } cases[] = {
+      {"12:34:56", ":A250615123456<CR>", {}},
+      {"07:05", ":A250615070500<CR>", {}},
+      {"25:00:00", "", {"不正な時刻です"}},
+      {"noon", "", {"不正な時刻です"}},
+      {std::nullopt, "", {}},  // cancelled
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.value_or("(cancel)"));
+    prompter.shown.clear();
+    prompter.inputs = {c.typed};
+    const int clock_lines = ClockLines(sim->Log());
+    w.UpdateActions();
+    ASSERT_TRUE(inp_time->isEnabled());
+    inp_time->trigger();
+    ASSERT_FALSE(prompter.shown.empty());
+    EXPECT_EQ(prompter.shown[0], (test::ScriptPrompter::Shown{"input", "時刻を入力してください(hh:mm:ss)",
+                                                                "指定した時刻に合わせる", ""}));
+    EXPECT_EQ(prompter.Errors(), c.errors);
+    const std::string log = sim->Log();
+    if (*c.sent) {
+      EXPECT_NE(log.find(c.sent), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(ClockLines(log), clock_lines) << log;
+    }
+  }
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(Close());
 }
 
 // The enabling rules on a port that is open but not connected (fake ports).

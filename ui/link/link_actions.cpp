@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "core/data/date_text.h"
 #include "core/tools/device_compare.h"
 #include "core/link/free_send.h"
 #include "ui/actions/action_registry.h"
@@ -31,6 +32,9 @@ class RunningScope {
   int& n_;
 };
 
+constexpr const char* kInpTimeCaption = "指定した時刻に合わせる";
+constexpr const char* kInpTimePrompt = "時刻を入力してください(hh:mm:ss)";
+
 }  // namespace
 
 LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter,
@@ -57,7 +61,7 @@ LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files,
   connect(a[Act::PutAllInfo], &QAction::triggered, this, &LinkActions::SendAllExecute);
   connect(a[Act::Compare], &QAction::triggered, this, &LinkActions::CompareExecute);
   connect(a[Act::SetTime], &QAction::triggered, this, [this, t] { Run([t] { t->SetTimeFromPc(); }); });
-  connect(a[Act::InpTime], &QAction::triggered, this, [this, t] { Run([t] { t->SetTimeEntered(); }); });
+  connect(a[Act::InpTime], &QAction::triggered, this, &LinkActions::InpTimeExecute);
   connect(a[Act::LastExe], &QAction::triggered, this, [this, t] { Run([t] { t->LastExe(); }); });
   connect(a[Act::ExePtnRec], &QAction::triggered, this, &LinkActions::TestRunExecute);
   connect(a[Act::TxStr], &QAction::triggered, this, &LinkActions::FreeSendExecute);
@@ -149,6 +153,25 @@ void LinkActions::CompareExecute() {
   if (summary.empty()) return;  // the device could not be read; the reason was shown
   if (!compare_dialog_) compare_dialog_ = new CompareDialog(&window_);
   compare_dialog_->ShowResult(lines, summary);
+}
+
+// The time comes from an input box and is read as the date and time boxes
+// read it; a text that is no time is told and nothing is sent. The box holds
+// the link like any question of a link command: no status poll meanwhile.
+void LinkActions::InpTimeExecute() {
+  Run([this] {
+    LinkBusyScope busy(window_.link());
+    const auto text = prompter_.InputBox(kInpTimeCaption, kInpTimePrompt, "");
+    if (!text) return;
+    TimeParts time;
+    try {
+      time = DecodeTime(ParseDateTimeText(*text));
+    } catch (const DateConvertError&) {
+      prompter_.ShowError(kBadTimeText, kErrorCaption);
+      return;
+    }
+    session_->transfers().SetTimeEntered(time);
+  });
 }
 
 int LinkActions::PatternGridRow() const {

@@ -67,6 +67,7 @@ class LinkActions : public QObject, public WindowTransferHost {
   void FreeSendExecute();
   void SendAllExecute();
   void CompareExecute();
+  void InpTimeExecute();
   void TestRunExecute();
   int PatternGridRow() const;
 
