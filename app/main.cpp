@@ -21,31 +21,15 @@
 #include "ui/adapters/app_services.h"
 #include "ui/main_window.h"
 
-namespace {
-
-// An error that escapes a command is shown, and the window stays usable.
-class Application : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-      QMessageBox::critical(activeWindow(), QString::fromUtf8("エラー"), QString::fromUtf8(e.what()));
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using Lock = varnel::platform::SingleInstanceLock;
   Lock lock("varnel-utility");
   const Lock::Result locked = lock.Acquire();
   if (locked == Lock::Result::kAlreadyRunning) return 255;  // end at once, show nothing
 
-  Application app(argc, argv);
+  // Exceptions never reach the event loop: the window catches them where it
+  // calls into the core (ui/command_guard.h).
+  QApplication app(argc, argv);
   if (locked == Lock::Result::kFailed) {
     // Without the lock a second copy could run beside this one: say why and stop.
     const std::string text = "起動を確認するロックファイルを使えません。\n" + lock.Error();

@@ -50,7 +50,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
   link_port_->Choose(deps_.ini->ReadInt("Option", "UsbPort", 0));
 
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
-  actions_ = std::make_unique<ActionRegistry>(this);
+  actions_ = std::make_unique<ActionRegistry>(this, prompter_);
   inplace_ = new InplacePanels(this);
   ConnectActions();
   BuildPages();
@@ -78,21 +78,21 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectActions() {
   const ActionRegistry& a = *actions_;
-  connect(a[Act::Open], &QAction::triggered, this, &MainWindow::OpenActionExecute);
-  connect(a[Act::Save], &QAction::triggered, this, &MainWindow::SaveActionExecute);
-  connect(a[Act::SaveAs], &QAction::triggered, this, &MainWindow::SaveAsActionExecute);
-  connect(a[Act::SaveCfg], &QAction::triggered, this, &MainWindow::SaveCfgActionExecute);
-  connect(a[Act::LoadCfg], &QAction::triggered, this, &MainWindow::LoadCfgActionExecute);
-  connect(a[Act::Exit], &QAction::triggered, this, &QWidget::close);
-  connect(a[Act::Undo], &QAction::triggered, this, [this] { UndoRedo(true); });
-  connect(a[Act::Redo], &QAction::triggered, this, [this] { UndoRedo(false); });
-  connect(a[Act::Option], &QAction::triggered, this, [this] {
+  a.Connect(Act::Open, this, [this] { OpenActionExecute(); });
+  a.Connect(Act::Save, this, [this] { SaveActionExecute(); });
+  a.Connect(Act::SaveAs, this, [this] { SaveAsActionExecute(); });
+  a.Connect(Act::SaveCfg, this, [this] { SaveCfgActionExecute(); });
+  a.Connect(Act::LoadCfg, this, [this] { LoadCfgActionExecute(); });
+  a.Connect(Act::Exit, this, [this] { close(); });
+  a.Connect(Act::Undo, this, [this] { UndoRedo(true); });
+  a.Connect(Act::Redo, this, [this] { UndoRedo(false); });
+  a.Connect(Act::Option, this, [this] {
     options_->exec();
     UpdateActions();
   });
-  connect(a[Act::Help], &QAction::triggered, this, [this] { ShowHelp(0); });
-  connect(a[Act::About], &QAction::triggered, this, &MainWindow::ShowAbout);
-  connect(a[Act::Web], &QAction::triggered, this, &MainWindow::OpenWebSite);
+  a.Connect(Act::Help, this, [this] { ShowHelp(0); });
+  a.Connect(Act::About, this, [this] { ShowAbout(); });
+  a.Connect(Act::Web, this, [this] { OpenWebSite(); });
   save_untitled_ = new QShortcut(a[Act::Save]->shortcut(), this);
   connect(save_untitled_, &QShortcut::activated, this, [this] { actions_->operator[](Act::SaveAs)->trigger(); });
 }

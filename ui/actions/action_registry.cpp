@@ -1,10 +1,11 @@
 #include "ui/actions/action_registry.h"
 
+#include "ui/command_guard.h"
 #include "ui/qt_text.h"
 
 namespace varnel::ui {
 
-ActionRegistry::ActionRegistry(QWidget* owner) {
+ActionRegistry::ActionRegistry(QWidget* owner, Prompter& prompter) : prompter_(prompter) {
   for (int i = 0; i < kActCount; ++i) {
     const ActionDef& def = ActionDefOf(static_cast<Act>(i));
     auto* a = new QAction(Q(def.caption), owner);
@@ -28,6 +29,11 @@ QAction* ActionRegistry::Find(std::string_view name) const {
     if (name == ActionDefOf(static_cast<Act>(i)).name) return actions_[i];
   }
   return nullptr;
+}
+
+void ActionRegistry::Connect(Act a, QObject* context, std::function<void()> command) const {
+  QObject::connect((*this)[a], &QAction::triggered, context,
+                   [&prompter = prompter_, command = std::move(command)] { RunGuarded(prompter, command); });
 }
 
 void ActionRegistry::Fill(QMenu* menu, const MenuList& items) const {

@@ -7,6 +7,7 @@
 #include "core/tools/device_compare.h"
 #include "core/link/free_send.h"
 #include "ui/actions/action_registry.h"
+#include "ui/command_guard.h"
 #include "platform/config_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/pattern_page.h"
@@ -55,27 +56,26 @@ LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files,
 
   Transfers* t = &session_->transfers();
   const ActionRegistry& a = window_.actions();
-  connect(a[Act::Connect], &QAction::triggered, this, [this] { Run([this] { session_->Connect(); }); });
-  connect(a[Act::DisConnect], &QAction::triggered, this, [this, t] { Run([t] { t->Disconnect(); }); });
-  connect(a[Act::GetAllInfo], &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
-  connect(a[Act::PutAllInfo], &QAction::triggered, this, &LinkActions::SendAllExecute);
-  connect(a[Act::Compare], &QAction::triggered, this, &LinkActions::CompareExecute);
-  connect(a[Act::SetTime], &QAction::triggered, this, [this, t] { Run([t] { t->SetTimeFromPc(); }); });
-  connect(a[Act::InpTime], &QAction::triggered, this, &LinkActions::InpTimeExecute);
-  connect(a[Act::LastExe], &QAction::triggered, this, [this, t] { Run([t] { t->LastExe(); }); });
-  connect(a[Act::ExePtnRec], &QAction::triggered, this, &LinkActions::TestRunExecute);
-  connect(a[Act::TxStr], &QAction::triggered, this, &LinkActions::FreeSendExecute);
-  connect(a[Act::CopyLog], &QAction::triggered, this,
-          [this] { QApplication::clipboard()->setText(Q(session_->log().Text())); });
-  connect(a[Act::ClrLog], &QAction::triggered, this, [this] {
+  a.Connect(Act::Connect, this, [this] { Run([this] { session_->Connect(); }); });
+  a.Connect(Act::DisConnect, this, [this, t] { Run([t] { t->Disconnect(); }); });
+  a.Connect(Act::GetAllInfo, this, [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
+  a.Connect(Act::PutAllInfo, this, [this] { SendAllExecute(); });
+  a.Connect(Act::Compare, this, [this] { CompareExecute(); });
+  a.Connect(Act::SetTime, this, [this, t] { Run([t] { t->SetTimeFromPc(); }); });
+  a.Connect(Act::InpTime, this, [this] { InpTimeExecute(); });
+  a.Connect(Act::LastExe, this, [this, t] { Run([t] { t->LastExe(); }); });
+  a.Connect(Act::ExePtnRec, this, [this] { TestRunExecute(); });
+  a.Connect(Act::TxStr, this, [this] { FreeSendExecute(); });
+  a.Connect(Act::CopyLog, this, [this] { QApplication::clipboard()->setText(Q(session_->log().Text())); });
+  a.Connect(Act::ClrLog, this, [this] {
     session_->log().Clear();
     if (log_page_) log_page_->ShowLines({});
   });
-  connect(a[Act::ClrHistory], &QAction::triggered, this, [this] {
+  a.Connect(Act::ClrHistory, this, [this] {
     session_->history().clear();
     if (log_page_) log_page_->ShowHistory({});
   });
-  connect(a[Act::PutHdrInfo], &QAction::triggered, this, [this, t] { Run([t] { t->ExecuteSendHdrInfo(); }); });
+  a.Connect(Act::PutHdrInfo, this, [this, t] { Run([t] { t->ExecuteSendHdrInfo(); }); });
 
   // The test run's button stands in the pattern page's top bar.
   window_.pattern_page()->AddTool(a[Act::ExePtnRec]);
@@ -115,7 +115,9 @@ void LinkActions::UpdateActions() {
 void LinkActions::Run(const std::function<void()>& command) {
   {
     RunningScope running(running_);
-    command();
+    // A transfer that ends by an exception is shown here, and its progress
+    // leaves the status bar.
+    if (!RunGuarded(prompter_, command)) ProgressFinish();
   }
   window_.UpdateTitle();
   window_.UpdateActions();

@@ -62,7 +62,8 @@ class LinkActions : public QObject, public WindowTransferHost {
 
  private:
   // Runs a command with the window marked busy, then brings title and
-  // actions up to date.
+  // actions up to date. The transfers' entry: an exception that escapes the
+  // core is shown here (ui/command_guard.h).
   void Run(const std::function<void()>& command);
   void FreeSendExecute();
   void SendAllExecute();

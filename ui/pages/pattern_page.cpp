@@ -94,7 +94,7 @@ PatternPage::PatternPage(PatternEditor& editor, InplacePanels& panels, Assistant
 
 void PatternPage::AttachActions(const ActionRegistry& actions) {
   for (const auto& [act, command] : kCommands) {
-    connect(actions[act], &QAction::triggered, this, [this, c = command] { RunCommand(c); });
+    actions.Connect(act, this, [this, c = command] { RunCommand(c); });
   }
   popup_ = AttachPopupMenu(
       grid_, this, "EditPtnPopupMenu", kHelpEditPopup, actions, PatternPopupMenu(),

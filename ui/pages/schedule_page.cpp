@@ -93,7 +93,7 @@ SchedulePage::SchedulePage(ScheduleEditor& editor, WindowState& state, InplacePa
 
 void SchedulePage::AttachActions(const ActionRegistry& actions) {
   for (const auto& [act, command] : kCommands) {
-    connect(actions[act], &QAction::triggered, this, [this, c = command] { RunCommand(c); });
+    actions.Connect(act, this, [this, c = command] { RunCommand(c); });
   }
   popup_ = AttachPopupMenu(
       grid_, this, "EditSchPopupMenu", kHelpSchedPopup, actions, SchedPopupMenu(), [] { return true; },

@@ -101,7 +101,7 @@ TablePage::TablePage(TableEditor& editor, InplacePanels& panels, QWidget* parent
 void TablePage::AttachActions(const ActionRegistry& actions) {
   actions_ = &actions;
   for (const auto& [act, command] : kCommands) {
-    connect(actions[act], &QAction::triggered, this, [this, c = command] { RunCommand(c); });
+    actions.Connect(act, this, [this, c = command] { RunCommand(c); });
   }
   popup_ = AttachPopupMenu(
       grid_, this, "EditTblPopupMenu", kHelpEditPopup, actions, TablePopupMenu(),

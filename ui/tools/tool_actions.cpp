@@ -19,11 +19,11 @@ ToolActions::ToolActions(MainWindow& window, const ToolDeps& deps)
   never_run_ = new NeverRunDialog(window.data(), deps.area_names, *deps.ini, *deps.prompter, &window);
 
   const ActionRegistry& a = window.actions();
-  connect(a[Act::ChkDupl], &QAction::triggered, this, &ToolActions::ChkDuplActionExecute);
-  connect(a[Act::ChkNoEx], &QAction::triggered, this, &ToolActions::ChkNoExActionExecute);
+  a.Connect(Act::ChkDupl, this, [this] { ChkDuplActionExecute(); });
+  a.Connect(Act::ChkNoEx, this, [this] { ChkNoExActionExecute(); });
   QAction* sun = a[Act::ViewSunList];
   sun->setCheckable(true);
-  connect(sun, &QAction::triggered, this, &ToolActions::ViewSunListActionExecute);
+  a.Connect(Act::ViewSunList, this, [this] { ViewSunListActionExecute(); });
   connect(sun_list_, &SunListWindow::VisibilityChanged, sun, &QAction::setChecked);
 }
 

@@ -15,10 +15,10 @@ ViewTools::ViewTools(ViewToolsDeps deps, const ActionRegistry& actions, QWidget*
   calendar_ = new YearCalendarDialog(data, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window);
   check_ = new YearCheckDialog(data, deps_.area_names, window);
 
-  connect(actions[Act::RunSheet], &QAction::triggered, this,
+  actions.Connect(Act::RunSheet, this,
           [this] { OpenRunSheet(static_cast<DateValue>(static_cast<long>(deps_.clock->Now()))); });
-  connect(actions[Act::YearCalendar], &QAction::triggered, this, &ViewTools::OpenCalendar);
-  connect(actions[Act::YearCheck], &QAction::triggered, this, &ViewTools::OpenCheck);
+  actions.Connect(Act::YearCalendar, this, [this] { OpenCalendar(); });
+  actions.Connect(Act::YearCheck, this, [this] { OpenCheck(); });
   connect(calendar_, &YearCalendarDialog::DayActivated, this, &ViewTools::OpenRunSheet);
 }
 
