@@ -12,14 +12,16 @@ namespace varnel::ui {
 
 namespace {
 
-// A combo box that tells when its pop-up list closes.
+// A combo box that tells when its pop-up list closes. The list closes
+// before the item clicked or taken with Enter becomes the choice (activated
+// follows the closing), so what closed it is looked at once both are done.
 class PanelList : public QComboBox {
  public:
   using QComboBox::QComboBox;
   std::function<void()> on_close;
   void hidePopup() override {
     QComboBox::hidePopup();
-    if (on_close) on_close();
+    if (on_close) QMetaObject::invokeMethod(this, on_close, Qt::QueuedConnection);
   }
 };
 
@@ -54,8 +56,10 @@ InplacePanels::InplacePanels(QWidget* owner) : QObject(owner) {
     frame->resize(kPanels[i].width, combo->sizeHint().height());
     frame->hide();
     combo->installEventFilter(this);
-    combo->view()->installEventFilter(this);
-    combo->on_close = [this, i, combo] { ListClosed(i, combo->currentIndex()); };
+    // A choice is an item clicked, or taken with Enter; Esc and a click
+    // elsewhere close the list without one.
+    connect(combo, &QComboBox::activated, this, [this](int index) { chosen_ = index; });
+    combo->on_close = [this, i] { ListClosed(i); };
     panels_[i] = frame;
     lists_[i] = combo;
   }
@@ -66,12 +70,14 @@ void InplacePanels::Show(InplacePanel p, QTableView* grid) {
   const QModelIndex cell = grid->currentIndex();
   col_ = cell.column();
   row_ = cell.row() + 1;  // grid rows count the heading row
+  grid_ = grid;
   frame->setParent(grid->viewport());
   const QRect rect = grid->visualRect(cell);
   frame->move(rect.topLeft());
   // A panel holding a single list is as wide as the cell.
   frame->resize(rect.width(), frame->height());
   cancelled_ = false;
+  chosen_ = -1;
   frame->show();
   frame->raise();
   list(p)->setFocus();
@@ -83,26 +89,27 @@ void InplacePanels::HideAll() {
   row_ = -1;
   for (QFrame* frame : panels_) {
     if (!frame->isVisible()) continue;
+    // The grid takes the focus first: a panel hidden with the focus would
+    // pass it on as Tab does, moving the grid's cursor one cell on.
+    if (grid_ && grid_->isVisible()) grid_->setFocus();
     frame->hide();
-    QWidget* parent = frame->parentWidget();
-    if (parent && parent->isVisible()) parent->setFocus();
   }
 }
 
-// Closing a list hides the panels first, then reports the choice.
-void InplacePanels::ListClosed(int which, int index) {
-  if (closing_) return;
-  closing_ = true;
+// Closing a list hides the panels first, then reports the choice, if one was made.
+void InplacePanels::ListClosed(int which) {
+  if (!panels_[which]->isVisible()) return;
+  const int index = chosen_;
+  cancelled_ = index < 0;
   HideAll();
-  if (!cancelled_ && index >= 0) emit Chosen(static_cast<InplacePanel>(which), lists_[which]->itemText(index));
-  closing_ = false;
+  if (index >= 0) emit Chosen(static_cast<InplacePanel>(which), lists_[which]->itemText(index));
 }
 
 bool InplacePanels::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     cancelled_ = true;
     HideAll();
-    return false;
+    return true;
   }
   if (event->type() == QEvent::FocusOut) {
     for (QComboBox* combo : lists_) {

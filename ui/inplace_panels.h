@@ -1,7 +1,8 @@
 #pragma once
 // The four drop-down panels the grid editors place over a cell: a fixed
-// list opens at the cell, Esc or leaving it closes it, and a choice made
-// when it closes is reported unless it was cancelled.
+// list opens at the cell; an item clicked or taken with Enter is the choice,
+// reported once the list has closed; Esc or leaving the list closes it with
+// no choice.
 
 #include <QComboBox>
 #include <QFrame>
@@ -37,13 +38,14 @@ class InplacePanels : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ListClosed(int which, int index);
+  void ListClosed(int which);
   std::array<QFrame*, 4> panels_{};
   std::array<QComboBox*, 4> lists_{};
   int col_ = -1;
   int row_ = -1;
   bool cancelled_ = false;
-  bool closing_ = false;
+  int chosen_ = -1;
+  QTableView* grid_ = nullptr;  // the grid of the panel shown last  // the item chosen in the open list, -1 none yet
 };
 
 }  // namespace varnel::ui

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <QStandardItemModel>
@@ -17,6 +18,8 @@ class InplacePanelsTest : public ::testing::Test {
     owner.resize(600, 400);
     grid.resize(600, 400);
     owner.show();
+    owner.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
     grid.setCurrentIndex(model.index(2, 1));
     QObject::connect(&panels, &InplacePanels::Chosen, [this](InplacePanel p, const QString& text) {
       chosen.emplace_back(p, text);
@@ -40,8 +43,13 @@ TEST_F(InplacePanelsTest, PanelCoversTheCurrentCellAndReportsTheChoice) {
   EXPECT_EQ(panels.row(), 3);
   EXPECT_EQ(panels.list(InplacePanel::Type)->count(), 6);
 
-  panels.list(InplacePanel::Type)->setCurrentIndex(2);
-  panels.list(InplacePanel::Type)->hidePopup();
+  QAbstractItemView* popup = panels.list(InplacePanel::Type)->view();
+  ASSERT_TRUE(QTest::qWaitFor([popup] { return QApplication::focusWidget() == popup; }, 2000));
+  QTest::keyClick(popup, Qt::Key_Home);
+  QTest::keyClick(popup, Qt::Key_Down);
+  QTest::keyClick(popup, Qt::Key_Down);
+  QTest::keyClick(popup, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !chosen.empty(); }, 2000)) << "no choice reported within 2 s";
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(panels.col(), -1);
   ASSERT_EQ(chosen.size(), 1u);
@@ -51,10 +59,12 @@ TEST_F(InplacePanelsTest, PanelCoversTheCurrentCellAndReportsTheChoice) {
 
 TEST_F(InplacePanelsTest, EscCancelsTheList) {
   panels.Show(InplacePanel::Dist, &grid);
-  QComboBox* list = panels.list(InplacePanel::Dist);
-  list->setCurrentIndex(1);
-  QTest::keyClick(list, Qt::Key_Escape);
-  list->hidePopup();
+  QAbstractItemView* popup = panels.list(InplacePanel::Dist)->view();
+  ASSERT_TRUE(QTest::qWaitFor([popup] { return QApplication::focusWidget() == popup; }, 2000));
+  QTest::keyClick(popup, Qt::Key_Down);
+  QTest::keyClick(popup, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000));
+  QApplication::processEvents();
   EXPECT_TRUE(panels.cancelled());
   EXPECT_FALSE(panels.panel(InplacePanel::Dist)->isVisible());
   EXPECT_TRUE(chosen.empty());

@@ -67,11 +67,8 @@ class PatternPageTest : public WindowTest {
   void ChooseTarget(int row, const char* name) {
     Goto(row, kPtnColTarget);
     QTest::keyClick(Grid(), Qt::Key_Return);
-    QComboBox* list = window->inplace_panels()->list(InplacePanel::Dist);
     ASSERT_TRUE(window->inplace_panels()->panel(InplacePanel::Dist)->isVisible());
-    list->setCurrentIndex(list->findText(QString::fromUtf8(name)));
-    list->hidePopup();
-    Settle();
+    ASSERT_TRUE(ChooseInPopup(QString::fromUtf8(name), window.get()));
   }
   // Runs "シリアル送出パラメータ入力"; `inside` works the modal dialog, then
   // `close` ends it (accept: Ok, else the close box).

@@ -115,18 +115,22 @@ TEST_F(SchedulePageTest, TheTableDropDownSetsTheTable) {
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->itemText(1), "6");
   EXPECT_EQ(list->currentIndex(), -1);  // table 1 has no steps
-  list->setCurrentIndex(1);
-  list->hidePopup();
+  ASSERT_TRUE(ChooseInPopup("6", window.get()));
   EXPECT_FALSE(panels->panel(InplacePanel::Table)->isVisible());
   EXPECT_EQ(w.data().Schedule[0].TableNo, 5);
   EXPECT_EQ(Grid()->model()->index(0, kSchColTable).data().toString(), " 6");
   EXPECT_TRUE(w.windowTitle().contains(":F:R"));
 
   // Esc leaves the table as it is.
+  Goto(1, kSchColTable);
   QTest::keyClick(Grid(), Qt::Key_Return);
-  list->setCurrentIndex(0);
-  QTest::keyClick(list, Qt::Key_Escape);
-  list->hidePopup();
+  QAbstractItemView* popup = FocusedPopupList();
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(popup, Qt::Key_Home);
+  QTest::keyClick(popup, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000));
+  QApplication::processEvents();
+  ReactivateAfterPopup(&w);
   EXPECT_EQ(w.data().Schedule[0].TableNo, 5);
   // Ctrl+Z takes the choice back.
   QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);

@@ -69,9 +69,7 @@ TEST_F(TablePageTest, TypeATimeChooseAPatternAndTypeAComment) {
   QComboBox* list = w.inplace_panels()->list(InplacePanel::Pattern);
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->itemText(1), Q("8"));
-  list->setCurrentIndex(1);
-  list->hidePopup();
-  QApplication::processEvents();
+  ASSERT_TRUE(ChooseInPopup("8", window.get()));
   EXPECT_EQ(step.PatternNo, 7);
   EXPECT_EQ(page->Current(), (GridCell{1, kTblColComment}));
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <fstream>
 #include <QMenuBar>
 #include <QTest>
@@ -120,6 +122,49 @@ inline QStringList VisibleCaptions(const QMenu* menu) {
   }
   while (!out.isEmpty() && out.back() == "-") out.pop_back();
   return out;
+}
+
+// The pop-up list that has the focus (an open drop-down list), waited for at
+// most two seconds; null when none opened.
+inline QAbstractItemView* FocusedPopupList() {
+  const auto popup_list = []() -> QAbstractItemView* {
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+    return popup && list && popup->isAncestorOf(list) ? list : nullptr;
+  };
+  QTest::qWaitFor([&] { return popup_list() != nullptr; }, 2000);
+  return popup_list();
+}
+
+// The offscreen platform leaves the hidden pop-up of a list closed by a key
+// as the active window (a desktop gives the activation back); the window's
+// shortcuts and its focus need it active again.
+inline void ReactivateAfterPopup(QWidget* window) {
+  if (QApplication::activeWindow() == window) return;
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+      << "the window did not become active again within 2 s";
+}
+
+// Takes an item of the open pop-up list with the keys a person uses: Home,
+// Down until the item is current, Enter. Fails when no list is open or it
+// has no such item; waits at most two seconds for the list to close. The
+// window is active again afterwards.
+inline ::testing::AssertionResult ChooseInPopup(const QString& item, QWidget* window) {
+  QAbstractItemView* list = FocusedPopupList();
+  if (!list) return ::testing::AssertionFailure() << "no pop-up list took the focus within 2 s";
+  const QModelIndexList found =
+      list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, item, 1, Qt::MatchExactly);
+  if (found.isEmpty()) return ::testing::AssertionFailure() << "the list has no item " << item.toStdString();
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < found[0].row() && list->currentIndex() != found[0]; ++i) QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000)) {
+    return ::testing::AssertionFailure() << "the list stayed open for 2 s after Enter";
+  }
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ReactivateAfterPopup(window);
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace varnel::ui::testing
