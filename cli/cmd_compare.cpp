@@ -35,9 +35,9 @@ int RunCompare(const std::vector<std::string>& given, CommandIo& io) {
   if (l.state.Connected) l.transfers.Disconnect();
   if (!read) return kExitTrouble;  // the reason is shown already
   // Without a settings file the general settings are not compared.
-  if (!cfg) file.Hdr = device->Hdr;
-
-  const std::vector<DeviceDifference> diffs = CompareOnDevice(file, *device);
+  ProgrammeParts parts;
+  parts.settings = cfg.has_value();
+  const std::vector<DeviceDifference> diffs = CompareOnDevice(file, *device, parts);
   for (const auto& d : diffs) io.out << DifferenceText(d, kFileLabel, kDeviceLabel) << "\n";
   io.out << CompareSummary(diffs.size()) << "\n";
   if (loaded.incomplete) return kExitTrouble;

@@ -8,6 +8,7 @@
 #include "core/data/settings_file.h"
 #include "core/io/file_error.h"
 #include "core/link/exchange.h"
+#include "core/link/send_check.h"
 #include "core/link/transfers.h"
 #include "core/common/prompter.h"
 #include "core/session/checked_send.h"
@@ -71,6 +72,7 @@ const std::vector<Words>& Table() {
       {kBackupFailedText, "the backup of the device's programme failed"},
       {std::string(kNoFolderOpen) + "(.*?)" + kNoFolderClose, "cannot create the folder $1: "},
       {kVerifyFailedText, "the read-back found differences"},
+      {kCannotHoldText, "the device cannot hold these values; nothing was sent"},
       {std::string("^") + kErrorCaption + "$", "error"},
       {std::string("^") + kWarningCaption + "$", "warning"},
   };

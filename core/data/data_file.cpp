@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/data/date_text.h"
@@ -216,6 +217,14 @@ void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data
     } catch (const DateConvertError&) {
       throw DateConvertError("ファイル「" + path + "」: [" + kSchedule + "] " + key + ": " +
                              kBadDateText + " (" + value + ")");
+    }
+    // A year the device cannot keep is read as it is, told, and not sent.
+    if (!every_year) {
+      for (const auto& [start, day] : {std::pair{true, SchStartDay(e)}, std::pair{false, SchEndDay(e)}}) {
+        if (day.year < kDeviceFirstYear || day.year > kDeviceLastYear) {
+          notes.Add(kSchedule, key, SchYearOutsideText(start, day.year));
+        }
+      }
     }
     e.WeekdayMask = FieldMask(f[2], "曜日", kSchedule, key, notes);
     e.HolidayMask = FieldMask(f[3], "祝日", kSchedule, key, notes);

@@ -12,6 +12,30 @@ std::array<uint8_t HdrInfo::*, kHdrListCount> Fields() {
 
 }  // namespace
 
+const char* HdrListItems(HdrList list) {
+  switch (list) {
+    case kSer1Baud:
+      return "1200|2400|4800|9600|19200";
+    case kSer2Baud:
+      return "1200|2400|4800|9600|19200|31250(MIDI)";
+    case kSer1Prty:
+    case kSer2Prty:
+      return "無し|EVEN|ODD";
+    case kSer1Stop:
+    case kSer2Stop:
+      return "1|2";
+    default:
+      return "";
+  }
+}
+
+int HdrListLength(HdrList list, int area_count) {
+  if (list == kArea) return area_count;
+  int count = 1;
+  for (const char* p = HdrListItems(list); *p; ++p) count += *p == '|';
+  return count;
+}
+
 HdrSelections HdrToSelections(const HdrInfo& hdr) {
   HdrSelections sel{};
   const auto fields = Fields();

@@ -13,6 +13,17 @@ namespace varnel {
 // The seven lists of the general settings page, in the order of HdrInfo.
 enum HdrList { kSer1Baud, kSer1Prty, kSer1Stop, kSer2Baud, kSer2Prty, kSer2Stop, kArea, kHdrListCount };
 
+inline constexpr int kMidiBaudIndex = 5;  // 31250(MIDI), on serial port 2 only
+
+// Item texts of the six serial lists, "|"-separated as the page fills them;
+// empty for the area list (the area table's names).
+const char* HdrListItems(HdrList list);
+
+// How many items a list offers: a serial list's items, or `area_count` for
+// the area list. An index at or past it is none the page offers, and none
+// the device can be sent.
+int HdrListLength(HdrList list, int area_count);
+
 // The position selected in each list; -1 = none selected.
 using HdrSelections = std::array<int, kHdrListCount>;
 

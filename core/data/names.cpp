@@ -57,4 +57,23 @@ std::string SchDateText(DateValue date, int32_t kind) {
   return text;
 }
 
+std::string EntryPlaceName(int entry) {
+  return "スケジュール" + std::to_string(entry + 1);
+}
+
+std::string StepPlaceName(int table, int step) {
+  return "時間表" + std::to_string(table + 1) + " ステップ" + std::to_string(step + 1);
+}
+
+std::string RecordPlaceName(int pattern, int record) {
+  return "パターン" + std::to_string(pattern + 1) + " レコード" + std::to_string(record + 1);
+}
+
+std::string SettingPlaceName(HdrList list) {
+  static const char* const kNames[kHdrListCount] = {"シリアル1速度",     "シリアル1パリティ", "シリアル1ストップ",
+                                                    "シリアル2速度",     "シリアル2パリティ", "シリアル2ストップ",
+                                                    "地域"};
+  return std::string("全般設定 ") + (list >= 0 && list < kHdrListCount ? kNames[list] : "");
+}
+
 }  // namespace varnel

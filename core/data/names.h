@@ -11,6 +11,7 @@
 #include "core/common/calendar_rules.h"
 #include "core/common/date_value.h"
 #include "core/data/device_data.h"
+#include "core/data/hdr_selections.h"
 
 namespace varnel {
 
@@ -77,5 +78,13 @@ std::string ContactParamText(const std::array<uint8_t, kParamCount>& params);
 // A schedule entry's date as "yyyy/mm/dd", or "XXXX/mm/dd" for an entry of
 // kind kSchEveryYear: the grid's date cells, the data file and the printout.
 std::string SchDateText(DateValue date, int32_t kind);
+
+// The places of a programme as the messages name them, numbered from 1 as
+// the screen numbers them (the arguments count from 0): "スケジュール3",
+// "時間表3 ステップ2", "パターン1 レコード2", "全般設定 シリアル1速度".
+std::string EntryPlaceName(int entry);
+std::string StepPlaceName(int table, int step);
+std::string RecordPlaceName(int pattern, int record);
+std::string SettingPlaceName(HdrList list);
 
 }  // namespace varnel

@@ -30,20 +30,49 @@ bool SortsAfter(const SchItem& a, const SchItem& b) {
 
 }  // namespace
 
+uint16_t SchYearField(int year) {
+  return static_cast<uint16_t>(year - kDeviceFirstYear);
+}
+
+int SchFullYear(uint16_t field) {
+  return kDeviceFirstYear + static_cast<int16_t>(field);
+}
+
+namespace {
+
+SchDay DeviceDay(const SchItem& item, uint16_t year, uint16_t month, uint16_t day) {
+  const bool xxxx = item.Kind == kSchEveryYear && year == 0;
+  return {xxxx ? 0 : SchFullYear(year), month, day};
+}
+
+}  // namespace
+
+SchDay SchStartDay(const SchItem& item) {
+  return DeviceDay(item, item.StartYear, item.StartMonth, item.StartDay);
+}
+
+SchDay SchEndDay(const SchItem& item) {
+  return DeviceDay(item, item.EndYear, item.EndMonth, item.EndDay);
+}
+
+std::string SchYearOutsideText(bool start, int year) {
+  return std::string(start ? "開始" : "終了") + "の年 " + std::to_string(year) + " は送れません (" +
+         std::to_string(kDeviceFirstYear) + "～" + std::to_string(kDeviceLastYear) + ")";
+}
+
 void SetSchDates(SchItem& item, SchDay start, SchDay end) {
   const DateValue start_date = MakeDate(start.year, start.month, start.day, +1);
   const DateValue end_date = MakeDate(end.year, end.month, end.day, -1);
-  PutSchDates(item, start_date, end_date, start, end, 100);
+  PutSchDates(item, start_date, end_date, start, end);
 }
 
-void PutSchDates(SchItem& item, DateValue start_date, DateValue end_date, SchDay start, SchDay end,
-                 int year_modulo) {
+void PutSchDates(SchItem& item, DateValue start_date, DateValue end_date, SchDay start, SchDay end) {
   item.StartDate = start_date;
   item.EndDate = end_date;
-  item.StartYear = static_cast<uint16_t>(start.year % year_modulo);
+  item.StartYear = SchYearField(start.year);
   item.StartMonth = static_cast<uint16_t>(start.month);
   item.StartDay = static_cast<uint16_t>(start.day);
-  item.EndYear = static_cast<uint16_t>(end.year % year_modulo);
+  item.EndYear = SchYearField(end.year);
   item.EndMonth = static_cast<uint16_t>(end.month);
   item.EndDay = static_cast<uint16_t>(end.day);
 }
@@ -88,14 +117,17 @@ int MoveSchItemDown(DeviceData& data, int pos) {
   return pos + 1;
 }
 
-void SortSchedule(DeviceData& data) {
+bool SortSchedule(DeviceData& data) {
   const int n = CountSchItems(data);
-  if (n < 2) return;
+  bool moved = false;
   for (int i = 0; i < n - 1; ++i) {
     for (int j = i + 1; j < n; ++j) {
-      if (SortsAfter(data.Schedule[i], data.Schedule[j])) std::swap(data.Schedule[i], data.Schedule[j]);
+      if (!SortsAfter(data.Schedule[i], data.Schedule[j])) continue;
+      std::swap(data.Schedule[i], data.Schedule[j]);
+      moved = true;
     }
   }
+  return moved;
 }
 
 }  // namespace varnel

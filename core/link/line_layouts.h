@@ -4,6 +4,7 @@
 // without its CR; fields are read at the same character positions.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,16 @@ std::string StepLine(int table, int step, const TblStep& s);
 std::string RecLine(int pattern, int rec, const PtnRec& r);
 std::string TestRunLine(int pattern, int rec, const PtnRec& r);
 std::string ClockLine(int year, int month, int day, int hour, int minute, int second);
+
+// The layouts a send writes its record lines in: the device's, unless a test
+// gives others to show that a layout which loses or moves a field is caught
+// by the read-back verification and the comparison.
+struct SendLayouts {
+  std::function<std::string(const HdrInfo&)> hdr = HdrLine;
+  std::function<std::string(int, const SchItem&)> sch = SchLine;
+  std::function<std::string(int, int, const TblStep&)> step = StepLine;
+  std::function<std::string(int, int, const PtnRec&)> rec = RecLine;
+};
 
 // Checking replies before they are read: the length of the layout, every
 // field made of the digits its layout says (hexadecimal or decimal), and the

@@ -32,6 +32,10 @@ class TransferHost {
   virtual void ReceiveFinished() = 0;
   // End of a send all: the device holds what the window holds.
   virtual void SendFinished() = 0;
+  // Before a send, the data is put in the order the device will hold it:
+  // first the pages put the table and pattern they show in order, keeping
+  // their current rows on their steps; the send then does the rest.
+  virtual void PutShownInOrder() {}
 
   virtual void ProgressStart(const std::string& text) = 0;
   virtual void ProgressSet(double fraction) = 0;

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "core/data/send_order.h"
 #include "core/data/slot_list.h"
 #include "core/link/line_layouts.h"
+#include "core/link/send_check.h"
 
 namespace varnel {
 namespace {
@@ -179,10 +181,17 @@ bool Transfers::ExecuteSendHdrInfo() {
 
 bool Transfers::SendHdrInfo() {
   if (!data_.Hdr.HdrInfoChanged) return true;
+  HdrInfo hdr = data_.Hdr;
+  HdrFromSelections(host_.SelectedHdrInfo(), hdr);
+  const std::vector<std::string> cannot = WhatTheDeviceCannotHold(data_, hdr, ProgrammeParts::SettingsOnly());
+  if (!cannot.empty()) {
+    link_.Prompt().ShowError(CannotHoldMessage(cannot), kErrorCaption);
+    return false;
+  }
   host_.BusyCursor(true);
   host_.ProgressStart(kHdrPutProgress);
-  HdrFromSelections(host_.SelectedHdrInfo(), data_.Hdr);
-  const bool ok = link_.SendCommand(HdrLine(data_.Hdr));
+  data_.Hdr = hdr;
+  const bool ok = link_.SendCommand(layouts_.hdr(data_.Hdr));
   host_.ProgressFinish();
   host_.BusyCursor(false);
   data_.Hdr.HdrInfoChanged = false;
@@ -194,8 +203,29 @@ bool Transfers::ExecuteSendAll() {
   return SendAll();
 }
 
+ProgrammeParts Transfers::PartsToSend() {
+  ProgrammeParts parts;
+  parts.settings = CanSendHdrInfo();
+  for (int t = 0; t < kTableCount; ++t) parts.tables[t] = data_.Tables[t].SendPending;
+  for (int p = 0; p < kPatternCount; ++p) parts.patterns[p] = data_.Patterns[p].SendPending;
+  return parts;
+}
+
+bool Transfers::PrepareSend() {
+  host_.PutShownInOrder();
+  PutInSendOrder(data_);
+  const ProgrammeParts parts = PartsToSend();
+  HdrInfo hdr = data_.Hdr;
+  if (parts.settings) HdrFromSelections(host_.SelectedHdrInfo(), hdr);
+  const std::vector<std::string> cannot = WhatTheDeviceCannotHold(data_, hdr, parts);
+  if (cannot.empty()) return true;
+  link_.Prompt().ShowError(CannotHoldMessage(cannot), kErrorCaption);
+  return false;
+}
+
 bool Transfers::SendAll() {
   BusyScope busy(state());
+  if (!PrepareSend()) return false;
   // A line nobody answered ends the send: the device is gone (Connected is
   // cleared and the warning shown), and every further line would wait again.
   bool all_ok = ExecuteSendHdrInfo();
@@ -211,7 +241,7 @@ bool Transfers::SendAll() {
     host_.ProgressStart(kSchPutProgress);
     for (int i = 0; i < kSchItemCount; ++i) {
       const SchItem& it = data_.Schedule[i];
-      if (!send(SchLine(i, it))) break;
+      if (!send(layouts_.sch(i, it))) break;
       if (!SlotUsed(it)) break;  // the first empty entry ends the schedule
       host_.ProgressSet(static_cast<double>(i) / kSchItemCount);
     }
@@ -223,7 +253,7 @@ bool Transfers::SendAll() {
     TimeTable& table = data_.Tables[t];
     if (table.SendPending) {
       for (int s = 0; s < kStepCount; ++s) {
-        if (!send(StepLine(t, s, table.Steps[s]))) break;
+        if (!send(layouts_.step(t, s, table.Steps[s]))) break;
         if (!SlotUsed(table.Steps[s])) break;
       }
       // A table the device did not hear at all keeps its mark.
@@ -238,7 +268,7 @@ bool Transfers::SendAll() {
     Pattern& pattern = data_.Patterns[p];
     if (pattern.SendPending) {
       for (int r = 0; r < kRecordCount; ++r) {
-        if (!send(RecLine(p, r, pattern.Records[r]))) break;
+        if (!send(layouts_.rec(p, r, pattern.Records[r]))) break;
         if (!SlotUsed(pattern.Records[r])) break;
       }
       if (!gone) pattern.SendPending = false;

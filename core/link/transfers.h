@@ -10,7 +10,9 @@
 
 #include "core/common/clock.h"
 #include "core/data/device_data.h"
+#include "core/data/programme_parts.h"
 #include "core/link/exchange.h"
+#include "core/link/line_layouts.h"
 #include "core/link/transfer_host.h"
 
 namespace varnel {
@@ -76,13 +78,25 @@ class Transfers {
   // the host SendFinished.
   bool ExecuteSendAll();
   bool SendAll();
+  // What a send all would send now: the schedule, the general settings when
+  // they changed and may be applied, the tables and patterns marked.
+  ProgrammeParts PartsToSend();
+  // Puts the data in the order the device will hold it (the pages first,
+  // then PutInSendOrder), then checks that the device can hold what a send
+  // all would send now; when it cannot, shows which entries, steps or
+  // settings stop it and returns false. Sends nothing. SendAll runs it
+  // before its first line.
+  bool PrepareSend();
+  // The layouts of the record lines a send writes (the device's by default).
+  void UseLayouts(SendLayouts layouts) { layouts_ = std::move(layouts); }
   // Reads what the device holds into `got` (a copy the caller made: comments
   // and tags stay), leaving the data set and the host's state alone; false
   // after showing why it failed. Used by the backup, the verification and
   // the comparison.
   bool ReadDevice(DeviceData& got);
   const DeviceData& data() const { return data_; }
-  // Sends ":I" when HdrInfoChanged; returns the acknowledgement.
+  // Sends ":I" when HdrInfoChanged; returns the acknowledgement. Settings
+  // the device cannot hold are shown and not sent (false).
   bool ExecuteSendHdrInfo();
   bool SendHdrInfo();
   // True when "!X" was acknowledged.
@@ -109,6 +123,7 @@ class Transfers {
   TransferHost& host_;
   const Clock& clock_;
   ReceiveResult connect_receive_ = ReceiveResult::Cancelled;
+  SendLayouts layouts_;
 };
 
 }  // namespace varnel

@@ -72,10 +72,10 @@ std::string BackupDevice(Transfers& transfers, const std::string& folder, DateVa
   return base + ".dat";
 }
 
-bool VerifySent(Transfers& transfers, const DeviceData& sent, Prompter& prompter) {
-  auto got = std::make_unique<DeviceData>(sent);
+bool VerifySent(Transfers& transfers, const DeviceData& sent, const ProgrammeParts& parts, Prompter& prompter) {
+  auto got = std::make_unique<DeviceData>();
   if (!transfers.ReadDevice(*got)) return false;
-  const std::vector<DeviceDifference> diffs = CompareOnDevice(sent, *got);
+  const std::vector<DeviceDifference> diffs = CompareOnDevice(sent, *got, parts);
   if (diffs.empty()) return true;
   std::string text = std::string(kVerifyFailedText) + "\n";
   for (size_t i = 0; i < std::min(diffs.size(), kVerifyItemsShown); ++i) {
@@ -89,13 +89,19 @@ bool VerifySent(Transfers& transfers, const DeviceData& sent, Prompter& prompter
 CheckedSendResult CheckedSendAll(Transfers& transfers, const SendChecks& checks, Prompter& prompter,
                                  const Clock& clock, std::string& error) {
   if (!transfers.CanSendAll()) return CheckedSendResult::SendFailed;
+  // What the device cannot hold stops the send before the backup reads it.
+  if (!transfers.PrepareSend()) return CheckedSendResult::Refused;
   if (checks.backup && BackupDevice(transfers, checks.backup_folder, clock.Now(), error).empty()) {
     if (!transfers.CanSendAll() || !prompter.AskYesNo(std::string(kBackupGoOnText) + "\n" + error, kConfirmCaption)) {
       return CheckedSendResult::Stopped;
     }
   }
+  // The marks that say what is sent are cleared by the send.
+  const ProgrammeParts sent = transfers.PartsToSend();
   if (!transfers.SendAll()) return CheckedSendResult::SendFailed;
-  if (checks.verify && !VerifySent(transfers, transfers.data(), prompter)) return CheckedSendResult::VerifyFailed;
+  if (checks.verify && !VerifySent(transfers, transfers.data(), sent, prompter)) {
+    return CheckedSendResult::VerifyFailed;
+  }
   return CheckedSendResult::Sent;
 }
 

@@ -30,6 +30,7 @@ struct SendChecks {
 
 enum class CheckedSendResult {
   Sent,          // sent (and, when asked, verified)
+  Refused,       // the device cannot hold what was to be sent: nothing was read or sent
   Stopped,       // the backup failed and the send did not start
   SendFailed,    // a line was refused or unanswered
   VerifyFailed,  // the read-back failed or differs
@@ -47,13 +48,13 @@ std::string BackupDevice(Transfers& transfers, const std::string& folder, DateVa
 // Removes all but the newest `keep` backups (by name) from `folder`.
 void PruneBackups(const std::string& folder, int keep);
 
-// Receives the device's programme and compares it with `sent`. True when
-// they are the same on the device; otherwise an error names the first
-// differing items and the count.
-bool VerifySent(Transfers& transfers, const DeviceData& sent, Prompter& prompter);
+// Receives the device's programme and compares the parts that were sent
+// with `sent`. True when the device holds them as sent; otherwise an error
+// names the first differing items and the count.
+bool VerifySent(Transfers& transfers, const DeviceData& sent, const ProgrammeParts& parts, Prompter& prompter);
 
 // The backup (when asked; a failure asks whether to go on), the send all,
-// then the verification (when asked). `error` holds the backup's failure.
+// then the verification (when asked) of what the send sent. `error` holds the backup's failure.
 CheckedSendResult CheckedSendAll(Transfers& transfers, const SendChecks& checks, Prompter& prompter,
                                  const Clock& clock, std::string& error);
 

@@ -4,33 +4,6 @@
 
 namespace varnel {
 
-namespace {
-
-int ItemCount(const char* items) {
-  int count = 1;
-  for (const char* p = items; *p; ++p) count += *p == '|';
-  return count;
-}
-
-}  // namespace
-
-const char* HdrListItems(HdrList list) {
-  switch (list) {
-    case kSer1Baud:
-      return "1200|2400|4800|9600|19200";
-    case kSer2Baud:
-      return "1200|2400|4800|9600|19200|31250(MIDI)";
-    case kSer1Prty:
-    case kSer2Prty:
-      return "無し|EVEN|ODD";
-    case kSer1Stop:
-    case kSer2Stop:
-      return "1|2";
-    default:
-      return "";
-  }
-}
-
 bool HdrPageState::AllSelected() const {
   for (int i : index) {
     if (i < 0) return false;
@@ -52,8 +25,7 @@ HdrPageState ShowHdrInfo(const HdrInfo& hdr, int area_count) {
   const HdrSelections values = HdrToSelections(hdr);
   HdrPageState sel;
   for (int i = 0; i < kHdrListCount; ++i) {
-    const int count = i == kArea ? area_count : ItemCount(HdrListItems(static_cast<HdrList>(i)));
-    sel.index[i] = values[i] < count ? values[i] : -1;
+    sel.index[i] = values[i] < HdrListLength(static_cast<HdrList>(i), area_count) ? values[i] : -1;
   }
   sel.port2_locked = hdr.Ser2Baud == kMidiBaudIndex;
   return sel;

@@ -13,11 +13,6 @@
 
 namespace varnel {
 
-inline constexpr int kMidiBaudIndex = 5;  // 31250(MIDI) on port 2
-
-// Item texts of the six serial lists, "|"-separated as the page fills them.
-const char* HdrListItems(HdrList list);
-
 struct HdrPageState {
   HdrSelections index{-1, -1, -1, -1, -1, -1, -1};  // -1: none
   bool port2_locked = false;  // parity and stop bits of port 2 greyed (MIDI)

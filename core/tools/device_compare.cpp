@@ -1,18 +1,110 @@
 #include "core/tools/device_compare.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
-#include "core/tools/programme_text.h"
-#include "core/link/line_layouts.h"
+#include "core/data/hdr_selections.h"
+#include "core/data/names.h"
+#include "core/data/schedule_ops.h"
+#include "core/data/send_order.h"
+#include "core/data/slot_list.h"
 #include "core/text/text_utils.h"
 
 namespace varnel {
 namespace {
 
-// One field of an item as each side's text.
-struct Field {
-  std::string a, b;
-};
+// The marks the program shows of each mask.
+constexpr uint32_t kWeekdayBits = 0x7F;
+constexpr uint32_t kHolidayBits = kHolidayBit | kDayBeforeHolidayBit | kDayAfterHolidayBit;
+
+// One slot as its fields, in the order they are told.
+using Fields = std::vector<std::pair<DiffField, DiffValue>>;
+
+DiffValue Number(int64_t n) {
+  DiffValue v;
+  v.number = n;
+  return v;
+}
+
+int64_t DayNumber(const SchDay& d) {
+  return int64_t{d.year} * 10000 + d.month * 100 + d.day;
+}
+
+Fields EntryFields(const SchItem& e) {
+  return {{DiffField::Kind, Number(e.Kind)},
+          {DiffField::Start, Number(DayNumber(SchStartDay(e)))},
+          {DiffField::End, Number(DayNumber(SchEndDay(e)))},
+          {DiffField::Weekdays, Number(e.WeekdayMask & kWeekdayBits)},
+          {DiffField::Holidays, Number(e.HolidayMask & kHolidayBits)},
+          {DiffField::Table, Number(e.TableNo)}};
+}
+
+Fields StepFields(const TblStep& s) {
+  return {{DiffField::Kind, Number(s.Kind)}, {DiffField::Time, Number(s.Time)}, {DiffField::Pattern, Number(s.PatternNo)}};
+}
+
+Fields RecordFields(const PtnRec& r) {
+  DiffValue params;
+  params.bytes = r.Params;
+  return {{DiffField::Target, Number(r.Target)}, {DiffField::Time, Number(r.Time)}, {DiffField::Params, params}};
+}
+
+// The slots of a list a side holds: those before the first unused one,
+// which ends the list on a device.
+template <typename Slot, std::size_t N>
+std::vector<const Slot*> Held(const std::array<Slot, N>& slots) {
+  std::vector<const Slot*> out;
+  for (const Slot& s : slots) {
+    if (!SlotUsed(s)) break;
+    out.push_back(&s);
+  }
+  return out;
+}
+
+template <typename Slot, std::size_t N, typename FieldsOf>
+void CompareList(DiffPart part, int list, const std::array<Slot, N>& a, const std::array<Slot, N>& b,
+                 FieldsOf fields_of, std::vector<DeviceDifference>& out) {
+  const std::vector<const Slot*> x = Held(a);
+  const std::vector<const Slot*> y = Held(b);
+  for (size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+    DeviceDifference d;
+    d.part = part;
+    d.list = list;
+    d.slot = static_cast<int>(i);
+    d.in_a = i < x.size();
+    d.in_b = i < y.size();
+    if (d.in_a && d.in_b) {
+      const Fields fa = fields_of(*x[i]);
+      const Fields fb = fields_of(*y[i]);
+      for (size_t k = 0; k < fa.size(); ++k) {
+        if (fa[k].second != fb[k].second) d.fields.push_back({fa[k].first, fa[k].second, fb[k].second});
+      }
+      if (d.fields.empty()) continue;
+    } else {
+      for (const auto& [field, value] : fields_of(d.in_a ? *x[i] : *y[i])) {
+        d.fields.push_back({field, d.in_a ? value : DiffValue{}, d.in_b ? value : DiffValue{}});
+      }
+    }
+    out.push_back(std::move(d));
+  }
+}
+
+void CompareSettings(const HdrInfo& a, const HdrInfo& b, std::vector<DeviceDifference>& out) {
+  const HdrSelections x = HdrToSelections(a);
+  const HdrSelections y = HdrToSelections(b);
+  for (int i = 0; i < kHdrListCount; ++i) {
+    if (x[i] == y[i]) continue;
+    DeviceDifference d;
+    d.part = DiffPart::Setting;
+    d.slot = i;
+    d.fields.push_back({DiffField::Setting, Number(x[i]), Number(y[i])});
+    out.push_back(std::move(d));
+  }
+}
+
+// ---- Texts ----
 
 std::string Hex2(unsigned v) {
   char buf[8];
@@ -20,138 +112,111 @@ std::string Hex2(unsigned v) {
   return buf;
 }
 
-std::string NumberOrNone(long zero_based) {
-  return zero_based < 0 ? "なし" : std::to_string(zero_based + 1);
+std::string NumberOrNone(const char* name, int64_t zero_based) {
+  return std::string(name) + (zero_based == -1 ? std::string("なし") : std::to_string(zero_based + 1));
 }
 
-// Adds a difference naming the fields that differ; nothing when all agree.
-void AddIfDiffers(std::vector<DeviceDifference>& out, std::string item, const std::vector<Field>& fields) {
-  DeviceDifference d{std::move(item), {}, {}};
-  for (const Field& f : fields) {
-    if (f.a == f.b) continue;
-    if (!d.a.empty()) {
-      d.a += " ";
-      d.b += " ";
-    }
-    d.a += f.a;
-    d.b += f.b;
+std::string DayText(int64_t n) {
+  const int64_t year = n / 10000;
+  char buf[40];
+  if (year == 0) {
+    std::snprintf(buf, sizeof buf, "XXXX/%02d/%02d", static_cast<int>(n / 100 % 100), static_cast<int>(n % 100));
+  } else {
+    std::snprintf(buf, sizeof buf, "%04lld/%02d/%02d", static_cast<long long>(year),
+                  static_cast<int>(n / 100 % 100), static_cast<int>(n % 100));
   }
-  if (!d.a.empty() || !d.b.empty()) out.push_back(std::move(d));
-}
-
-// Each item goes through its line and back, so that both sides hold what
-// the device would keep.
-template <typename Slot, typename Parse>
-Slot ThroughLine(std::string line, Parse parse) {
-  Slot out;
-  line.pop_back();  // the CR
-  parse(line, out);
-  return out;
-}
-
-SchItem AsSent(int i, const SchItem& e) { return ThroughLine<SchItem>(SchLine(i, e), ParseSchReply); }
-
-TblStep AsSent(int t, int s, const TblStep& step) {
-  return ThroughLine<TblStep>(StepLine(t, s, step), ParseStepReply);
-}
-
-PtnRec AsSent(int p, int r, const PtnRec& rec) { return ThroughLine<PtnRec>(RecLine(p, r, rec), ParseRecReply); }
-
-std::string DateText(int y, int m, int d) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", y, m, d);
   return buf;
 }
 
-void CompareHdr(const HdrInfo& a, const HdrInfo& b, std::vector<DeviceDifference>& out) {
-  static const char* const kNames[] = {"シリアル1速度", "シリアル1パリティ", "シリアル1ストップ", "シリアル2速度",
-                                       "シリアル2パリティ", "シリアル2ストップ", "地域"};
-  const uint8_t av[] = {a.Ser1Baud, a.Ser1Prty, a.Ser1Stop, a.Ser2Baud, a.Ser2Prty, a.Ser2Stop, a.Area};
-  const uint8_t bv[] = {b.Ser1Baud, b.Ser1Prty, b.Ser1Stop, b.Ser2Baud, b.Ser2Prty, b.Ser2Stop, b.Area};
-  for (int i = 0; i < 7; ++i) {
-    AddIfDiffers(out, std::string("全般設定 ") + kNames[i], {{std::to_string(av[i]), std::to_string(bv[i])}});
+template <std::size_t N>
+std::string MarksText(const char* name, int64_t mask, const std::array<const char*, N>& chars) {
+  std::string s = name;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (mask & (int64_t{1} << i)) s += chars[i];
   }
+  return s.size() == std::string(name).size() ? s + "なし" : s;
 }
 
-void CompareSchedule(const DeviceData& a, const DeviceData& b, std::vector<DeviceDifference>& out) {
-  for (int i = 0; i < kSchItemCount; ++i) {
-    const SchItem x = AsSent(i, a.Schedule[i]), y = AsSent(i, b.Schedule[i]);
-    const std::string item = "スケジュール" + std::to_string(i + 1);
-    if (x.Kind == kSchEmpty || y.Kind == kSchEmpty) {
-      // The first empty entry ends the schedule: what follows is not kept.
-      if (x.Kind != y.Kind) {
-        AddIfDiffers(out, item, {{x.Kind == kSchEmpty ? "なし" : "あり", y.Kind == kSchEmpty ? "なし" : "あり"}});
-      }
-      return;
+std::string EntryKindText(int64_t kind) {
+  if (kind == kSchDated) return "年指定";
+  if (kind == kSchEveryYear) return "毎年";
+  return "種類" + std::to_string(kind);
+}
+
+std::string FieldText(DiffPart part, DiffField field, const DiffValue& v) {
+  switch (field) {
+    case DiffField::Setting: return std::to_string(v.number);
+    case DiffField::Kind:
+      return part == DiffPart::Entry ? EntryKindText(v.number) : StepKindText(static_cast<uint8_t>(v.number));
+    case DiffField::Start:
+    case DiffField::End: return DayText(v.number);
+    case DiffField::Weekdays: return MarksText("曜日", v.number, WeekdayChars);
+    case DiffField::Holidays: return MarksText("祝日", v.number, HolidayMarkChars);
+    case DiffField::Table: return NumberOrNone("時間表", v.number);
+    case DiffField::Time: return SecondsToText(static_cast<int32_t>(v.number));
+    case DiffField::Pattern: return NumberOrNone("パターン", v.number);
+    case DiffField::Target: {
+      const std::string name = TargetName(static_cast<int>(v.number));
+      return name.empty() ? "対象" + std::to_string(v.number) : name;
     }
-    AddIfDiffers(out, item,
-                 {{"種類" + std::to_string(x.Kind), "種類" + std::to_string(y.Kind)},
-                  {DateText(x.StartYear, x.StartMonth, x.StartDay), DateText(y.StartYear, y.StartMonth, y.StartDay)},
-                  {DateText(x.EndYear, x.EndMonth, x.EndDay), DateText(y.EndYear, y.EndMonth, y.EndDay)},
-                  {"曜日" + Hex2(x.WeekdayMask), "曜日" + Hex2(y.WeekdayMask)},
-                  {"祝日" + Hex2(x.HolidayMask), "祝日" + Hex2(y.HolidayMask)},
-                  {"時間表" + NumberOrNone(x.TableNo), "時間表" + NumberOrNone(y.TableNo)}});
-  }
-}
-
-std::string StepText(const TblStep& s) {
-  return s.Kind == kStepUnset ? "なし" : StepKindText(s.Kind);
-}
-
-void CompareTables(const DeviceData& a, const DeviceData& b, std::vector<DeviceDifference>& out) {
-  for (int t = 0; t < kTableCount; ++t) {
-    for (int k = 0; k < kStepCount; ++k) {
-      const TblStep x = AsSent(t, k, a.Tables[t].Steps[k]), y = AsSent(t, k, b.Tables[t].Steps[k]);
-      const std::string item = "時間表" + std::to_string(t + 1) + " ステップ" + std::to_string(k + 1);
-      if (x.Kind == kStepUnset || y.Kind == kStepUnset) {
-        if (x.Kind != y.Kind) AddIfDiffers(out, item, {{StepText(x), StepText(y)}});
-        break;
-      }
-      AddIfDiffers(out, item,
-                   {{StepText(x), StepText(y)},
-                    {SecondsToText(x.Time), SecondsToText(y.Time)},
-                    {"パターン" + NumberOrNone(x.PatternNo), "パターン" + NumberOrNone(y.PatternNo)}});
+    case DiffField::Params: {
+      std::string s;
+      for (uint8_t b : v.bytes) s += Hex2(b);
+      return s;
     }
   }
-}
-
-std::string ParamsText(const PtnRec& r) {
-  std::string s;
-  for (uint8_t p : r.Params) s += Hex2(p);
-  return s;
-}
-
-void ComparePatterns(const DeviceData& a, const DeviceData& b, std::vector<DeviceDifference>& out) {
-  for (int p = 0; p < kPatternCount; ++p) {
-    for (int k = 0; k < kRecordCount; ++k) {
-      const PtnRec x = AsSent(p, k, a.Patterns[p].Records[k]), y = AsSent(p, k, b.Patterns[p].Records[k]);
-      const std::string item = "パターン" + std::to_string(p + 1) + " レコード" + std::to_string(k + 1);
-      auto target = [](const PtnRec& r) { return r.Target == kTargetEmpty ? std::string("なし") : "対象" + std::to_string(r.Target); };
-      if (x.Target == kTargetEmpty || y.Target == kTargetEmpty) {
-        if (x.Target != y.Target) AddIfDiffers(out, item, {{target(x), target(y)}});
-        break;
-      }
-      AddIfDiffers(out, item,
-                   {{target(x), target(y)},
-                    {SecondsToText(x.Time), SecondsToText(y.Time)},
-                    {ParamsText(x), ParamsText(y)}});
-    }
-  }
+  return {};
 }
 
 }  // namespace
 
-std::vector<DeviceDifference> CompareOnDevice(const DeviceData& a, const DeviceData& b) {
+std::vector<DeviceDifference> CompareOnDevice(const DeviceData& programme, const DeviceData& device,
+                                              const ProgrammeParts& parts) {
+  // In send order every used slot stands before the first unused one, so
+  // the programme is held as a send leaves it.
+  auto sent = std::make_unique<DeviceData>(programme);
+  PutInSendOrder(*sent);
+  return CompareAsHeld(*sent, device, parts);
+}
+
+std::vector<DeviceDifference> CompareAsHeld(const DeviceData& a, const DeviceData& b, const ProgrammeParts& parts) {
   std::vector<DeviceDifference> out;
-  CompareHdr(a.Hdr, b.Hdr, out);
-  CompareSchedule(a, b, out);
-  CompareTables(a, b, out);
-  ComparePatterns(a, b, out);
+  if (parts.settings) CompareSettings(a.Hdr, b.Hdr, out);
+  if (parts.schedule) CompareList(DiffPart::Entry, -1, a.Schedule, b.Schedule, EntryFields, out);
+  for (int t = 0; t < kTableCount; ++t) {
+    if (parts.tables[t]) CompareList(DiffPart::Step, t, a.Tables[t].Steps, b.Tables[t].Steps, StepFields, out);
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    if (parts.patterns[p]) {
+      CompareList(DiffPart::Record, p, a.Patterns[p].Records, b.Patterns[p].Records, RecordFields, out);
+    }
+  }
   return out;
 }
 
+std::string DifferenceItem(const DeviceDifference& d) {
+  switch (d.part) {
+    case DiffPart::Setting: return SettingPlaceName(static_cast<HdrList>(d.slot));
+    case DiffPart::Entry: return EntryPlaceName(d.slot);
+    case DiffPart::Step: return StepPlaceName(d.list, d.slot);
+    case DiffPart::Record: return RecordPlaceName(d.list, d.slot);
+  }
+  return {};
+}
+
+std::string DifferenceSide(const DeviceDifference& d, bool side_a) {
+  if (!(side_a ? d.in_a : d.in_b)) return "なし";
+  std::string s;
+  for (const FieldDifference& f : d.fields) {
+    if (!s.empty()) s += " ";
+    s += FieldText(d.part, f.field, side_a ? f.a : f.b);
+  }
+  return s;
+}
+
 std::string DifferenceText(const DeviceDifference& d, const std::string& a_label, const std::string& b_label) {
-  return d.item + ": " + a_label + " " + d.a + " / " + b_label + " " + d.b;
+  return DifferenceItem(d) + ": " + a_label + " " + DifferenceSide(d, true) + " / " + b_label + " " +
+         DifferenceSide(d, false);
 }
 
 std::string CompareSummary(size_t differences) {

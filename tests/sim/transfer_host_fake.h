@@ -1,6 +1,7 @@
 #pragma once
 // A transfer host that keeps the window's side as plain state.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class FakeHost final : public TransferHost {
   int send_finished = 0;
   std::vector<std::string> progress;  // texts started
   bool progress_open = false;
+  int put_in_order = 0;
+  std::function<void()> on_put_in_order;
 
   SaveAnswer AskSaveChanges() override {
     ++save_asked;
@@ -33,6 +36,10 @@ class FakeHost final : public TransferHost {
   void ScheduleReceived() override { ++schedule_received; }
   void ReceiveFinished() override { ++receive_finished; }
   void SendFinished() override { ++send_finished; }
+  void PutShownInOrder() override {
+    ++put_in_order;
+    if (on_put_in_order) on_put_in_order();
+  }
   void ProgressStart(const std::string& text) override {
     progress.push_back(text);
     progress_open = true;

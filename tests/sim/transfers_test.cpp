@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "core/data/schedule_ops.h"
 #include "core/link/line_layouts.h"
+#include "core/link/send_check.h"
 #include "sim/model/varnek_model.h"
 #include "tests/support/same_on_device.h"
 #include "tests/support/sample_data.h"
@@ -360,6 +363,100 @@ TEST_F(TransfersTest, SendAllToADeviceThatStoppedAnswering) {
   EXPECT_EQ(host.send_finished, 0);
 }
 
+// A step set to 未設定 between others leaves a free slot in the table; the
+// send puts the table in the order its page shows after normalising, the
+// page first, so the device holds every step.
+TEST_F(TransfersTest, SendAllPacksATableWithAGapInTheOrderThePageShows) {
+  TblStep* steps = data.Tables[0].Steps.data();
+  for (int s : {0, 2, 3}) {
+    steps[s].Kind = kStepClock;
+    steps[s].PatternNo = 1;
+  }
+  steps[0].Time = 9 * 3600;
+  steps[2].Time = 7 * 3600;
+  steps[3].Time = 8 * 3600;
+  data.Tables[0].SendPending = true;
+  int lines_when_ordered = -1;
+  host.on_put_in_order = [&] { lines_when_ordered = static_cast<int>(port.written.size()); };
+
+  EXPECT_TRUE(tr.SendAll());
+
+  EXPECT_EQ(lines_when_ordered, 0);
+  const auto& held = model.Data().Tables[0].Steps;
+  EXPECT_EQ((std::vector<int32_t>{held[0].Time, held[1].Time, held[2].Time, held[3].Kind}),
+            (std::vector<int32_t>{7 * 3600, 8 * 3600, 9 * 3600, kStepUnset}));
+  // The data holds the order sent, so the page shows it.
+  EXPECT_EQ((std::vector<int32_t>{steps[0].Time, steps[1].Time, steps[2].Time}),
+            (std::vector<int32_t>{7 * 3600, 8 * 3600, 9 * 3600}));
+  EXPECT_EQ(Written(":T00"), 4);
+}
+
+// What the device cannot hold stops the send before its first line, named
+// by its place; the marks stay.
+TEST_F(TransfersTest, SendAllRefusesWhatTheDeviceCannotHold) {
+  struct Case {
+    const char* name;
+    std::function<void(DeviceData&, HdrSelections&)> make;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a year before 2000",
+       [](DeviceData& d, HdrSelections&) { SetSchDates(d.Schedule[1], {1999, 1, 1}, {1999, 12, 31}); },
+       {"スケジュール2: 開始の年 1999 は送れません (2000～2099)", "スケジュール2: 終了の年 1999 は送れません (2000～2099)"}},
+      {"a year after 2099", [](DeviceData& d, HdrSelections&) { SetSchDates(d.Schedule[0], {2026, 1, 1}, {2100, 1, 1}); },
+       {"スケジュール1: 終了の年 2100 は送れません (2000～2099)"}},
+      {"a table number past 32", [](DeviceData& d, HdrSelections&) { d.Schedule[0].TableNo = 40; },
+       {"スケジュール1: 時間表 41 はありません (1～32)"}},
+      // Named where the page shows it after normalising: the two sunset
+      // steps come first.
+      {"a pattern number past 50", [](DeviceData& d, HdrSelections&) { d.Tables[2].Steps[0].PatternNo = 77; },
+       {"時間表3 ステップ3: パターン 78 はありません (1～50)"}},
+      {"31250 baud on serial port 1",
+       [](DeviceData& d, HdrSelections& sel) {
+         d.Hdr.HdrInfoChanged = true;
+         sel[kSer1Baud] = kMidiBaudIndex;
+       },
+       {"全般設定 シリアル1速度: 31250(MIDI) はシリアルポート2だけの設定です"}},
+      {"settings beyond their lists",
+       [](DeviceData& d, HdrSelections& sel) {
+         d.Hdr.HdrInfoChanged = true;
+         sel = {255, 255, 255, 255, 255, 255, 255};
+       },
+       {"全般設定 シリアル1速度: 255 は一覧にありません (0～4)", "全般設定 シリアル1パリティ: 255 は一覧にありません (0～2)",
+        "全般設定 シリアル1ストップ: 255 は一覧にありません (0～1)", "全般設定 シリアル2速度: 255 は一覧にありません (0～5)",
+        "全般設定 シリアル2パリティ: 255 は一覧にありません (0～2)", "全般設定 シリアル2ストップ: 255 は一覧にありません (0～1)",
+        "全般設定 地域: 255 は一覧にありません (0～48)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    data = DeviceData{};
+    test::FillSample(data);
+    for (auto& t : data.Tables) t.SendPending = true;
+    host.selections = {3, 0, 0, 3, 0, 0, 13};
+    c.make(data, host.selections);
+    prompter = ScriptPrompter{};
+    port.written.clear();
+
+    EXPECT_FALSE(tr.SendAll());
+
+    EXPECT_TRUE(port.written.empty());
+    std::string text = kCannotHoldText;
+    for (const auto& line : c.lines) text += "\n" + line;
+    EXPECT_EQ(Errors(), (std::vector<std::string>{text}));
+    EXPECT_TRUE(data.Tables[3].SendPending);
+    EXPECT_EQ(host.send_finished, 0);
+    EXPECT_EQ(state.LinkBusy, 0);
+  }
+  // Only what is sent is checked: a table that is not marked is not.
+  data = DeviceData{};
+  test::FillSample(data);
+  data.Tables[2].Steps[0].PatternNo = 77;
+  data.Tables[0].SendPending = true;
+  prompter = ScriptPrompter{};
+  EXPECT_TRUE(tr.SendAll());
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(TransfersTest, GeneralSettingsSend) {
   // Refused: the mark is cleared all the same.
   data.Hdr.HdrInfoChanged = true;
@@ -378,10 +475,14 @@ TEST_F(TransfersTest, GeneralSettingsSend) {
   EXPECT_FALSE(tr.CanSendHdrInfo());
   EXPECT_TRUE(tr.ExecuteSendHdrInfo());
   EXPECT_TRUE(port.written.empty());
-  // Sent directly, a list without selection gives 255.
+  // Sent directly, a list without selection would give 255, which no list
+  // offers: it is told and nothing is sent.
   model.Fault().refuse.clear();
-  EXPECT_TRUE(tr.SendHdrInfo());
-  EXPECT_EQ(port.written.back(), ":I0002FF05000030\r");
+  EXPECT_FALSE(tr.SendHdrInfo());
+  EXPECT_TRUE(port.written.empty());
+  EXPECT_EQ(Errors(), (std::vector<std::string>{std::string(kCannotHoldText) +
+                                                "\n全般設定 シリアル1ストップ: 255 は一覧にありません (0～1)"}));
+  EXPECT_TRUE(data.Hdr.HdrInfoChanged);
 }
 
 TEST_F(TransfersTest, Disconnect) {

@@ -1,7 +1,7 @@
 #pragma once
-// The one test of "the same on the device": two programmes agree in every
-// field the device keeps (the comparison of verify and compare); a failure
-// names the first differing items.
+// The one test of "the same on the device": two programmes, each as a device
+// holds it, agree in every field the device keeps (the comparison of verify
+// and compare); a failure names the first differing items.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace varnel::test {
 
 inline ::testing::AssertionResult SameOnDevice(const DeviceData& a, const DeviceData& b) {
-  const std::vector<DeviceDifference> diffs = CompareOnDevice(a, b);
+  const std::vector<DeviceDifference> diffs = CompareAsHeld(a, b);
   if (diffs.empty()) return ::testing::AssertionSuccess();
   ::testing::AssertionResult r = ::testing::AssertionFailure();
   r << CompareSummary(diffs.size());

@@ -247,6 +247,11 @@ void LinkActions::DataReceived() {
 
 void LinkActions::MarksChanged() { window_.UpdateTitle(); }
 
+void LinkActions::PutShownInOrder() {
+  window_.RefreshTablePage(true);
+  window_.RefreshPatternPage(true);
+}
+
 // A new phase of a transfer may begin while the bar still shows the last one.
 void LinkActions::ProgressStart(const std::string& text) {
   StatusProgress* progress = window_.status_progress();

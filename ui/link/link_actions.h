@@ -78,6 +78,7 @@ class LinkActions : public QObject, public WindowTransferHost {
   void ScheduleReceived() override;
   void DataReceived() override;
   void MarksChanged() override;
+  void PutShownInOrder() override;
   void ProgressStart(const std::string& text) override;
   void ProgressSet(double fraction) override;
   void ProgressFinish() override;

@@ -386,6 +386,20 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
          EXPECT_EQ(d.Patterns[3].Records[0].Params[0], 1);
          EXPECT_EQ(d.Patterns[3].Records[0].Params[1], 0);
        }},
+      // Years the device cannot keep are read as they are, told, and kept
+      // whole so that nothing takes them for the year they would travel as.
+      {"years outside 2000..2099",
+       "[Schedule]\nSize=3\nData1=1999/01/01,2000/12/31,0x7f,0,0\nData2=2099/01/01,2100/01/01,0x7f,0,0\n"
+       "Data3=XXXX/01/01,XXXX/12/31,0x7f,0,0\n",
+       {"[Schedule] Data1: 開始の年 1999 は送れません (2000～2099)",
+        "[Schedule] Data2: 終了の年 2100 は送れません (2000～2099)"},
+       [](const DeviceData& d) {
+         EXPECT_EQ(d.Schedule[0].StartDate, EncodeDate(1999, 1, 1));
+         EXPECT_EQ(SchFullYear(d.Schedule[0].StartYear), 1999);
+         EXPECT_EQ(d.Schedule[0].EndYear, 0);
+         EXPECT_EQ(SchFullYear(d.Schedule[1].EndYear), 2100);
+         EXPECT_EQ(d.Schedule[1].StartYear, 99);
+       }},
       {"keys and comments a save drops",
        "[TimeTable6]\nSize=1\nStep1=1,00:00:01,0\nRem1=a\nColor=red\n; memo\nStep5=1,00:00:02,0\n"
        "[Schedule]\nSize=0\n[schedule]\nSize=0\n[General]\nSite=x\n[Custom]\nA=1\n",

@@ -1,0 +1,31 @@
+#pragma once
+// What the device cannot hold is never sent. Before a send's first line the
+// parts it sends are checked, and every value the device would not keep as
+// the program holds it stops the send, named by its place:
+// - a dated schedule entry's year outside 2000..2099: the device keeps two
+//   digits, so another year would travel as one of those;
+// - an entry's time table number other than 1..32 or none, a step's pattern
+//   number other than 1..50 or none: the line would carry its low byte;
+// - a general setting beyond its list, or not offered on its port (31250
+//   baud is serial port 2's alone).
+
+#include <string>
+#include <vector>
+
+#include "core/data/device_data.h"
+#include "core/data/programme_parts.h"
+
+namespace varnel {
+
+inline constexpr const char* kCannotHoldText = "VARNEKが保持できない値があるため、送信しません";
+
+// One line per value the device cannot hold ("スケジュール2: 開始の年 1999 は
+// 送れません (2000～2099)"), in the order settings, schedule, tables; `hdr` is
+// checked when parts.settings.
+std::vector<std::string> WhatTheDeviceCannotHold(const DeviceData& data, const HdrInfo& hdr,
+                                                 const ProgrammeParts& parts);
+
+// kCannotHoldText, then the lines.
+std::string CannotHoldMessage(const std::vector<std::string>& lines);
+
+}  // namespace varnel
