@@ -36,35 +36,45 @@ int TypedNumber(const std::string& part) {
 
 long Day(DateValue v) { return static_cast<long>(std::trunc(v)); }
 
-// The editor keeps the year of both dates modulo 2000 for the device, where
-// SetSchDates (the data file's rule) keeps it modulo 100: the two differ only
-// for years past 2099, which the editor's rule leaves visible as such.
 void StoreDates(SchItem& e, int32_t kind, DateValue start, DateValue end) {
   e.Kind = kind;
   const DateParts s = DecodeDate(start);
   const DateParts t = DecodeDate(end);
-  PutSchDates(e, start, end, {s.Year, s.Month, s.Day}, {t.Year, t.Month, t.Day}, 2000);
+  PutSchDates(e, start, end, {s.Year, s.Month, s.Day}, {t.Year, t.Month, t.Day});
 }
 
 GridCell Right(GridCell c) { return {c.row, c.col + 1}; }
+
+// The same month and day in 2000, the year of every-year ranges.
+DateValue InYear2000(DateValue v) {
+  const DateParts p = DecodeDate(v);
+  return EncodeDate(2000, p.Month, p.Day);
+}
 
 }  // namespace
 
 bool SchRowSelectable(int row) { return row >= 1 && row <= kSchItemCount; }
 
 SchDateResult CommitSchDate(const SchItem& entry, int col, const std::string& text) {
-  if (!IsSchDateColumn(col) || text.find(' ') != std::string::npos) return {DateCommit::Ignored, entry};
-  const SchDateResult rejected{DateCommit::Rejected, entry};
+  if (!IsSchDateColumn(col) || text.find(' ') != std::string::npos) return {DateCommit::Ignored, entry, {}};
+  const auto rejected = [&](const char* why) { return SchDateResult{DateCommit::Rejected, entry, why}; };
   const int year = TypedYear(text.substr(0, 4));
   const int month = text.size() > 5 ? TypedNumber(text.substr(5, 2)) : 0;
   const int day = text.size() > 8 ? TypedNumber(text.substr(8, 2)) : 0;
-  if (year < 0 || month == 0 || day == 0) return rejected;
+  if (year < 0 || month == 0 || day == 0) return rejected(kSchNoSuchDateText);
+  if (year >= 1 && (year < kDeviceFirstYear || year > kDeviceLastYear)) return rejected(kSchYearRangeText);
   const int32_t kind = year < 1 ? kSchEveryYear : kSchDated;
   const int ref = kind == kSchEveryYear ? 2000 : year;
   const bool was_empty = entry.Kind == kSchEmpty;
   DateValue start = entry.StartDate;
   DateValue end = entry.EndDate;
   try {
+    // Both dates of an entry are of one kind: an every-year date takes the
+    // other date into every year, as the grid already shows it.
+    if (kind == kSchEveryYear && entry.Kind == kSchDated) {
+      start = InYear2000(start);
+      end = InYear2000(end);
+    }
     const DateValue typed = EncodeDate(ref, month, day);
     if (col == kSchColStart) {
       start = typed;
@@ -74,11 +84,11 @@ SchDateResult CommitSchDate(const SchItem& entry, int col, const std::string& te
       if (was_empty) start = EncodeDate(ref, 1, 1);
     }
   } catch (const DateConvertError&) {
-    return rejected;
+    return rejected(kSchNoSuchDateText);
   }
   // Whole days are compared: an inserted entry starts at the time it was made.
-  if (Day(start) > Day(end)) return rejected;
-  SchDateResult accepted{DateCommit::Accepted, entry};
+  if (Day(start) > Day(end)) return rejected(kind == kSchEveryYear ? kSchAcrossNewYearText : kSchStartAfterEndText);
+  SchDateResult accepted{DateCommit::Accepted, entry, {}};
   StoreDates(accepted.entry, kind, start, end);
   return accepted;
 }
@@ -132,11 +142,13 @@ std::string ScheduleEditor::OpenEditor(GridCell at) {
 }
 
 GridCell ScheduleEditor::ReportEditText(GridCell current, const std::string& text) {
+  refusal_.clear();
   if (!cell_edit_.Report(text)) return current;
   const int slot = cell_edit_.slot;
   // Only the used entries and the empty row after them can be typed into.
   if (slot < 0 || slot > Count()) return current;
   const SchDateResult r = CommitSchDate(edits_.data().Schedule[slot], cell_edit_.col, text);
+  refusal_ = r.reason;
   if (r.outcome == DateCommit::Rejected) prompter_.Beep();
   if (r.outcome != DateCommit::Accepted) return current;
   edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
@@ -272,11 +284,9 @@ GridCell ScheduleEditor::Run(SchedCommand c, GridCell at) {
       break;
     }
     case SchedCommand::Sort:
-      // Sorting marks nothing; the day states travel with their entries.
-      edits_.Change(EditScope::Schedule(), [](DeviceData& d) {
-        SortSchedule(d);
-        return true;
-      }, ChangeKind::Order);
+      // The order decides which entry runs on a day: a sort that moves an
+      // entry is a change to save and send. The day states travel along.
+      edits_.Change(EditScope::Schedule(), [](DeviceData& d) { return SortSchedule(d); });
       break;
   }
   return out;

@@ -39,14 +39,28 @@ inline bool SchCellEditable(int col) { return IsSchDateColumn(col); }
 
 // A typed date on commit (the text as the editor holds it, a blank for each
 // unfilled place), against the entry it was typed into.
+//
+// A year of four digits other than 2000..2099 is refused (the device keeps
+// two digits); 'XXXX' (or 0000) is every year. Both dates of an entry are of
+// one kind: an every-year date typed into a dated entry takes the other date
+// into every year too (its month and day, as the grid shows it), and an
+// every-year range may not run across the new year.
 enum class DateCommit {
   Ignored,   // not a date column, or the text has blanks: no change, no sound
-  Rejected,  // no such date, or the start would follow the end: warning sound
+  Rejected,  // see the reasons below: warning sound, the reason shown
   Accepted,
 };
+
+// Why a typed date was refused, as the page shows it.
+inline constexpr const char* kSchYearRangeText = "年は 2000～2099 (毎年は XXXX) です";
+inline constexpr const char* kSchNoSuchDateText = "その日付はありません";
+inline constexpr const char* kSchStartAfterEndText = "開始日が終了日より後になります";
+inline constexpr const char* kSchAcrossNewYearText = "毎年の範囲は年をまたげません (開始日が終了日より後になります)";
+
 struct SchDateResult {
   DateCommit outcome = DateCommit::Ignored;
-  SchItem entry;  // the entry as it is to be stored (when accepted)
+  SchItem entry;       // the entry as it is to be stored (when accepted)
+  std::string reason;  // why it was refused (when rejected)
 };
 SchDateResult CommitSchDate(const SchItem& entry, int col, const std::string& text);
 
@@ -106,6 +120,9 @@ class ScheduleEditor {
   GridCell ReportEditText(GridCell current, const std::string& text);
   // The editor closed without a commit (Esc).
   void CancelEditor() { cell_edit_.Close(); }
+  // Why the last committed date was refused (the warning sound played);
+  // empty when it was not.
+  const std::string& refusal() const { return refusal_; }
 
   SchedOutcome DoubleClick(GridCell at);
   SchedOutcome Key(GridCell at, SchedKey key);
@@ -127,6 +144,7 @@ class ScheduleEditor {
   Prompter& prompter_;
   const Clock& clock_;
   CellEdit cell_edit_;
+  std::string refusal_;
 };
 
 }  // namespace varnel

@@ -191,8 +191,22 @@ TableOutcome TableEditor::Key(GridCell at, TableKey key, RowRange selection) {
 }
 
 GridCell TableEditor::KindChosen(GridCell at, int index) {
+  // No choice (a list closed without one) changes nothing.
+  if (index < 0 || index >= kStepKindChoices) return at;
+  const uint8_t kind = StepKindOfIndex(index);
+  const int n = table();
+  if (kind == kStepUnset && TblRowEditable(n, at.row)) {
+    // An unset step is a free slot, which ends the table on the device and
+    // in a file: the steps after it move up, and the empty row for a new
+    // step follows the last one.
+    edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
+      DeleteSteps(d, n, at.row - 1, 1);
+      return true;
+    });
+    return at;
+  }
   const bool done = ChangeStep(at.row, [&](TblStep& s) {
-    s.Kind = StepKindOfIndex(index);
+    s.Kind = kind;
     s.Time = 0;
   });
   return done ? Right(at) : at;

@@ -34,42 +34,57 @@ TEST(CommitSchDate, TypedDates) {
     int col;
     const char* text;
     DateCommit outcome;
-    int32_t kind;       // when accepted
-    const char* start;  // as the grid shows it
+    int32_t kind;        // when accepted
+    const char* start;   // as the grid shows it, when accepted
     const char* end;
+    const char* reason;  // when rejected
   };
   const Case cases[] = {
       {"every year into the empty row", SchItem{}, kSchColStart, "XXXX/03/20", DateCommit::Accepted, kSchEveryYear,
-       "XXXX/03/20", "XXXX/12/31"},
+       "XXXX/03/20", "XXXX/12/31", ""},
       {"year 0000 is every year", SchItem{}, kSchColStart, "0000/03/20", DateCommit::Accepted, kSchEveryYear,
-       "XXXX/03/20", "XXXX/12/31"},
+       "XXXX/03/20", "XXXX/12/31", ""},
       {"lower-case x", SchItem{}, kSchColStart, "xxxx/03/20", DateCommit::Accepted, kSchEveryYear, "XXXX/03/20",
-       "XXXX/12/31"},
+       "XXXX/12/31", ""},
       {"end of the empty row", SchItem{}, kSchColEnd, "2024/05/01", DateCommit::Accepted, kSchDated, "2024/01/01",
-       "2024/05/01"},
+       "2024/05/01", ""},
       {"start after the end", Dated(2024, 5, 1, 2024, 6, 1), kSchColStart, "2024/07/01", DateCommit::Rejected, 0,
-       "", ""},
+       "", "", kSchStartAfterEndText},
       {"start equal to the end", Dated(2024, 5, 1, 2024, 6, 1), kSchColStart, "2024/06/01", DateCommit::Accepted,
-       kSchDated, "2024/06/01", "2024/06/01"},
-      // July 1 of 2000 lies before June 1 of 2024; the end keeps its date.
-      {"every-year start before a dated end", Dated(2024, 5, 1, 2024, 6, 1), kSchColStart, "XXXX/07/01",
-       DateCommit::Accepted, kSchEveryYear, "XXXX/07/01", "XXXX/06/01"},
+       kSchDated, "2024/06/01", "2024/06/01", ""},
+      // An every-year date takes the other date into every year: July 1 to
+      // June 1 would run across the new year.
+      {"every-year start over a dated end", Dated(2024, 5, 1, 2024, 6, 1), kSchColStart, "XXXX/07/01",
+       DateCommit::Rejected, 0, "", "", kSchAcrossNewYearText},
+      {"every-year start within a dated range", Dated(2024, 5, 1, 2024, 6, 1), kSchColStart, "XXXX/05/15",
+       DateCommit::Accepted, kSchEveryYear, "XXXX/05/15", "XXXX/06/01", ""},
+      {"every-year end over a dated start", Dated(2024, 5, 1, 2024, 6, 1), kSchColEnd, "XXXX/04/30",
+       DateCommit::Rejected, 0, "", "", kSchAcrossNewYearText},
       {"every year cannot run across the new year", EveryYear(12, 1, 12, 31), kSchColEnd, "XXXX/01/31",
-       DateCommit::Rejected, 0, "", ""},
-      {"no February 30", SchItem{}, kSchColStart, "2024/02/30", DateCommit::Rejected, 0, "", ""},
+       DateCommit::Rejected, 0, "", "", kSchAcrossNewYearText},
+      // The device keeps two digits of the year.
+      {"a year before 2000", SchItem{}, kSchColStart, "1999/01/01", DateCommit::Rejected, 0, "", "",
+       kSchYearRangeText},
+      {"a year after 2099", Dated(2024, 5, 1, 2024, 6, 1), kSchColEnd, "2100/12/31", DateCommit::Rejected, 0, "", "",
+       kSchYearRangeText},
+      {"year 0001", SchItem{}, kSchColEnd, "0001/12/31", DateCommit::Rejected, 0, "", "", kSchYearRangeText},
+      {"the last year the device knows", SchItem{}, kSchColEnd, "2099/12/31", DateCommit::Accepted, kSchDated,
+       "2099/01/01", "2099/12/31", ""},
+      {"no February 30", SchItem{}, kSchColStart, "2024/02/30", DateCommit::Rejected, 0, "", "", kSchNoSuchDateText},
       {"February 29 of every year", SchItem{}, kSchColStart, "XXXX/02/29", DateCommit::Accepted, kSchEveryYear,
-       "XXXX/02/29", "XXXX/12/31"},
-      {"month 13", SchItem{}, kSchColStart, "2024/13/01", DateCommit::Rejected, 0, "", ""},
-      {"month 0", SchItem{}, kSchColStart, "2024/00/10", DateCommit::Rejected, 0, "", ""},
-      {"day 0", SchItem{}, kSchColEnd, "2024/01/00", DateCommit::Rejected, 0, "", ""},
-      {"year of letters", SchItem{}, kSchColStart, "ABCD/01/01", DateCommit::Rejected, 0, "", ""},
-      {"unfilled place", SchItem{}, kSchColStart, "2024/ 5/01", DateCommit::Ignored, 0, "", ""},
-      {"not a date column", SchItem{}, kSchColTable, "2024/05/01", DateCommit::Ignored, 0, "", ""},
-      {"short text", SchItem{}, kSchColStart, "2024", DateCommit::Rejected, 0, "", ""},
+       "XXXX/02/29", "XXXX/12/31", ""},
+      {"month 13", SchItem{}, kSchColStart, "2024/13/01", DateCommit::Rejected, 0, "", "", kSchNoSuchDateText},
+      {"month 0", SchItem{}, kSchColStart, "2024/00/10", DateCommit::Rejected, 0, "", "", kSchNoSuchDateText},
+      {"day 0", SchItem{}, kSchColEnd, "2024/01/00", DateCommit::Rejected, 0, "", "", kSchNoSuchDateText},
+      {"year of letters", SchItem{}, kSchColStart, "ABCD/01/01", DateCommit::Rejected, 0, "", "", kSchNoSuchDateText},
+      {"unfilled place", SchItem{}, kSchColStart, "2024/ 5/01", DateCommit::Ignored, 0, "", "", ""},
+      {"not a date column", SchItem{}, kSchColTable, "2024/05/01", DateCommit::Ignored, 0, "", "", ""},
+      {"short text", SchItem{}, kSchColStart, "2024", DateCommit::Rejected, 0, "", "", kSchNoSuchDateText},
   };
   for (const Case& c : cases) {
     const SchDateResult r = CommitSchDate(c.entry, c.col, c.text);
     ASSERT_EQ(r.outcome, c.outcome) << c.name;
+    EXPECT_EQ(r.reason, c.reason) << c.name;
     if (c.outcome != DateCommit::Accepted) continue;
     EXPECT_EQ(r.entry.Kind, c.kind) << c.name;
     EXPECT_EQ(SchDateCellText(r.entry, kSchColStart), c.start) << c.name;
@@ -83,10 +98,12 @@ TEST(CommitSchDate, TheDeviceFieldsFollowTheDates) {
   EXPECT_EQ(dated.entry.StartMonth, 1);
   EXPECT_EQ(dated.entry.EndMonth, 5);
   EXPECT_EQ(dated.entry.EndDay, 1);
-  const SchDateResult every = CommitSchDate(Dated(2024, 5, 1, 2024, 6, 1), kSchColStart, "XXXX/07/01");
+  // Both dates of an every-year entry are every year's, on the device too.
+  const SchDateResult every = CommitSchDate(Dated(2024, 5, 1, 2024, 6, 1), kSchColStart, "XXXX/05/15");
   EXPECT_EQ(every.entry.StartYear, 0);
-  EXPECT_EQ(every.entry.StartMonth, 7);
-  EXPECT_EQ(every.entry.EndYear, 24);  // the end keeps its stored date
+  EXPECT_EQ(every.entry.StartMonth, 5);
+  EXPECT_EQ(every.entry.EndYear, 0);
+  EXPECT_EQ(every.entry.EndMonth, 6);
 }
 
 struct Page : test::EditorBench {
@@ -303,14 +320,34 @@ TEST(ScheduleEditor, InsertDeleteMoveAndSort) {
   EXPECT_EQ(p.editor.Count(), 3);
   EXPECT_EQ(p.data->Schedule[1].TableNo, -1);  // the inserted entry moved up
 
-  // Sorting marks nothing but can be undone.
+  // The order decides which entry runs on a day: a sort that moves an
+  // entry is a change for the file and the device, and can be undone.
   p.state.FileModified = p.state.DeviceModified = false;
   p.editor.Run(SchedCommand::Sort, {1, 1});
-  EXPECT_FALSE(p.state.FileModified || p.state.DeviceModified);
+  EXPECT_TRUE(p.state.FileModified && p.state.DeviceModified);
   EXPECT_EQ(p.data->Schedule[0].TableNo, 1);
   EXPECT_EQ(p.data->Schedule[2].TableNo, -1);  // the inserted entry of June sorts last
+  // Sorting a sorted schedule changes nothing and marks nothing.
+  p.state.FileModified = p.state.DeviceModified = false;
+  const int steps = p.edits.UndoSteps();
+  p.editor.Run(SchedCommand::Sort, {1, 1});
+  EXPECT_FALSE(p.state.FileModified || p.state.DeviceModified);
+  EXPECT_EQ(p.edits.UndoSteps(), steps);
   ASSERT_TRUE(p.edits.Undo());
   EXPECT_EQ(p.data->Schedule[2].TableNo, 2);
+}
+
+TEST(ScheduleEditor, ARefusedDateTellsWhy) {
+  Page p;
+  p.Type({1, kSchColStart}, "2026/05/01");
+  p.Type({1, kSchColStart}, "1999/05/01");
+  EXPECT_EQ(p.prompter.beeps, 1);
+  EXPECT_EQ(p.editor.refusal(), kSchYearRangeText);
+  EXPECT_EQ(SchedCell(*p.data, 1, kSchColStart).text, "2026/05/01");
+  p.Type({1, kSchColStart}, "XXXX/06/01");
+  EXPECT_EQ(p.editor.refusal(), "");
+  EXPECT_EQ(SchedCell(*p.data, 1, kSchColEnd).text, "XXXX/12/31");
+  EXPECT_EQ(p.data->Schedule[0].EndYear, 0);
 }
 
 TEST(ScheduleEditor, DeleteAllAsksFirst) {

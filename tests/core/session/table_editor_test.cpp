@@ -147,9 +147,8 @@ TEST(TableEditor, TheKindList) {
     const char* shown;
   };
   const Case cases[] = {
-      {0, kStepUnset, ""},           {1, kStepClock, "時刻"},        {2, kStepSunrisePlus, "日出 +"},
-      {3, kStepSunriseMinus, "日出 -"}, {4, kStepSunsetPlus, "日没 +"}, {5, kStepSunsetMinus, "日没 -"},
-      {-1, kStepUnset, ""},          {6, kStepUnset, ""},
+      {1, kStepClock, "時刻"},         {2, kStepSunrisePlus, "日出 +"}, {3, kStepSunriseMinus, "日出 -"},
+      {4, kStepSunsetPlus, "日没 +"}, {5, kStepSunsetMinus, "日没 -"},
   };
   for (const Case& c : cases) {
     Page p(2, {{kStepClock, 12 * kHour, 3}});
@@ -169,6 +168,30 @@ TEST(TableEditor, TheKindList) {
   none.state.CurTableIndex = -1;
   EXPECT_EQ(none.editor.KindChosen({1, kTblColKind}, 2), (GridCell{1, kTblColKind}));
   EXPECT_FALSE(none.state.FileModified);
+  // A list closed without a choice changes nothing.
+  Page closed(2, {{kStepClock, kHour, 3}});
+  for (int index : {-1, kStepKindChoices}) {
+    EXPECT_EQ(closed.editor.KindChosen({1, kTblColKind}, index), (GridCell{1, kTblColKind}));
+    EXPECT_EQ(closed.step(1).Kind, kStepClock);
+    EXPECT_EQ(closed.step(1).Time, kHour);
+    EXPECT_FALSE(closed.state.FileModified);
+  }
+}
+
+// 未設定 makes a free slot, which would end the table on the device and in
+// a file: the step leaves the table, the steps after it move up, and the
+// empty row for a new step follows the last one.
+TEST(TableEditor, UnsetTakesTheStepOut) {
+  Page p(2, {{kStepClock, kHour, 1}, {kStepClock, 2 * kHour, 2}, {kStepClock, 3 * kHour, 3}});
+  EXPECT_EQ(p.editor.KindChosen({2, kTblColKind}, 0), (GridCell{2, kTblColKind}));
+  EXPECT_EQ(p.editor.RowCount(), 4);
+  EXPECT_EQ(p.Cell(2, kTblColTime), "03:00:00");
+  EXPECT_EQ(p.step(2).Comment, "c2");
+  EXPECT_EQ(p.Cell(3, kTblColTime), "");
+  EXPECT_TRUE(p.Marked());
+  ASSERT_TRUE(p.edits.Undo());
+  EXPECT_EQ(p.Cell(2, kTblColTime), "02:00:00");
+  EXPECT_EQ(p.editor.RowCount(), 5);
 }
 
 TEST(TableEditor, ThePatternList) {
