@@ -91,13 +91,26 @@ struct SlotList {
     return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return SlotUsed(s); }));
   }
 
+  static bool SortsAfter(const Slot& a, const Slot& b) {
+    const int ka = Traits::SortKey(a);
+    const int kb = Traits::SortKey(b);
+    return ka > kb || (ka == kb && a.Tag > b.Tag);
+  }
+
   static void Sort(DeviceData& data, int n) {
     if (!ValidList(n)) return;
-    ExchangeSortSlots(Traits::Slots(data, n), [](const Slot& a, const Slot& b) {
-      const int ka = Traits::SortKey(a);
-      const int kb = Traits::SortKey(b);
-      return ka > kb || (ka == kb && a.Tag > b.Tag);
-    });
+    ExchangeSortSlots(Traits::Slots(data, n), SortsAfter);
+  }
+
+  // The slots' positions in the order Sort would leave them: the same
+  // exchanges made on the positions instead of the slots.
+  static std::array<int, Traits::kSlots> SortedOrder(const DeviceData& data, int n) {
+    std::array<int, Traits::kSlots> order;
+    for (int i = 0; i < Traits::kSlots; ++i) order[i] = i;
+    if (!ValidList(n)) return order;
+    const auto& slots = Traits::Slots(data, n);
+    ExchangeSortSlots(order, [&](int a, int b) { return SortsAfter(slots[a], slots[b]); });
+    return order;
   }
 
   // The following slots move up, tags included; the last slot is cleared,

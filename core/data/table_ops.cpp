@@ -47,6 +47,9 @@ void ClearSteps(DeviceData& data, int table) { Tables::ClearAll(data, table); }
 void CopyTable(DeviceData& data, int dest, int source) { Tables::Copy(data, dest, source, kNoSource); }
 int CountSteps(const DeviceData& data, int table) { return Tables::Count(data, table); }
 void SortSteps(DeviceData& data, int table) { Tables::Sort(data, table); }
+std::array<int, kStepCount> StepsInSendOrder(const DeviceData& data, int table) {
+  return Tables::SortedOrder(data, table);
+}
 void DeleteSteps(DeviceData& data, int table, int slot, int count) { Tables::Delete(data, table, slot, count); }
 void ShiftStepTimes(DeviceData& data, int table, int slot, int32_t offset) {
   Tables::Shift(data, table, slot, offset);

@@ -3,6 +3,7 @@
 // by number (0..31), steps by slot (0..99). They never set SendPending or a
 // change mark; arguments out of range make them do nothing.
 
+#include <array>
 #include <cstdint>
 
 #include "core/data/device_data.h"
@@ -21,6 +22,9 @@ int CountSteps(const DeviceData& data, int table);
 // Sun steps first (sunrise -, sunrise +, sunset -, sunset +, each group in
 // tag order), then clock steps by time and tag, then the unset slots.
 void SortSteps(DeviceData& data, int table);
+// The table's slots in the order SortSteps would leave them (the order a
+// send leaves them on the device): entry i is the slot that would be step i.
+std::array<int, kStepCount> StepsInSendOrder(const DeviceData& data, int table);
 // Removes `count` steps at `slot`; the following steps move up, tags
 // included, and slot 99 is cleared (keeping its own tag).
 void DeleteSteps(DeviceData& data, int table, int slot, int count);

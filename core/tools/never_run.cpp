@@ -52,16 +52,18 @@ DayRun RunDay(const DeviceData& data, int table, int32_t sunrise, int32_t sunset
   if (table < 0 || table >= kTableCount) return run;
   const auto& steps = data.Tables[table].Steps;
 
+  // Steps that start together run in the order the device holds them, the
+  // order a send leaves them in: the same for every edit history.
   struct Keyed {
     int32_t key;
+    int held;  // the step's place on the device
     int row;
   };
+  const std::array<int, kStepCount> held = StepsInSendOrder(data, table);
   std::array<Keyed, kStepCount> order;
-  for (int row = 0; row < kStepCount; ++row) order[row] = {SortKey(steps[row], sunrise, sunset), row};
-  std::sort(order.begin(), order.end(), [&](const Keyed& a, const Keyed& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (steps[a.row].Tag != steps[b.row].Tag) return steps[a.row].Tag < steps[b.row].Tag;
-    return a.row < b.row;
+  for (int k = 0; k < kStepCount; ++k) order[k] = {SortKey(steps[held[k]], sunrise, sunset), k, held[k]};
+  std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : a.held < b.held;
   });
 
   const int n = CountSteps(data, table);
