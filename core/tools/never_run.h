@@ -10,9 +10,9 @@
 // Order: steps sort by their key (clock time, or sunrise/sunset plus or minus
 // the offset; an unset step sorts last at 99999, a step of an unknown kind
 // first at kind - 100); steps of the same key in the order the device holds
-// them, the order a send leaves them in (StepsInSendOrder), so that the
-// same programme gives the same run whatever its edit history. The run holds the first
-// CountSteps steps of that order. A sun offset that pushes a key past 99999
+// them, the order a send leaves them in (StepsInSendOrder), so that the same
+// programme gives the same run whatever its edit history. The run holds the
+// first CountSteps steps of that order. A sun offset that pushes a key past 99999
 // lets an unset step into the run (without a start) and the late step out.
 //
 // Records: a step's pattern is walked from its first record up to the first

@@ -20,6 +20,7 @@
 #include "core/data/schedule_ops.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/termios_port.h"
+#include "tests/e2e/sim_session.h"
 #include "tests/sim/transfer_host_fake.h"
 #include "tests/support/processes.h"
 #include "tests/support/same_on_device.h"
@@ -98,33 +99,10 @@ void FillProgram(DeviceData& d) {
   d.Hdr.Ser2Baud = 5;
 }
 
-// One link to one simulated device.
-struct Session {
-  explicit Session(const std::string& path) : link(state, prompter, &log), tr(data, link, host, clock) {
-    port = platform::TermiosPort::Open(path, platform::kLinkSpeedCode, platform::kLinkFormatByte);
-    link.SetPort(port.get());
-    state.PortOpen = port != nullptr;
-    log.SetShown(true);
-  }
-  void Reopen(SerialPort* p) {
-    link.SetPort(p);
-    state.PortOpen = p != nullptr;
-  }
-
-  DeviceData data;
-  LinkState state;
-  ScriptPrompter prompter;
-  FakeHost host;
-  LinkLog log;
-  FixedClock clock{EncodeDate(2026, 12, 16) + EncodeTime(10, 0, 0, 0)};
-  DeviceLink link;
-  Transfers tr;
-  std::unique_ptr<platform::TermiosPort> port;
-};
 
 // Sends the device's programme to the simulator; returns the number of lines
 // that took.
-int SeedDevice(Session& s, const DeviceData& device) {
+int SeedDevice(SimSession& s, const DeviceData& device) {
   s.data = device;
   s.state.Connected = true;
   for (int t = 0; t < 2; ++t) s.data.Tables[t].SendPending = true;
@@ -155,7 +133,7 @@ struct Row {
   double budget_seconds;  // the waits the budgets allow in all
   // What the data set holds; `device` is the device's programme and
   // `before` the program's before the transfer.
-  std::function<void(const Session&, const DeviceData& device, const DeviceData& before)> check;
+  std::function<void(const SimSession&, const DeviceData& device, const DeviceData& before)> check;
   // Lines the device received, and lines it must not have, by their beginning.
   std::vector<std::string> sim_log_has = {};
   std::vector<std::string> sim_log_lacks = {};
@@ -179,20 +157,20 @@ ScriptPrompter::Shown Warning() { return {"warning", kNoAnswer, "警告", {}}; }
 
 // A failed transfer left the program's data as it was (the tags and
 // comments are checked for every row).
-void Unchanged(const Session& s, const DeviceData&, const DeviceData& before) {
+void Unchanged(const SimSession& s, const DeviceData&, const DeviceData& before) {
   EXPECT_TRUE(SameOnDevice(s.data, before));
   EXPECT_EQ(s.host.hdr_shown, 0);
   EXPECT_EQ(s.host.schedule_received, 0);
 }
 
-void AllReceived(const Session& s, const DeviceData& device, const DeviceData&) {
+void AllReceived(const SimSession& s, const DeviceData& device, const DeviceData&) {
   EXPECT_TRUE(SameOnDevice(s.data, device));
 }
 
 // The send rows mark tables 0 and 1 and pattern 0; after a send that went
 // to its end no mark stays, yet only a send that every line took tells the
 // host that the device holds what the program holds.
-void MarksCleared(const Session& s, const DeviceData&, const DeviceData&) {
+void MarksCleared(const SimSession& s, const DeviceData&, const DeviceData&) {
   for (const auto& t : s.data.Tables) EXPECT_FALSE(t.SendPending);
   for (const auto& p : s.data.Patterns) EXPECT_FALSE(p.SendPending);
   EXPECT_EQ(s.host.send_finished, 0);
@@ -200,7 +178,7 @@ void MarksCleared(const Session& s, const DeviceData&, const DeviceData&) {
 
 // A send that a silent device ended in table 0: the tables and the pattern
 // it did not finish keep their marks.
-void MarksKept(const Session& s, const DeviceData&, const DeviceData&) {
+void MarksKept(const SimSession& s, const DeviceData&, const DeviceData&) {
   EXPECT_TRUE(s.data.Tables[0].SendPending);
   EXPECT_TRUE(s.data.Tables[1].SendPending);
   EXPECT_TRUE(s.data.Patterns[0].SendPending);
@@ -208,7 +186,7 @@ void MarksKept(const Session& s, const DeviceData&, const DeviceData&) {
 }
 
 // The send and receive of the whole programme brought it back as it was.
-void RoundTrip(const Session& s, const DeviceData&, const DeviceData& before) {
+void RoundTrip(const SimSession& s, const DeviceData&, const DeviceData& before) {
   EXPECT_TRUE(SameOnDevice(s.data, before));
   EXPECT_EQ(s.host.send_finished, 1);
 }
@@ -225,7 +203,7 @@ void RunRow(const Row& row, const fs::path& config) {
   }
   SimProcess sim(options, config);
   ASSERT_FALSE(sim.Path().empty());
-  auto s = std::make_unique<Session>(sim.Path());
+  auto s = std::make_unique<SimSession>(sim.Path());
   ASSERT_TRUE(s->state.PortOpen);
   if (row.seed) {
     ASSERT_EQ(SeedDevice(*s, *device), seed_lines);
@@ -319,7 +297,7 @@ void RunRow(const Row& row, const fs::path& config) {
 std::vector<Row> Rows() {
   return {
       {"silence on the first command", {"--silent", "!C"}, false, 0, Action::Connect, {Warning()}, false, 2.0,
-       [](const Session& s, const DeviceData& d, const DeviceData& b) {
+       [](const SimSession& s, const DeviceData& d, const DeviceData& b) {
          Unchanged(s, d, b);
          EXPECT_EQ(s.prompter.Count("yesno"), 0);  // no question without a device
        }},
@@ -412,7 +390,7 @@ class FaultMatrixHangUp : public ::testing::Test {
 TEST_F(FaultMatrixHangUp, DeviceComesBackOnTheSamePort) {
   ::setenv("VARNEL_CONFIG_DIR", config.path().c_str(), 1);
   constexpr int kCom = 7;
-  auto s = std::make_unique<Session>("/nonexistent");
+  auto s = std::make_unique<SimSession>("/nonexistent");
   FillProgram(s->data);
   {
     SimProcess first({"--com", std::to_string(kCom), "--hangup-after", "1"}, config.path());
