@@ -1,11 +1,31 @@
 #pragma once
-// The grids' Japanese face: full-width characters exactly twice as wide as
-// half-width ones, so columns of mixed text line up.
+// The grids' Japanese face: a fixed-pitch font whose full-width characters are
+// exactly twice as wide as its half-width ones, so columns of mixed text line
+// up, and in which 0 differs from O and 1 from l, so a contact parameter
+// "OX__" never reads "0X__".
+//
+// The family is chosen once per run among the installed Japanese fonts that
+// meet both rules; where none draws its digits apart, IPA Gothic (which
+// scripts/setup installs), else the first fixed-pitch Japanese font.
 
 #include <QFont>
+#include <QString>
+#include <QStringList>
 
 namespace varnel::ui {
 
 QFont GridFont(int pixel_size = 15, bool bold = false);
+
+// The family GridFont uses.
+QString GridFamily();
+
+// The rules, for the choice and its tests.
+struct FaceCheck {
+  bool fixed_pitch = false;      // half-width letters and digits one width, full-width twice that
+  bool distinct_digits = false;  // 0 has ink at its centre where O has none, and l and 1 differ
+};
+FaceCheck CheckFace(const QString& family, int pixel_size = 15);
+// The family chosen from these candidates (in order of preference).
+QString ChooseGridFamily(const QStringList& families);
 
 }  // namespace varnel::ui

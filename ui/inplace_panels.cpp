@@ -7,6 +7,7 @@
 
 #include "core/data/names.h"
 #include "ui/qt_text.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 
@@ -48,7 +49,7 @@ InplacePanels::InplacePanels(QWidget* owner) : QObject(owner) {
     frame->setFrameShape(QFrame::NoFrame);
     auto* combo = new PanelList(frame);
     combo->setObjectName(kPanels[i].list);
-    combo->setMaxVisibleItems(10);
+    LimitListRows(combo, 10);
     if (!kPanels[i].items.empty()) combo->addItems(Q(kPanels[i].items).split('|'));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,8 +2,13 @@
 // entry runs, green on days inside its range that no mark matches, black
 // outside.
 
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 #include "tests/ui/window_fixture.h"
 #include "core/data/schedule_ops.h"
@@ -45,6 +50,41 @@ TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
   const int april1 = MonthStartOffset(2025, 4);
   EXPECT_EQ(image.pixel(cell.left() + 2 + april1, cell.center().y()) & 0xFFFFFF, 0xFF0000u);
 
+}
+
+// The demo programme on the window's first start (800 x 600): the columns keep their widths whatever the font, so the year
+// list and the year bars of January to June show without scrolling. CTest
+// runs it once more under Xvfb with an 800 x 600 screen; both font passes of
+// scripts/test run it (IPA Gothic alone, and with the Noto CJK fonts).
+class SmallScreen : public WindowTest {};
+
+TEST_F(SmallScreen, DemoScheduleShowsTheYearListAndJanuaryToJune) {
+  MainWindow& w = Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  dialogs.answers = {VARNEL_SOURCE_DIR "/sim/demo/demo.dat"};
+  w.action("OpenAction")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(w.size(), QSize(800, 600));
+
+  QTableView* grid = w.schedule_page()->grid();
+  const int defaults[kSchedColumns] = {30, 90, 90, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 40, 370};
+  for (int c = 0; c < kSchedColumns; ++c) EXPECT_EQ(grid->columnWidth(c), defaults[c]) << "column " << c;
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+
+  // The bar of the first entry as it is on screen: from its left edge to
+  // where the grid's viewport ends.
+  const QRect cell = grid->visualRect(grid->model()->index(0, kSchColYearBar));
+  const QRect shown = cell & grid->viewport()->rect();
+  const int july1 = 2 + MonthStartOffset(2025, 7);  // the first pixel past June 30
+  EXPECT_GE(shown.width(), july1) << "the bar shows " << shown.width() << " pixels";
+  // And the viewport itself lies inside the window.
+  const QPoint right_edge = grid->viewport()->mapTo(&w, shown.topRight());
+  EXPECT_LT(right_edge.x(), w.width());
+
+  QWidget* years = w.schedule_page()->year_list();
+  const QRect list = QRect(years->mapTo(&w, QPoint(0, 0)), years->size());
+  EXPECT_TRUE(w.rect().contains(list)) << "the year list stands at " << list.x() << "," << list.y();
+  EXPECT_TRUE(years->isVisible());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 
@@ -15,18 +16,23 @@ QTableView* MakeGridView(GridModel* model, CellDelegate* delegate, QWidget* pare
   view->setModel(model);
   view->setItemDelegate(delegate);
   view->setFont(GridFont());
-  view->horizontalHeader()->setFont(GridFont());
+  SetUpGridHeader(view->horizontalHeader());
   view->verticalHeader()->hide();
   view->verticalHeader()->setMinimumSectionSize(24);
   view->verticalHeader()->setDefaultSectionSize(24);
   view->setShowGrid(true);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->horizontalHeader()->setHighlightSections(false);
-  view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   view->horizontalHeader()->setStretchLastSection(false);
   view->setWordWrap(false);
   return view;
+}
+
+void SetUpGridHeader(QHeaderView* header) {
+  header->setFont(GridFont());
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setHighlightSections(false);
+  header->setMinimumSectionSize(4);
 }
 
 QTableView* MakeEditGrid(GridModel* model, CellDelegate* delegate, QWidget* page, const char* name,
@@ -74,7 +80,7 @@ QComboBox* AddNumberList(QWidget* top, const char* name, int count) {
   top->layout()->addWidget(new QLabel(Q("No."), top));
   auto* list = new QComboBox(top);
   list->setObjectName(name);
-  list->setMaxVisibleItems(10);
+  LimitListRows(list, 10);
   list->setMinimumWidth(60);
   for (int i = 1; i <= count; ++i) list->addItem(QString::number(i));
   list->setCurrentIndex(-1);

@@ -6,6 +6,7 @@
 // "No." list of a time table or pattern page.
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
 
@@ -19,6 +20,11 @@
 namespace varnel::ui {
 
 QTableView* MakeGridView(GridModel* model, CellDelegate* delegate, QWidget* parent);
+
+// A grid's heading row: the grid face, left-aligned, and columns exactly as
+// wide as they are set whatever the font (a header otherwise keeps every
+// column at least as wide as its font's line height).
+void SetUpGridHeader(QHeaderView* header);
 
 // An editing page's grid: a double click, F2 or a typed key opens the cell's
 // editor, a right click asks for the pop-up menu, `page` filters its keys.

@@ -15,6 +15,7 @@
 #include "ui/inplace_panels.h"
 #include "ui/pages/grid_view.h"
 #include "ui/qt_text.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 
@@ -58,15 +59,13 @@ SchedulePage::SchedulePage(ScheduleEditor& editor, WindowState& state, InplacePa
   time_label_->setStyleSheet("QLabel { background-color: #C0DCC0; color: black; }");
   year_list_ = new QComboBox(top_panel_);
   year_list_->setObjectName("YearComboBox");
-  year_list_->setMaxVisibleItems(12);
+  LimitListRows(year_list_, 12);
   year_caption_ = new QLabel(Q("年"), top_panel_);
 
   grid_ = MakeEditGrid(model_, delegate, this, "SchedGrid", kHelpSchedPopup, false);
   auto* header = new SchedHeader(year, grid_);
   grid_->setHorizontalHeader(header);
-  header->setFont(GridFont());
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  header->setHighlightSections(false);
+  SetUpGridHeader(header);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 
@@ -36,7 +37,7 @@ SetupPage::SetupPage(HdrInfo& hdr, const std::vector<std::string>& area_names, Q
   for (int i = 0; i < kHdrListCount; ++i) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(kListNames[i]);
-    combo->setMaxVisibleItems(10);
+    LimitListRows(combo, 10);
     combo->setMinimumWidth(i == kArea ? 180 : 110);
     if (i == kArea) {
       for (const auto& name : area_names) combo->addItem(Q(name));

@@ -13,6 +13,7 @@
 #include "core/text/text_list_file.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 namespace {
@@ -32,7 +33,7 @@ RunSheetDialog::RunSheetDialog(const DeviceData& data, const std::vector<std::st
   date_->setInputMask("9999/99/99;_");
   date_->setFixedWidth(110);
   areas_ = new QComboBox(this);
-  areas_->setMaxVisibleItems(20);
+  LimitListRows(areas_, 20);
   for (const auto& name : area_names) areas_->addItem(Q(name));
   areas_->setCurrentIndex(-1);
   show_ = new QPushButton(Q("表示"), this);

@@ -13,6 +13,7 @@
 #include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
 #include "ui/qt_text.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 namespace {
@@ -31,7 +32,7 @@ YearCalendarDialog::YearCalendarDialog(const DeviceData& data, Prompter& prompte
   setWindowTitle(Q("年間カレンダー"));
   resize(1000, 760);
   years_ = new QComboBox(this);
-  years_->setMaxVisibleItems(12);
+  LimitListRows(years_, 12);
   print_ = new QPushButton(Q("印刷..."), this);
   pdf_ = new QPushButton(Q("PDFに保存..."), this);
   auto* close = new QPushButton(Q("閉じる"), this);

@@ -11,6 +11,7 @@
 #include "core/tools/year_check.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 
@@ -21,9 +22,9 @@ YearCheckDialog::YearCheckDialog(const DeviceData& data, const std::vector<std::
   setWindowTitle(Q("年間チェック"));
   resize(620, 460);
   years_ = new QComboBox(this);
-  years_->setMaxVisibleItems(12);
+  LimitListRows(years_, 12);
   areas_ = new QComboBox(this);
-  areas_->setMaxVisibleItems(20);
+  LimitListRows(areas_, 20);
   for (const auto& name : area_names) areas_->addItem(Q(name));
   areas_->setCurrentIndex(-1);
   check_ = new QPushButton(Q("チェック"), this);
