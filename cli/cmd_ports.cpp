@@ -17,8 +17,8 @@ int RunPorts(const std::vector<std::string>& args, CommandIo& io) {
   }
   std::vector<std::string> entries;
   platform::EnumComPorts(&entries, with_names);
-  // As the options dialog shows it: "none" first, then the ports by number.
-  io.out << "none\n";
+  // As the options dialog shows it: no port first, then the ports by number.
+  io.out << platform::kNoPortItem << "\n";
   for (const auto& e : entries) io.out << e << "\n";
   return kExitOk;
 }

@@ -87,11 +87,11 @@ std::string CalendarDayTip(const CalendarDay& day, const DeviceData& data) {
   } else if (day.relation == static_cast<int>(kDayAfterHolidayBit)) {
     text += " 祝日の翌日";
   }
-  if (day.applying.empty()) return text + "\n適用されるエントリはありません";
+  if (day.applying.empty()) return text + "\n適用される項目はありません";
   for (int entry : day.applying) {
     const int table = data.Schedule[entry].TableNo;
     text += entry == day.entry ? "\n▶ " : "\n　 ";
-    text += "エントリ " + std::to_string(entry + 1) + ": ";
+    text += "項目 " + std::to_string(entry + 1) + ": ";
     text += table < 0 ? std::string("時間表なし") : "時間表 " + std::to_string(table + 1);
   }
   return text;

@@ -57,7 +57,7 @@ std::string LegendText(const CalendarLegendItem& item);
 // The text shown while the pointer rests on a day: the date with its weekday
 // and the holiday name (or "祝日の前日", "祝日の翌日"), then one line per
 // applying entry, the winner first and marked "▶", each as
-// "エントリ N: 時間表 T" (or "時間表なし"), or a line saying none applies.
+// "項目 N: 時間表 T" (or "時間表なし"), or a line saying none applies.
 // Lines are separated by "\n".
 std::string CalendarDayTip(const CalendarDay& day, const DeviceData& data);
 

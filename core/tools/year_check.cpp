@@ -35,7 +35,7 @@ void NeverWinningEntries(const DeviceData& data, const std::vector<int>& winners
     if (e >= 0) wins[e] = true;
   }
   for (int i = 0; i < kSchItemCount && data.Schedule[i].Kind != kSchEmpty; ++i) {
-    if (!wins[i]) out.push_back("エントリ " + std::to_string(i + 1) + ": 一度も実行されません");
+    if (!wins[i]) out.push_back("項目 " + std::to_string(i + 1) + ": 一度も実行されません");
   }
 }
 
@@ -59,7 +59,7 @@ void EntriesWithEmptyTables(const DeviceData& data, std::vector<std::string>& ou
     const int t = data.Schedule[i].TableNo;
     if (t < 0) continue;
     if (t < kTableCount && CountSteps(data, t) > 0) continue;
-    out.push_back("エントリ " + std::to_string(i + 1) + ": 時間表 " + std::to_string(t + 1) +
+    out.push_back("項目 " + std::to_string(i + 1) + ": 時間表 " + std::to_string(t + 1) +
                   " にステップがありません");
   }
 }

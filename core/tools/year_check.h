@@ -4,10 +4,10 @@
 // command line and the check window show exactly these lines.
 //
 // Findings, in this order:
-// - "エントリ N: 一度も実行されません": the entry wins on no day of the year;
+// - "項目 N: 一度も実行されません": the entry wins on no day of the year;
 // - "yyyy/mm/dd～yyyy/mm/dd: 時間表なし": a run of consecutive days on which
 //   no time table runs (a single day is a run of one day);
-// - "エントリ N: 時間表 T にステップがありません": the entry names a table
+// - "項目 N: 時間表 T にステップがありません": the entry names a table
 //   without steps (or a number no table has);
 // - "時間表 T ステップ S: パターンがありません" and
 //   "時間表 T ステップ S: パターン P にレコードがありません", for every table

@@ -164,7 +164,7 @@ int ComPortEntryNumber(const std::string& entry) {
 int SelectComPortItem(const std::vector<std::string>& items, int n) {
   if (n < 0) return -1;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (n == 0 ? items[i] == "none" : ComPortEntryNumber(items[i]) == n) return static_cast<int>(i);
+    if (n == 0 ? items[i] == kNoPortItem : ComPortEntryNumber(items[i]) == n) return static_cast<int>(i);
   }
   return -1;
 }

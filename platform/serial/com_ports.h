@@ -37,8 +37,11 @@ int EnumComPortsIn(const PortRoots& roots, std::vector<std::string>* list, bool 
 // The number an entry stands for: its text before the first ":" read as a
 // decimal integer, 0 when it is not one.
 int ComPortEntryNumber(const std::string& entry);
-// Index of the entry standing for port n (n = 0: the entry "none"); -1 when
-// none matches or n is negative.
+// The first entry of a list of ports, standing for no port (the options
+// dialog and `varnel ports`).
+inline constexpr const char* kNoPortItem = "なし";
+// Index of the entry standing for port n (n = 0: the entry kNoPortItem); -1
+// when none matches or n is negative.
 int SelectComPortItem(const std::vector<std::string>& items, int n);
 
 // How the device's line is opened, by the window and the command line

@@ -29,13 +29,13 @@ TEST_F(LinkCli, SimulatorRegistersItsPortAndRemovesItAtTheEnd) {
 
   RunResult r = Varnel({"ports"});
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "none\n4: " + sim.Path() + "\n");
+  EXPECT_EQ(r.out, "なし\n4: " + sim.Path() + "\n");
   r = Varnel({"ports", "--numbers"});
-  EXPECT_EQ(r.out, "none\n4\n");
+  EXPECT_EQ(r.out, "なし\n4\n");
 
   EXPECT_EQ(sim.Stop(), 0);
   EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-  EXPECT_EQ(Varnel({"ports"}).out, "none\n");
+  EXPECT_EQ(Varnel({"ports"}).out, "なし\n");
 }
 
 TEST_F(LinkCli, ClockCommands) {

@@ -120,7 +120,7 @@ TEST_F(ComPortsTest, UsbDevicesGetTheLowestFreeNumberAndKeepIt) {
 }
 
 TEST_F(ComPortsTest, SelectingEntries) {
-  const std::vector<std::string> with_none = {"none", "3: USB (x)", "10: B"};
+  const std::vector<std::string> with_none = {kNoPortItem, "3: USB (x)", "10: B"};
   const std::vector<std::string> bare = {"3", "10", "x"};
   const struct {
     const std::vector<std::string>& items;
@@ -130,7 +130,7 @@ TEST_F(ComPortsTest, SelectingEntries) {
                {with_none, -1, -1}, {bare, 0, -1}, {bare, 10, 1}, {bare, 1, -1}};
   for (const auto& c : cases) EXPECT_EQ(SelectComPortItem(c.items, c.n), c.index) << c.n;
   EXPECT_EQ(ComPortEntryNumber("12: name"), 12);
-  EXPECT_EQ(ComPortEntryNumber("none"), 0);
+  EXPECT_EQ(ComPortEntryNumber(kNoPortItem), 0);
 }
 
 TEST_F(ComPortsTest, NumberedPortTable) {

@@ -186,7 +186,7 @@ TEST_F(ViewToolsTest, CalendarShowsTheApplyingEntriesOnHoverAndOpensTheRunSheetO
     const QPoint at = view->DayRect(nov3).center().toPoint();
     QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
     QApplication::sendEvent(view, &help);
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("2026/11/03(火) 文化の日\n▶ エントリ 3: 時間表 1\n　 エントリ 4: 時間表 2"));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("2026/11/03(火) 文化の日\n▶ 項目 3: 時間表 1\n　 項目 4: 時間表 2"));
 
     QTimer::singleShot(0, sheet, [&] {
       sheet_date = sheet->date_edit()->text();

@@ -157,7 +157,7 @@ TEST_F(WindowTest, OptionsDialogListsPortsAndSwitchesAtOnce) {
   dlg->show();
   QComboBox* list = dlg->port_list();
   ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->itemText(0), "none");
+  EXPECT_EQ(list->itemText(0), QString::fromUtf8("なし"));
   EXPECT_EQ(list->itemText(2), "7: VARNEK");
   EXPECT_EQ(list->currentIndex(), -1);
   EXPECT_FALSE(dlg->log_check()->isChecked());

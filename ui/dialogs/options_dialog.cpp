@@ -71,8 +71,8 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 
 void OptionsDialog::FillPorts() {
   port_list_->clear();
-  port_list_->addItem(Q("none"));
-  std::vector<std::string> items{"none"};
+  port_list_->addItem(Q(platform::kNoPortItem));
+  std::vector<std::string> items{platform::kNoPortItem};
   for (const auto& entry : port_.ports().EnumPorts()) items.push_back(entry);
   for (size_t i = 1; i < items.size(); ++i) port_list_->addItem(Q(items[i]));
   // A stored port that is no longer present leaves the list without a selection.

@@ -23,7 +23,7 @@ PrmInpForm::PrmInpForm(QWidget* parent) : QDialog(parent) {
   code_button_->setObjectName("RefCodeBtn");
   code_button_->setText(Q("▼"));
   code_button_->setAutoRaise(true);
-  ok_button_ = new QPushButton(Q("Ok"), this);
+  ok_button_ = new QPushButton(Q("OK"), this);
   ok_button_->setObjectName("OkButton");
   ok_button_->setDefault(true);
   ok_button_->setAutoDefault(true);

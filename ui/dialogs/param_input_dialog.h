@@ -1,7 +1,7 @@
 #pragma once
 // The parameter input assistant "パラメータ入力支援" (TPrmInpForm): a
 // one-line field for the text form of a serial parameter, a "▼" button with
-// the ready-made items (core/params/param_assistant.h) and "Ok". The caption
+// the ready-made items (core/params/param_assistant.h) and "OK". The caption
 // counts the bytes as the text changes. Closing by the close box is a cancel.
 
 #include <QDialog>

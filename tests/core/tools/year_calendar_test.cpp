@@ -92,16 +92,16 @@ TEST(YearCalendar, TipNamesTheDayAndEveryApplyingEntry) {
   const Programme p = FourEntries();
   const YearCalendar cal = BuildYearCalendar(p, 2025);
   EXPECT_EQ(CalendarDayTip(Day(cal, 3, 1), p),
-            "2025/03/01(土)\n▶ エントリ 3: 時間表 2\n　 エントリ 1: 時間表 4\n　 エントリ 4: 時間表 3");
+            "2025/03/01(土)\n▶ 項目 3: 時間表 2\n　 項目 1: 時間表 4\n　 項目 4: 時間表 3");
   const YearCalendar empty = BuildYearCalendar(Programme(), 2025);
-  EXPECT_EQ(CalendarDayTip(Day(empty, 5, 5), p), "2025/05/05(月) こどもの日\n適用されるエントリはありません");
-  EXPECT_EQ(CalendarDayTip(Day(empty, 5, 2), p), "2025/05/02(金) 祝日の前日\n適用されるエントリはありません");
-  EXPECT_EQ(CalendarDayTip(Day(empty, 5, 7), p), "2025/05/07(水) 祝日の翌日\n適用されるエントリはありません");
+  EXPECT_EQ(CalendarDayTip(Day(empty, 5, 5), p), "2025/05/05(月) こどもの日\n適用される項目はありません");
+  EXPECT_EQ(CalendarDayTip(Day(empty, 5, 2), p), "2025/05/02(金) 祝日の前日\n適用される項目はありません");
+  EXPECT_EQ(CalendarDayTip(Day(empty, 5, 7), p), "2025/05/07(水) 祝日の翌日\n適用される項目はありません");
 
   Programme none;
   none.EveryYear(1, 1, 12, 31, kEveryDay, 0, 0);
   EXPECT_EQ(CalendarDayTip(Day(BuildYearCalendar(none, 2025), 6, 2), none),
-            "2025/06/02(月)\n▶ エントリ 1: 時間表なし");
+            "2025/06/02(月)\n▶ 項目 1: 時間表なし");
 }
 
 TEST(YearCalendar, LeavesTheSchedulePagesDayStatesAlone) {

@@ -37,7 +37,7 @@ TEST(YearCheck, FindingsOnHandMadeProgrammes) {
        [](Programme& p) {
          Sound(p.EveryYear(1, 1, 12, 31, kEveryDay, 0, 1).EveryYear(1, 1, 12, 31, kWeekdays, 0, 1));
        },
-       {"エントリ 2: 一度も実行されません", "1件の指摘があります"}},
+       {"項目 2: 一度も実行されません", "1件の指摘があります"}},
       {"a gap over New Year", 2025,
        [](Programme& p) {
          // The entry from 12/28 runs into the next year: in 2025 it covers
@@ -61,8 +61,8 @@ TEST(YearCheck, FindingsOnHandMadeProgrammes) {
                    .EveryYear(1, 1, 12, 31, kWeekend, 0, 5)
                    .EveryYear(1, 1, 12, 31, kEveryDay, kHolidayBit, 41));
        },
-       {"エントリ 3: 一度も実行されません", "エントリ 2: 時間表 5 にステップがありません",
-        "エントリ 3: 時間表 41 にステップがありません", "3件の指摘があります"}},
+       {"項目 3: 一度も実行されません", "項目 2: 時間表 5 にステップがありません",
+        "項目 3: 時間表 41 にステップがありません", "3件の指摘があります"}},
       {"steps without a pattern or without records, in every table", 2025,
        [](Programme& p) {
          Sound(p.EveryYear(1, 1, 12, 31, kEveryDay, 0, 1))
