@@ -1,6 +1,6 @@
 #pragma once
 // The keys the time table and pattern grids take for themselves while no cell
-// editor is open: Enter opens the editor of an editable cell and otherwise
+// editor is open (the keys an open editor leaves are not theirs): Enter opens the editor of an editable cell and otherwise
 // runs the page's Enter rule, Esc and Delete run the page's rule, and a
 // printable character on a cell without an editor is swallowed (elsewhere it
 // opens the editor, as the grid does by itself).
@@ -16,6 +16,9 @@ enum class GridKey { Enter, Escape, Delete };
 // True when the key was the grid's. `rule` runs the page's rule for a key.
 template <typename Rule>
 bool HandleGridKey(QKeyEvent* key, QTableView* grid, bool editable, Rule rule) {
+  // A key the open cell editor leaves (its Enter) comes up to the grid: it is
+  // the editor's, and opening the editor again would only fail.
+  if (grid->indexWidget(grid->currentIndex())) return false;
   switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
