@@ -18,7 +18,7 @@ const CommandDef kCommandDefs[] = {
     {"DelSchItemAction", "項目を削除(&D)", ""},
     {"DelAllSchItemAction", "全ての項目を削除(&A)", ""},
     {"UpSchItemAction", "項目を一つ上へ(&U)", "Ctrl+Up"},
-    {"DownSchItemAction", "項目を一つ下へ(&D)", "Ctrl+Down"},
+    {"DownSchItemAction", "項目を一つ下へ(&N)", "Ctrl+Down"},
     {"SortSchItemAction", "ソート(&S)", ""},
 };
 

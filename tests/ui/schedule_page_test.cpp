@@ -145,10 +145,10 @@ TEST_F(SchedulePageTest, EditMenuAndPopUpMenuFollowThePage) {
   Goto(1, 1);
   EXPECT_EQ(VisibleCaptions(w.edit_menu()).join("|"),
             QString::fromUtf8("元に戻す(&Z)|やり直し(&Y)|-|項目を挿入(&I)|-|項目を削除(&D)|全ての項目を削除(&A)|-|"
-                              "項目を一つ上へ(&U)|項目を一つ下へ(&D)|ソート(&S)"));
+                              "項目を一つ上へ(&U)|項目を一つ下へ(&N)|ソート(&S)"));
   EXPECT_EQ(VisibleCaptions(w.schedule_page()->popup_menu()).join("|"),
             QString::fromUtf8("項目を挿入(&I)|-|項目を削除(&D)|全ての項目を削除(&A)|-|"
-                              "項目を一つ上へ(&U)|項目を一つ下へ(&D)|ソート(&S)"));
+                              "項目を一つ上へ(&U)|項目を一つ下へ(&N)|ソート(&S)"));
   EXPECT_EQ(w.action("UpSchItemAction")->shortcut(), QKeySequence("Ctrl+Up"));
   EXPECT_EQ(w.action("DownSchItemAction")->shortcut(), QKeySequence("Ctrl+Down"));
   EXPECT_FALSE(w.action("UpSchItemAction")->isEnabled());  // the first entry
