@@ -1,8 +1,8 @@
 // The window program: one instance per user, Japanese Qt dialogs, the main
-// window with its dialogs, and the message loop.
+// window with its dialogs, the data file of the command line, and the
+// message loop.
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -16,20 +16,49 @@
 
 #include "core/common/clock.h"
 #include "core/common/prompter.h"
+#include "core/session/start_args.h"
+#include "core/version.h"
 #include "platform/config_dir.h"
 #include "platform/instance/single_instance.h"
 #include "ui/adapters/app_services.h"
+#include "ui/adapters/browser.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
+  using varnel::StartArgs;
+  // --help and --version answer even while another copy runs.
+  const StartArgs asked = varnel::ParseStartArgs({argv + 1, argv + argc});
+  if (asked.action == StartArgs::Action::Help) {
+    std::cout << varnel::StartUsageText();
+    return 0;
+  }
+  if (asked.action == StartArgs::Action::Version) {
+    std::cout << "varnel-utility " << VARNEL_VERSION_TEXT << "\n";
+    return 0;
+  }
+
   using Lock = varnel::platform::SingleInstanceLock;
   Lock lock("varnel-utility");
   const Lock::Result locked = lock.Acquire();
-  if (locked == Lock::Result::kAlreadyRunning) return 255;  // end at once, show nothing
+  if (locked == Lock::Result::kAlreadyRunning) {
+    // End at once; the running copy is left as it is.
+    std::cerr << varnel::kAlreadyRunningText << "\n";
+    return 255;
+  }
 
   // Exceptions never reach the event loop: the window catches them where it
   // calls into the core (ui/command_guard.h).
   QApplication app(argc, argv);
+  // Qt has taken its own options (-platform, -style, ...) out of the arguments.
+  QStringList rest = QCoreApplication::arguments();
+  rest.removeFirst();
+  std::vector<std::string> args;
+  for (const QString& a : rest) args.push_back(a.toStdString());
+  const StartArgs start = varnel::ParseStartArgs(args);
+  if (start.action == StartArgs::Action::Usage) {
+    std::cerr << "varnel-utility: " << start.error << "\n" << varnel::StartUsageText();
+    return 2;
+  }
   if (locked == Lock::Result::kFailed) {
     // Without the lock a second copy could run beside this one: say why and stop.
     const std::string text = "起動を確認するロックファイルを使えません。\n" + lock.Error();
@@ -50,11 +79,18 @@ int main(int argc, char** argv) {
 
   varnel::ui::AppServices services(varnel::platform::ConfigDir(), QCoreApplication::applicationDirPath().toStdString());
   varnel::SystemClock clock;
-  varnel::ui::MainWindow window(services.Deps(clock, [](const QUrl& url) { QDesktopServices::openUrl(url); }));
+  varnel::ui::MainWindow* shown = nullptr;
+  varnel::ui::MainWindow window(services.Deps(clock, [&shown](const QUrl& url) {
+    return varnel::ui::OpenInBrowser(url, [&shown, url] {
+      if (shown) shown->NoBrowser(url);
+    });
+  }));
+  shown = &window;
   // When the desktop session ends, the window closes through its normal path.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
     if (!window.close()) manager.cancel();
   });
+  window.SetStartFile(start.file);
   window.show();
   if (const std::string text = services.SettingsStartWarning(); !text.empty()) {
     std::cerr << text << "\n";

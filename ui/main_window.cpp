@@ -40,6 +40,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
   setProperty("helpContext", kHelpMainWindow);
   resize(739, 663);
   setMinimumHeight(220);
+  setAcceptDrops(true);
 
   panels_ = std::make_unique<StatusPanels>(statusBar(), std::vector<int>{120, 150, 200, 50});
   statusBar()->setSizeGripEnabled(true);
@@ -107,13 +108,13 @@ void MainWindow::BuildMenus() {
     a.Fill(menu, items);
     return menu;
   };
-  add_menu("ファイル(&F)", "FileMenu", kHelpFileMenu, FileMenu());
+  BuildRecentMenu(add_menu("ファイル(&F)", "FileMenu", kHelpFileMenu, FileMenu()));
   edit_menu_ = add_menu("編集(&E)", "EditMenu", kHelpEditMenu, EditMenu());
   add_menu("リモート(&R)", "RemoteMenu", kHelpRemoteMenu, RemoteMenu());
   // Always in the menu bar; greyed while it holds no tool.
   tools_menu_ = add_menu("ツール(&T)", "ToolsMenu", kHelpToolsMenu, ToolsMenu());
   add_menu("設定(&O)", "SettingsMenu", kHelpSettingsMenu, SettingsMenu());
-  add_menu("ヘルプ(&H)", "HelpMenu", kHelpMainWindow, HelpMenu());
+  add_menu("ヘルプ(&H)", "HelpMenu", kHelpHelpMenu, HelpMenu());
 
   QToolBar* tools = addToolBar(Q("ツールバー"));
   tools->setObjectName("ToolBar1");

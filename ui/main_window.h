@@ -16,6 +16,7 @@
 #include "core/session/edit_session.h"
 #include "core/session/file_session.h"
 #include "core/session/page_rules.h"
+#include "core/session/recent_files.h"
 #include "core/session/pattern_editor.h"
 #include "core/session/schedule_editor.h"
 #include "core/session/table_editor.h"
@@ -52,7 +53,8 @@ struct MainWindowDeps {
   std::string home_dir;
   std::string help_dir;
   std::vector<std::string> area_names;
-  std::function<void(const QUrl&)> open_url;  // help pages and the web site
+  // Opens help pages and the web site; false when nothing can open them.
+  std::function<bool(const QUrl&)> open_url;
   // Tests put scripted answers in place of the message boxes and file dialogs.
   Prompter* prompter = nullptr;
   FileDialogs* dialogs = nullptr;
@@ -81,6 +83,18 @@ class MainWindow : public QMainWindow {
   void RefreshPatternPage(bool normalise);
   void RefreshSchedule();
 
+  // Opens a data file without the dialog, as Open does after it (the command
+  // line, a dropped file, the recent files).
+  bool OpenDataFile(const std::string& path);
+  // The file of the command line, opened as the window has started, before
+  // the link connects.
+  void SetStartFile(std::string path) { start_file_ = std::move(path); }
+  const RecentFiles& recent_files() const { return recent_; }
+  QMenu* recent_menu() const { return recent_menu_; }
+  // Nothing could open a help page or the web site: the operator is told
+  // where it is.
+  void NoBrowser(const QUrl& url);
+
   SchedulePage* schedule_page() const { return schedule_page_; }
   TablePage* table_page() const { return table_page_; }
   PatternPage* pattern_page() const { return pattern_page_; }
@@ -108,6 +122,9 @@ class MainWindow : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A .dat file dropped on the window opens as the Open command opens it.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -121,6 +138,10 @@ class MainWindow : public QMainWindow {
   void PageChanging(int new_index);
 
   void OpenActionExecute();
+  // After a file was opened (or not): the pages, the title, the recent files.
+  void AfterOpen(bool opened);
+  void BuildRecentMenu(QMenu* file_menu);
+  void FillRecentMenu();
   void SaveActionExecute();
   void SaveAsActionExecute();
   void SaveCfgActionExecute();
@@ -165,6 +186,9 @@ class MainWindow : public QMainWindow {
   ViewTools* view_tools_ = nullptr;
   QMenu* edit_menu_ = nullptr;
   QMenu* tools_menu_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
+  RecentFiles recent_;
+  std::string start_file_;
   // Ctrl+S on an untitled data set asks for a name, as Save As does.
   QShortcut* save_untitled_ = nullptr;
   QTimer link_timer_;

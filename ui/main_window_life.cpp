@@ -3,10 +3,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <filesystem>
+#include <utility>
 
 #include "core/data/settings_file.h"
 #include "core/link/port_permission.h"
@@ -33,8 +39,19 @@ const std::vector<int> kPatternWidths{30, 80, 110, 150, 180};
 
 constexpr const char* kDefaultWebAddress = "https://varnel.example.jp/";
 constexpr const char* kDefaultNotice = "Copyright (C) Varnel";
+constexpr const char* kNoBrowserText = "ブラウザーで開けませんでした。次のページをブラウザーで開いてください。\n";
+constexpr const char* kHelpCaption = "ヘルプ";
 
 Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The one local data file a drag carries, or an empty text.
+std::string DroppedDataFile(const QMimeData* mime) {
+  if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+  const QUrl url = mime->urls().front();
+  if (!url.isLocalFile()) return {};
+  const std::string path = S(url.toLocalFile());
+  return HasDataFileSuffix(path) ? path : std::string();
+}
 
 void LoadWidths(const SettingsStore& ini, const char* section, QTableView* grid, const std::vector<int>& defaults) {
   SetColumnWidths(grid, LoadColWidths(ini, section, ColumnWidths(grid), defaults, 0));
@@ -86,6 +103,7 @@ void MainWindow::DeferredStart() {
   if (link_port_->AccessDenied()) {
     prompter_.ShowError(kPortPermissionText, kErrorCaption);
   }
+  if (!start_file_.empty()) OpenDataFile(std::exchange(start_file_, {}));
   link_actions_->DeferredConnect();
 }
 
@@ -126,6 +144,7 @@ void MainWindow::CloseSteps() {
   deps_.ini->WriteBool("Option", "BackupBeforeSend", link_actions_->send_checks().backup);
   deps_.ini->WriteBool("Option", "VerifyAfterSend", link_actions_->send_checks().verify);
   SaveComboHistory(*deps_.ini, "TxStrHistory", link_actions_->session().history(), kTxHistoryMax);
+  recent_.Save(*deps_.ini);
   try {
     deps_.ini->Flush(prompter_);
   } catch (const std::exception& e) {
@@ -133,15 +152,67 @@ void MainWindow::CloseSteps() {
   }
 }
 
-void MainWindow::OpenActionExecute() {
-  if (session_.Open()) {
+void MainWindow::OpenActionExecute() { AfterOpen(session_.Open()); }
+
+bool MainWindow::OpenDataFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::string full = error ? path : absolute.lexically_normal().string();
+  const bool opened = session_.OpenFile(full);
+  // An entry of the recent files that has gone leaves the list.
+  if (!opened && !std::filesystem::exists(full, error)) {
+    recent_.Remove(full);
+    FillRecentMenu();
+  }
+  AfterOpen(opened);
+  return opened;
+}
+
+void MainWindow::AfterOpen(bool opened) {
+  if (opened) {
     schedule_page_->Refresh();
     UpdateTitle();
     RefreshTablePage(true);
     RefreshPatternPage(true);
+    recent_.Add(state_.DataFileName);
+    FillRecentMenu();
   }
   UpdateTitle();
   UpdateActions();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDataFile(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::string path = DroppedDataFile(event->mimeData());
+  if (path.empty()) return;
+  event->acceptProposedAction();
+  // Not inside the drop: the save question and the messages may open their
+  // own loops, which the drag's source should not wait for.
+  QMetaObject::invokeMethod(this, [this, path] { OpenDataFile(path); }, Qt::QueuedConnection);
+}
+
+void MainWindow::BuildRecentMenu(QMenu* file_menu) {
+  recent_menu_ = new QMenu(Q(kRecentFilesMenuText), file_menu);
+  recent_menu_->setObjectName("RecentFilesMenu");
+  recent_menu_->setProperty("helpContext", kHelpFileMenu);
+  QAction* exit = (*actions_)[Act::Exit];
+  file_menu->insertMenu(exit, recent_menu_);
+  file_menu->insertSeparator(exit);
+  recent_.Load(*deps_.ini);
+  FillRecentMenu();
+}
+
+void MainWindow::FillRecentMenu() {
+  recent_menu_->clear();
+  const auto& paths = recent_.paths();
+  for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
+    QAction* item = recent_menu_->addAction(Q(RecentFileCaption(i, paths[i], deps_.home_dir)));
+    connect(item, &QAction::triggered, this, [this, path = paths[i]] { OpenDataFile(path); });
+  }
+  recent_menu_->setEnabled(!paths.empty());
 }
 
 // Writing puts every table and pattern in order, so their pages are read again.
@@ -158,6 +229,8 @@ void MainWindow::SaveAsActionExecute() {
   if (session_.SaveAs()) {
     RefreshTablePage(false);
     RefreshPatternPage(false);
+    recent_.Add(state_.DataFileName);
+    FillRecentMenu();
   }
   UpdateTitle();
   UpdateActions();
@@ -196,7 +269,13 @@ void MainWindow::LoadCfgActionExecute() {
 void MainWindow::ShowHelp(int context) {
   if (deps_.help_dir.empty() || !deps_.open_url) return;
   const char* page = context == 0 ? kHelpStartPage : HelpPageForContext(context);
-  deps_.open_url(QUrl::fromLocalFile(Q(deps_.help_dir + "/" + page)));
+  const QUrl url = QUrl::fromLocalFile(Q(deps_.help_dir + "/" + page));
+  if (!deps_.open_url(url)) NoBrowser(url);
+}
+
+void MainWindow::NoBrowser(const QUrl& url) {
+  const QString where = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  prompter_.ShowWarning(kNoBrowserText + S(where), kHelpCaption);
 }
 
 void MainWindow::ShowAbout() {
@@ -205,7 +284,8 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::OpenWebSite() {
-  if (deps_.open_url) deps_.open_url(QUrl(Q(deps_.ini->ReadString("Option", "WebAddress", kDefaultWebAddress))));
+  const QUrl url(Q(deps_.ini->ReadString("Option", "WebAddress", kDefaultWebAddress)));
+  if (deps_.open_url && !deps_.open_url(url)) NoBrowser(url);
 }
 
 }  // namespace varnel::ui

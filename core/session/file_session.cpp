@@ -1,7 +1,10 @@
 #include "core/session/file_session.h"
 
+#include <cctype>
 #include <exception>
 #include <memory>
+
+#include "core/io/file_error.h"
 
 namespace varnel {
 
@@ -14,6 +17,13 @@ std::string StartDir(const WindowState& state, const std::string& home_dir) {
 }
 
 }  // namespace
+
+bool HasDataFileSuffix(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string suffix = path.substr(path.size() - 4);
+  for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return suffix == ".dat";
+}
 
 FileDialogRequest DataFileDialog(const WindowState& state, const std::string& home_dir) {
   return {"データファイル (*.dat)", "*.dat", "dat", StartDir(state, home_dir), ""};
@@ -50,13 +60,19 @@ SaveAnswer FileSession::AskSaveChanges() {
 bool FileSession::Open() {
   if (AskSaveChanges() == SaveAnswer::Cancel) return false;
   const auto path = dialogs_.OpenPath(DataFileDialog(state_, home_dir_));
-  if (!path) return false;
+  return path && Read(*path);
+}
 
+bool FileSession::OpenFile(const std::string& path) {
+  return AskSaveChanges() != SaveAnswer::Cancel && Read(path);
+}
+
+bool FileSession::Read(const std::string& path) {
   // Read into a copy, so a file that fails half way leaves the data as it was.
   auto fresh = std::make_unique<DeviceData>(data_);
   DataFileNotes notes;
   try {
-    if (!store_.Read(*path, *fresh, notes)) return false;
+    if (!store_.Read(path, *fresh, notes)) throw FileError(path, kNoSuchFileText);
   } catch (const std::exception& e) {
     prompter_.ShowError(e.what());
     return false;
@@ -66,10 +82,10 @@ bool FileSession::Open() {
   data_.Patterns = fresh->Patterns;
   for (auto& table : data_.Tables) table.SendPending = true;
   for (auto& pattern : data_.Patterns) pattern.SendPending = true;
-  state_.DataFileName = *path;
+  state_.DataFileName = path;
   ApplyMarkEvent(state_, MarkEvent::Open);
-  incomplete_file_ = notes.empty() ? std::string() : *path;
-  if (!notes.empty()) prompter_.ShowWarning(DataFileNotesText(*path, notes));
+  incomplete_file_ = notes.empty() ? std::string() : path;
+  if (!notes.empty()) prompter_.ShowWarning(DataFileNotesText(path, notes));
   return true;
 }
 

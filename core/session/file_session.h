@@ -49,6 +49,9 @@ inline constexpr const char* kCloseCaption = "終了確認";
 inline constexpr const char* kAskSaveOverNotesText =
     "このファイルを開いたときに読めなかった内容は、上書き保存すると失われます。保存しますか？";
 
+// Whether a path names a data file by its suffix (".dat", any case).
+bool HasDataFileSuffix(const std::string& path);
+
 FileDialogRequest DataFileDialog(const WindowState& state, const std::string& home_dir);
 FileDialogRequest SettingsFileDialog(const WindowState& state, const std::string& home_dir);
 
@@ -62,6 +65,10 @@ class FileSession {
   // True when a file was read into the data set. What the file held that
   // could not be read is shown in one warning.
   bool Open();
+  // The same for a path given without the dialog (the command line, a file
+  // dropped on the window, the recent files): the question about unsaved
+  // changes first; a path where no file is is told.
+  bool OpenFile(const std::string& path);
   // True when the data were written. Saving over the file just opened while
   // it held what could not be read asks first.
   bool Save();
@@ -74,6 +81,7 @@ class FileSession {
 
  private:
   bool WriteTo(const std::string& path);
+  bool Read(const std::string& path);
 
   DeviceData& data_;
   WindowState& state_;

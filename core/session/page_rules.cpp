@@ -30,6 +30,7 @@ const char* HelpPageForContext(int context) {
     case kHelpSettingsMenu: return "menu_settings.html";
     case kHelpEditMenu: return "menu_edit.html";
     case kHelpToolsMenu: return "menu_tools.html";
+    case kHelpHelpMenu: return "menu_help.html";
     default: return kHelpStartPage;
   }
 }

@@ -30,6 +30,7 @@ inline constexpr int kHelpRemoteMenu = 7;
 inline constexpr int kHelpSettingsMenu = 8;
 inline constexpr int kHelpEditMenu = 11;
 inline constexpr int kHelpToolsMenu = 12;
+inline constexpr int kHelpHelpMenu = 13;
 
 // The help page (a file name in the help folder) of a context; the start page
 // for numbers without one.

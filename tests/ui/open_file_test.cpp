@@ -1,7 +1,12 @@
 // Opening a data file: the title marks and the three grids.
 // VARNEL_SCREENSHOT=path saves a picture of the window with the file open.
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QWindow>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QTableView>
@@ -10,8 +15,6 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/pages/pattern_page.h"
 #include "ui/pages/table_page.h"
-#include "ui/pages/table_page.h"
-#include "ui/pages/pattern_page.h"
 #include "ui/pages/schedule_page.h"
 
 namespace varnel::ui::testing {
@@ -91,6 +94,113 @@ TEST_F(WindowTest, SaveAsWritesTheFileAndClearsTheFileMark) {
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  <copy.dat> - 変更有:R"));
   EXPECT_FALSE(w.action("SaveAction")->isEnabled());
   EXPECT_EQ(dialogs.requests.back().start_dir, std::string(VARNEL_TEST_DATA_DIR));
+}
+
+
+const std::string kSample =
+    std::filesystem::path(VARNEL_TEST_DATA_DIR "/ui_window_sample.dat").lexically_normal().string();
+const QString kSampleTitle = QString::fromUtf8("Varnel Utility  <ui_window_sample.dat> - 変更有:R");
+
+// The file of the command line opens as the window starts, as Open does.
+TEST_F(WindowTest, FileOfTheCommandLineOpensAtStart) {
+  start_file = kSample;
+  MainWindow& w = Start();
+  EXPECT_EQ(w.windowTitle(), kSampleTitle);
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_TRUE(dialogs.requests.empty());
+  EXPECT_EQ(w.recent_files().paths(), std::vector<std::string>{kSample});
+  EXPECT_EQ(w.schedule_page()->grid()->model()->rowCount(), 3);
+}
+
+TEST_F(WindowTest, MissingFileOfTheCommandLineIsToldAndNothingOpens) {
+  start_file = (dir / "gone.dat").string();
+  MainWindow& w = Start();
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  < 無題 >"));
+  EXPECT_EQ(prompter.Errors(), std::vector<std::string>{"ファイル「" + start_file + "」: ファイルがありません"});
+  EXPECT_TRUE(w.recent_files().paths().empty());
+}
+
+class DropTest : public WindowTest {
+ protected:
+  // A drag of these files from a file manager, let go over the schedule grid.
+  bool Drop(const QStringList& paths) {
+    QWidget* target = window->schedule_page()->grid()->viewport();
+    const QPointF at = target->mapTo(window.get(), target->rect().center());
+    auto mime = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+    mime->setUrls(urls);
+    // Delivered to the window as the platform delivers a drag.
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
+  }
+};
+
+TEST_F(DropTest, ADroppedDataFileOpensThroughTheSaveQuestion) {
+  MainWindow& w = Start();
+  w.data().Schedule[0].Kind = kSchEveryYear;
+  w.state().FileModified = true;
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(Drop({QString::fromStdString(kSample)}));
+  EXPECT_EQ(prompter.Asked(), std::vector<std::string>{"確認:データが変更されています。保存しますか？"});
+  EXPECT_EQ(w.windowTitle(), kSampleTitle);
+  EXPECT_EQ(w.recent_files().paths().front(), kSample);
+}
+
+TEST_F(DropTest, OtherDropsAreRefused) {
+  const std::string cfg = (dir / "a.cfg").string();
+  std::ofstream(cfg) << "03000003000000\n";
+  const struct Case {
+    const char* name;
+    QStringList paths;
+  } cases[] = {
+      {"a settings file", {QString::fromStdString(cfg)}},
+      {"two data files", {QString::fromStdString(kSample), QString::fromStdString(kSample)}},
+  };
+  MainWindow& w = Start();
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Drop(c.paths)) << c.name;
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  < 無題 >")) << c.name;
+  }
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+// "最近使ったファイル": newest first, opened from the menu, kept in the
+// settings, and a file that has gone leaves the list.
+TEST_F(WindowTest, RecentFilesOpenFromTheFileMenuAndSurviveARestart) {
+  const std::string copy = (dir / "copy & more.dat").string();
+  std::filesystem::copy_file(kSample, copy);
+  MainWindow& w = Start();
+  QMenu* recent = w.recent_menu();
+  EXPECT_FALSE(recent->isEnabled());
+  dialogs.answers = {kSample, copy};
+  w.action("OpenAction")->trigger();
+  w.action("OpenAction")->trigger();
+  ASSERT_EQ(recent->actions().size(), 2);
+  EXPECT_EQ(recent->actions()[0]->text(), QString::fromUtf8("&1 ~/copy && more.dat"));
+  EXPECT_EQ(recent->actions()[1]->text(), QString::fromStdString("&2 " + kSample));
+
+  recent->actions()[1]->trigger();
+  EXPECT_EQ(w.windowTitle(), kSampleTitle);
+  EXPECT_EQ(w.recent_files().paths(), (std::vector<std::string>{kSample, copy}));
+
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ini.ReadString("RecentFiles", "Item1", ""), kSample);
+  EXPECT_EQ(ini.ReadString("RecentFiles", "Item2", ""), copy);
+
+  std::filesystem::remove(copy);
+  window.reset();
+  MainWindow& again = Start();
+  ASSERT_EQ(again.recent_menu()->actions().size(), 2);
+  again.recent_menu()->actions()[1]->trigger();
+  EXPECT_EQ(prompter.Errors(), std::vector<std::string>{"ファイル「" + copy + "」: ファイルがありません"});
+  EXPECT_EQ(again.recent_files().paths(), std::vector<std::string>{kSample});
+  EXPECT_EQ(again.recent_menu()->actions().size(), 1);
 }
 
 }  // namespace

@@ -63,13 +63,17 @@ class WindowTest : public ::testing::Test {
 
   MainWindow& Start() {
     services = std::make_unique<AppServices>(dir.string(), VARNEL_BINARY_DIR "/app");
-    MainWindowDeps deps = services->Deps(clock, [this](const QUrl& url) { opened.push_back(url); });
+    MainWindowDeps deps = services->Deps(clock, [this](const QUrl& url) {
+      opened.push_back(url);
+      return browser;
+    });
     deps.ini = real_settings ? &services->settings() : &ini;
     deps.ports = real_ports ? real_ports : &ports;
     deps.prompter = &prompter;
     deps.dialogs = &dialogs;
     deps.home_dir = dir.string();
     window = std::make_unique<MainWindow>(deps);
+    if (!start_file.empty()) window->SetStartFile(start_file);
     window->show();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -93,6 +97,8 @@ class WindowTest : public ::testing::Test {
   varnel::test::ScriptPrompter prompter;
   ScriptedDialogs dialogs;
   std::vector<QUrl> opened;
+  bool browser = true;  // whether a browser opens what `opened` records
+  std::string start_file;  // the data file of the command line
   std::unique_ptr<AppServices> services;
   std::unique_ptr<MainWindow> window;
 };

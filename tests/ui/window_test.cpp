@@ -52,7 +52,8 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
                               "PCの時計に合わせる(&A)|指定した時刻に合わせる(&I)..."));
   auto* file = w.findChild<QMenu*>("FileMenu");
   EXPECT_EQ(Captions(file->actions(), false).join("|"),
-            QString::fromUtf8("開く(&O)|保存(&S)|名前を付けて保存(&A)|-|全般設定の保存|全般設定の読込|-|終了(&X)"));
+            QString::fromUtf8("開く(&O)|保存(&S)|名前を付けて保存(&A)|-|全般設定の保存|全般設定の読込|-|"
+                              "最近使ったファイル(&R)|-|終了(&X)"));
   EXPECT_EQ(Captions(w.findChild<QMenu*>("HelpMenu")->actions(), false).join("|"),
             QString::fromUtf8("ヘルプの目次(&C)|-|バージョン情報(&A)|QLBのWebサイトへ(&W)"));
   auto* tools = w.findChild<QToolBar*>("ToolBar1");

@@ -22,7 +22,7 @@ AppServices::AppServices(const std::string& config_dir, const std::string& progr
 
 AppServices::~AppServices() = default;
 
-MainWindowDeps AppServices::Deps(const Clock& clock, std::function<void(const QUrl&)> open_url) {
+MainWindowDeps AppServices::Deps(const Clock& clock, std::function<bool(const QUrl&)> open_url) {
   MainWindowDeps deps;
   deps.ini = settings_.get();
   deps.clock = &clock;

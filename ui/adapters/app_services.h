@@ -14,7 +14,7 @@ class AppServices {
  public:
   AppServices(const std::string& config_dir, const std::string& program_dir);
   ~AppServices();
-  MainWindowDeps Deps(const Clock& clock, std::function<void(const QUrl&)> open_url);
+  MainWindowDeps Deps(const Clock& clock, std::function<bool(const QUrl&)> open_url);
   SettingsStore& settings() { return *settings_; }
   // What to tell when the settings file could not be read whole at start
   // (which file, why); empty when it was.

@@ -140,38 +140,63 @@ TEST_F(FileSessionTest, OpenTakesTheFileAndMarksEverythingUnsent) {
   EXPECT_EQ(TitleText(kAppTitle, state), "Varnel Utility  <spring.dat> - 変更有:R");
 }
 
+// Open (through the dialog) and OpenFile (a path from the command line, a
+// drop or the recent files) stop at the same points.
 TEST_F(FileSessionTest, OpenThatStopsEarlyChangesNothing) {
   struct Case {
     const char* name;
     bool modified;
     std::deque<Answer> answers;
     std::optional<std::string> path;
-    size_t errors;
+    std::vector<std::string> errors;
   } cases[] = {
-      {"save question cancelled", true, {Answer::Cancel}, "/data/spring.dat", 0},
-      {"dialog cancelled", false, {}, std::nullopt, 0},
-      {"no such file", false, {}, "/data/missing.dat", 0},
-      {"broken file", false, {}, "/data/bad.dat", 1},
+      {"save question cancelled", true, {Answer::Cancel}, "/data/spring.dat", {}},
+      {"dialog cancelled", false, {}, std::nullopt, {}},
+      {"no such file", false, {}, "/data/missing.dat", {"ファイル「/data/missing.dat」: ファイルがありません"}},
+      {"broken file", false, {}, "/data/bad.dat", {"不正な日付です"}},
   };
   AddFile("/data/spring.dat", 4);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    data = std::make_unique<DeviceData>();
-    FileSession s(*data, state, prompter, dialogs, store, "/home/op");
-    state = WindowState{};
-    state.DataFileName = "/data/old.dat";
-    state.FileModified = c.modified;
-    prompter.answers = c.answers;
-    prompter.shown.clear();
-    dialogs.open_answer = c.path;
-    EXPECT_FALSE(s.Open());
-    EXPECT_EQ(state.DataFileName, "/data/old.dat");
-    EXPECT_EQ(state.FileModified, c.modified);
-    EXPECT_FALSE(state.DeviceModified);
-    EXPECT_EQ(data->Schedule[0].Kind, kSchEmpty);
-    EXPECT_FALSE(data->Tables[0].SendPending);
-    EXPECT_EQ(prompter.Errors().size(), c.errors);
+  for (const bool dialog : {true, false}) {
+    for (const auto& c : cases) {
+      if (!dialog && !c.path) continue;
+      SCOPED_TRACE(std::string(c.name) + (dialog ? " (dialog)" : " (path)"));
+      data = std::make_unique<DeviceData>();
+      FileSession s(*data, state, prompter, dialogs, store, "/home/op");
+      state = WindowState{};
+      state.DataFileName = "/data/old.dat";
+      state.FileModified = c.modified;
+      prompter.answers = c.answers;
+      prompter.shown.clear();
+      dialogs.open_answer = c.path;
+      dialogs.requests.clear();
+      EXPECT_FALSE(dialog ? s.Open() : s.OpenFile(*c.path));
+      EXPECT_EQ(dialogs.requests.size(), dialog && !c.modified ? 1u : 0u);
+      EXPECT_EQ(state.DataFileName, "/data/old.dat");
+      EXPECT_EQ(state.FileModified, c.modified);
+      EXPECT_FALSE(state.DeviceModified);
+      EXPECT_EQ(data->Schedule[0].Kind, kSchEmpty);
+      EXPECT_FALSE(data->Tables[0].SendPending);
+      EXPECT_EQ(prompter.Errors(), c.errors);
+    }
   }
+}
+
+TEST_F(FileSessionTest, OpenFileAsksAboutUnsavedChangesFirst) {
+  AddFile("/data/spring.dat", 4);
+  state.DataFileName = "/data/old.dat";
+  state.FileModified = true;
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(session.OpenFile("/data/spring.dat"));
+  EXPECT_EQ(prompter.Asked(), std::vector<std::string>{"確認:データが変更されています。保存しますか？"});
+  EXPECT_TRUE(dialogs.requests.empty());
+  EXPECT_EQ(state.DataFileName, "/data/spring.dat");
+  EXPECT_EQ(data->Schedule[0].TableNo, 4);
+  EXPECT_TRUE(data->Patterns[49].SendPending);
+}
+
+TEST(DataFileSuffix, DatInAnyCase) {
+  for (const char* yes : {"a.dat", "/x/B.DAT", "c.Dat", ".dat"}) EXPECT_TRUE(HasDataFileSuffix(yes)) << yes;
+  for (const char* no : {"a.cfg", "dat", "a.dat~", "a.data", ""}) EXPECT_FALSE(HasDataFileSuffix(no)) << no;
 }
 
 // A file that held what could not be read: one warning on open, and a
