@@ -1,7 +1,9 @@
 #include "ui/qt_prompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/qt_text.h"
@@ -11,6 +13,20 @@ namespace varnel::ui {
 namespace {
 
 QString Caption(const std::string& caption, const char* def) { return caption.empty() ? Q(def) : Q(caption); }
+
+}  // namespace
+
+// The window manager draws the title in its own (often bold) face beside an
+// icon and three buttons; a dialog as narrow as its contents cut
+// "指定した時刻に合わせる" to "指定した… 合わせる".
+int TitleWidth(const QString& title) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  return QFontMetrics(bold).horizontalAdvance(title) + 160;
+}
+
+namespace {
 
 }  // namespace
 
@@ -46,10 +62,14 @@ Answer QtPrompter::AskYesNoCancel(const std::string& text, const std::string& ca
 
 std::optional<std::string> QtPrompter::InputBox(const std::string& caption, const std::string& prompt,
                                                 const std::string& initial) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(Owner(), Q(caption), Q(prompt), QLineEdit::Normal, Q(initial), &ok);
-  if (!ok) return std::nullopt;
-  return S(text);
+  QInputDialog dialog(Owner());
+  dialog.setWindowTitle(Q(caption));
+  dialog.setLabelText(Q(prompt));
+  dialog.setTextValue(Q(initial));
+  // The dialog's layout holds it to its contents' size: widen the field.
+  if (auto* field = dialog.findChild<QLineEdit*>()) field->setMinimumWidth(TitleWidth(dialog.windowTitle()));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return S(dialog.textValue());
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }

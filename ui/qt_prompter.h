@@ -8,6 +8,9 @@
 
 namespace varnel::ui {
 
+// The narrowest a dialog may be for the window manager to show its title whole.
+int TitleWidth(const QString& title);
+
 class QtPrompter : public Prompter {
  public:
   explicit QtPrompter(QWidget* owner) : owner_(owner) {}

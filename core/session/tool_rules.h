@@ -4,6 +4,7 @@
 // schedule page, the search on the time table page, the sun list on every
 // page.)
 
+#include <optional>
 #include <string>
 
 #include "core/common/date_value.h"
@@ -26,6 +27,18 @@ bool NeverRunCheckEnabled(int table, int area);
 // A tool without an area of its own takes the general settings page's
 // (-1: none).
 int ToolArea(int tool_area, int settings_area);
+
+// The year a tool window opens on: the one the operator chose in it during
+// this run of the program, else the year the schedule page shows.
+class ToolYear {
+ public:
+  int Year(int schedule_year) const { return chosen_.value_or(schedule_year); }
+  void Choose(int year) { chosen_ = year; }
+  bool chosen() const { return chosen_.has_value(); }
+
+ private:
+  std::optional<int> chosen_;
+};
 
 // The date field's text for a day: "yyyy/mm/dd".
 std::string DateFieldText(DateValue day);

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "core/common/calendar_rules.h"
@@ -16,11 +19,16 @@
 #include "ui/pages/pattern_page.h"
 #include "ui/pages/table_page.h"
 #include "ui/qt_text.h"
+#include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
+#include "ui/qt_prompter.h"
 #include "ui/tools/never_run_dialog.h"
 #include "ui/tools/overlap_dialog.h"
 #include "ui/tools/sun_list_window.h"
 #include "ui/tools/tool_actions.h"
+#include "ui/tools/view_tools.h"
+#include "ui/tools/year_calendar_dialog.h"
+#include "ui/tools/year_check_dialog.h"
 
 namespace varnel::ui::testing {
 namespace {
@@ -259,6 +267,89 @@ TEST_F(ToolsTest, SunListDrawsTheDayAndNightBar) {
   EXPECT_EQ(at(11 * 60 + 30, mid), QColor(Qt::yellow)) << "day";
   EXPECT_EQ(at(6 * 60, cell.top() + 1), QColor(Qt::red)) << "6 o'clock tick";
   EXPECT_EQ(at(3 * 60, cell.top() + 1), QColor(Qt::blue)) << "3 o'clock tick";
+}
+
+
+// A year list moved by keys, as the operator moves it.
+void StepYear(QComboBox* list, int steps) {
+  list->setFocus();
+  for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// The tools open on the year the schedule page shows; a year chosen in a
+// tool is kept for its later openings during the run.
+TEST_F(ToolsTest, ToolsOpenOnTheScheduleYearAndKeepAYearChosenInThem) {
+  MainWindow& w = StartWithFile();
+  QComboBox* schedule_year = w.schedule_page()->year_list();
+  StepYear(schedule_year, 2);
+  ASSERT_EQ(w.state().CurYear, 2027);
+
+  SunListWindow* sun = w.tool_actions()->sun_list();
+  w.action("ViewSunListAction")->trigger();
+  EXPECT_EQ(sun->year_list()->currentText(), "2027");
+  StepYear(sun->year_list(), 1);
+  EXPECT_EQ(sun->year(), 2028);
+  w.action("ViewSunListAction")->trigger();
+
+  OverlapDialog* overlap = w.tool_actions()->overlap_dialog();
+  RunModal(w, "ChkDuplAction", overlap, [&] {
+    EXPECT_EQ(overlap->first_year_list()->currentText(), "2027");
+    StepYear(overlap->last_year_list(), 3);
+  });
+  ViewTools* views = w.view_tools();
+  RunModal(w, "YearCalendarAction", views->calendar(), [&] {
+    EXPECT_EQ(views->calendar()->year_list()->currentText(), "2027");
+    StepYear(views->calendar()->year_list(), -1);
+  });
+  RunModal(w, "YearCheckAction", views->check(), [&] {
+    EXPECT_EQ(views->check()->year_list()->currentText(), "2027");
+  });
+
+  // The schedule page moves on; what was chosen in a tool stays.
+  StepYear(schedule_year, -3);
+  ASSERT_EQ(w.state().CurYear, 2024);
+  w.action("ViewSunListAction")->trigger();
+  EXPECT_EQ(sun->year_list()->currentText(), "2028");
+  w.action("ViewSunListAction")->trigger();
+  RunModal(w, "ChkDuplAction", overlap, [&] {
+    EXPECT_EQ(overlap->first_year_list()->currentText(), "2027");
+    EXPECT_EQ(overlap->last_year_list()->currentText(), "2030");
+  });
+  RunModal(w, "YearCalendarAction", views->calendar(),
+           [&] { EXPECT_EQ(views->calendar()->year_list()->currentText(), "2026"); });
+  RunModal(w, "YearCheckAction", views->check(),
+           [&] { EXPECT_EQ(views->check()->year_list()->currentText(), "2024"); });
+}
+
+// The sun list is a tool window of the main window (kept above it), and its
+// last column, 備考, shows whole beside the scroll bar.
+TEST_F(ToolsTest, SunListStaysAboveTheWindowAndShowsEveryColumn) {
+  MainWindow& w = StartWithFile();
+  SunListWindow* sun = w.tool_actions()->sun_list();
+  w.action("ViewSunListAction")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sun));
+  EXPECT_EQ(sun->windowType(), Qt::Tool);
+  ASSERT_NE(sun->windowHandle(), nullptr);
+  EXPECT_EQ(sun->windowHandle()->transientParent(), w.windowHandle());
+  QTableView* grid = sun->grid();
+  const int last = kSunListColumns - 1;
+  EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+}
+
+// "指定した時刻に合わせる" is the clock dialog's whole title.
+TEST(InputBox, IsWideEnoughForItsTitle) {
+  QWidget owner;
+  QtPrompter prompter(&owner);
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    width = box->width();
+    static_cast<QDialog*>(box)->reject();
+  });
+  EXPECT_EQ(prompter.InputBox("指定した時刻に合わせる", "時刻を入力してください(hh:mm:ss)", ""), std::nullopt);
+  EXPECT_GE(width, TitleWidth(QString::fromUtf8("指定した時刻に合わせる")));
 }
 
 }  // namespace

@@ -63,10 +63,18 @@ OverlapDialog::OverlapDialog(DeviceData& data, const uint16_t& shown_year, Setti
   layout->addWidget(result_, 1);
 
   // Both lists start with the same year, so equal indexes are equal years.
-  connect(y0_, &QComboBox::activated, this,
-          [this] { y1_->setCurrentIndex(LastIndexAfterFirstChanged(y0_->currentIndex(), y1_->currentIndex())); });
-  connect(y1_, &QComboBox::activated, this,
-          [this] { y0_->setCurrentIndex(FirstIndexAfterLastChanged(y0_->currentIndex(), y1_->currentIndex())); });
+  auto keep = [this] {
+    first_choice_.Choose(YearOf(y0_, shown_year_));
+    last_choice_.Choose(YearOf(y1_, shown_year_));
+  };
+  connect(y0_, &QComboBox::activated, this, [this, keep] {
+    y1_->setCurrentIndex(LastIndexAfterFirstChanged(y0_->currentIndex(), y1_->currentIndex()));
+    keep();
+  });
+  connect(y1_, &QComboBox::activated, this, [this, keep] {
+    y0_->setCurrentIndex(FirstIndexAfterLastChanged(y0_->currentIndex(), y1_->currentIndex()));
+    keep();
+  });
   connect(ok_, &QPushButton::clicked, this, &OverlapDialog::Check);
 }
 
@@ -74,13 +82,16 @@ void OverlapDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     RestoreToolPlacement(this, ini_, kName, BesideOwner(parentWidget()));
     every_year_->setChecked(ini_.ReadBool("Option", "IncludeXXXX", true));
-    const int r = shown_year_;
+    // The lists stand around the first year shown; a last year chosen
+    // before that they no longer hold gives way to the first.
+    const int r = first_choice_.Year(shown_year_);
     y0_->clear();
     for (int y : OverlapFirstYears(r)) y0_->addItem(QString::number(y));
     y1_->clear();
     for (int y : OverlapLastYears(r)) y1_->addItem(QString::number(y));
     y0_->setCurrentIndex(y0_->findText(QString::number(r)));
-    y1_->setCurrentIndex(y1_->findText(QString::number(r)));
+    const int last = y1_->findText(QString::number(last_choice_.Year(r)));
+    y1_->setCurrentIndex(last >= 0 ? last : y1_->findText(QString::number(r)));
   }
   QDialog::showEvent(event);
 }

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+
+#include "core/session/tool_rules.h"
 #include <QPushButton>
 
 #include "core/data/device_data.h"
@@ -45,6 +47,9 @@ class OverlapDialog : public QDialog {
   QCheckBox* every_year_;
   QPushButton* ok_;
   ResultPane* result_;
+  // The range the operator chose in an earlier opening of this run.
+  ToolYear first_choice_;
+  ToolYear last_choice_;
 };
 
 }  // namespace varnel::ui

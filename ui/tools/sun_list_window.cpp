@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "core/text/text_list_file.h"
 #include "ui/qt_text.h"
 #include "ui/tools/tool_placement.h"
+#include "ui/list_popup.h"
 
 namespace varnel::ui {
 
@@ -31,7 +33,7 @@ QPushButton* ActionButton(QAction* action, const char* name, QWidget* parent) {
 
 SunListWindow::SunListWindow(const std::vector<std::string>& area_names, SettingsStore& ini, const Clock& clock,
                              Prompter& prompter, FileDialogs& dialogs, std::string home_dir, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, Qt::Tool),
       ini_(ini),
       clock_(clock),
       prompter_(prompter),
@@ -42,12 +44,12 @@ SunListWindow::SunListWindow(const std::vector<std::string>& area_names, Setting
 
   area_ = new QComboBox(this);
   area_->setObjectName("AreaComboBox");
-  area_->setMaxVisibleItems(20);
+  LimitListRows(area_, 20);
   for (const auto& name : area_names) area_->addItem(Q(name));
   area_->setCurrentIndex(-1);
   year_list_ = new QComboBox(this);
   year_list_->setObjectName("YearComboBox");
-  year_list_->setMaxVisibleItems(10);
+  LimitListRows(year_list_, 10);
   today_ = new QAction(Q("本日"), this);
   today_->setObjectName("TodayAction");
   export_ = new QAction(Q("エクスポート..."), this);
@@ -74,7 +76,10 @@ SunListWindow::SunListWindow(const std::vector<std::string>& area_names, Setting
   connect(year_list_, &QComboBox::activated, this, [this] {
     bool ok = false;
     const int y = year_list_->currentText().toInt(&ok);
-    if (ok) year_ = y;
+    if (ok) {
+      year_ = y;
+      year_choice_.Choose(y);
+    }
     Fill();
   });
   connect(today_, &QAction::triggered, this, &SunListWindow::Today);
@@ -84,8 +89,9 @@ SunListWindow::SunListWindow(const std::vector<std::string>& area_names, Setting
 
 int SunListWindow::CurrentYear() const { return DecodeDate(clock_.Now()).Year; }
 
-void SunListWindow::Prepare(int settings_area) {
+void SunListWindow::Prepare(int settings_area, int schedule_year) {
   if (area_->currentIndex() < 0) area_->setCurrentIndex(settings_area);
+  schedule_year_ = schedule_year;
   UpdateActions();
 }
 
@@ -93,6 +99,13 @@ void SunListWindow::UpdateActions() {
   const bool area = area_->currentIndex() >= 0;
   today_->setEnabled(area);
   export_->setEnabled(area);
+}
+
+// Twelve years around the one listed, that one chosen.
+void SunListWindow::ShowYears() {
+  year_list_->clear();
+  for (int y : SunListYears(year_)) year_list_->addItem(QString::number(y));
+  year_list_->setCurrentIndex(year_list_->findText(QString::number(year_)));
 }
 
 void SunListWindow::Fill() {
@@ -103,7 +116,8 @@ void SunListWindow::Fill() {
 void SunListWindow::Today() {
   if (!today_->isEnabled()) return;
   year_ = CurrentYear();
-  year_list_->setCurrentIndex(year_list_->findText(QString::number(year_)));
+  year_choice_.Choose(year_);
+  ShowYears();
   Fill();
   const DateParts today = DecodeDate(clock_.Now());
   const QModelIndex row = model_->index(DayOfYear(today.Year, today.Month, today.Day) - 1, 0);
@@ -128,10 +142,14 @@ void SunListWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     RestoreToolPlacement(this, ini_, kName, {100, 100, 710, 600});
     for (int c = 0; c < kSunListColumns; ++c) grid_->setColumnWidth(c, kSunListWidths[c]);
-    year_ = CurrentYear();
-    year_list_->clear();
-    for (int y : SunListYears(year_)) year_list_->addItem(QString::number(y));
-    year_list_->setCurrentIndex(year_list_->findText(QString::number(year_)));
+    // Wide enough for every column, 備考 the last, beside the scroll bar.
+    int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < kSunListColumns; ++c) columns += kSunListWidths[c];
+    const QMargins margins = layout()->contentsMargins();
+    const int fits = columns + margins.left() + margins.right();
+    if (width() < fits) resize(fits, height());
+    year_ = year_choice_.Year(schedule_year_ > 0 ? schedule_year_ : CurrentYear());
+    ShowYears();
     Fill();
     UpdateActions();
     emit VisibilityChanged(true);

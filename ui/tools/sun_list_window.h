@@ -1,8 +1,9 @@
 #pragma once
 // "日出・日没リスト": every day of a year in one area with sunrise, sunset,
 // daylight, a day/night bar and the holiday name, and its CSV export.
-// Modeless; keeps its area while hidden, shows the current year at every
-// showing.
+// A tool window of the main window: modeless and kept above it. Keeps its
+// area while hidden; opens on the year the schedule page shows, or on the
+// year the operator chose in it before during this run.
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include "core/session/file_session.h"
 #include "core/common/prompter.h"
 #include "core/session/settings_store.h"
+#include "core/session/tool_rules.h"
 #include "ui/tools/sun_list_grid.h"
 
 namespace varnel::ui {
@@ -25,8 +27,8 @@ class SunListWindow : public QWidget {
                 Prompter& prompter, FileDialogs& dialogs, std::string home_dir, QWidget* owner);
 
   // Before showing: the general settings page's area, taken only while the
-  // list has none.
-  void Prepare(int settings_area);
+  // list has none, and the year the schedule page shows.
+  void Prepare(int settings_area, int schedule_year);
 
   // "本日": the current year, with today's row selected and in view.
   void Today();
@@ -50,6 +52,7 @@ class SunListWindow : public QWidget {
 
  private:
   void Fill();
+  void ShowYears();
   void UpdateActions();
   int CurrentYear() const;
 
@@ -59,6 +62,8 @@ class SunListWindow : public QWidget {
   FileDialogs& dialogs_;
   std::string home_dir_;
   int year_ = 0;
+  int schedule_year_ = 0;
+  ToolYear year_choice_;
   QComboBox* area_;
   QComboBox* year_list_;
   QAction* today_;

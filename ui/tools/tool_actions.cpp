@@ -56,7 +56,7 @@ void ToolActions::ViewSunListActionExecute() {
   if (sun_list_->isVisible()) {
     sun_list_->close();
   } else {
-    sun_list_->Prepare(SettingsArea());
+    sun_list_->Prepare(SettingsArea(), window_.state().CurYear);
     sun_list_->show();
   }
   window_.actions()[Act::ViewSunList]->setChecked(sun_list_->isVisible());

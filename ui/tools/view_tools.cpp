@@ -20,6 +20,10 @@ ViewTools::ViewTools(ViewToolsDeps deps, const ActionRegistry& actions, QWidget*
   actions.Connect(Act::YearCalendar, this, [this] { OpenCalendar(); });
   actions.Connect(Act::YearCheck, this, [this] { OpenCheck(); });
   connect(calendar_, &YearCalendarDialog::DayActivated, this, &ViewTools::OpenRunSheet);
+  connect(calendar_->year_list(), &QComboBox::activated, this,
+          [this] { calendar_year_.Choose(calendar_->year_list()->currentText().toInt()); });
+  connect(check_->year_list(), &QComboBox::activated, this,
+          [this] { check_year_.Choose(check_->year_list()->currentText().toInt()); });
 }
 
 int ViewTools::Area() const {
@@ -28,10 +32,12 @@ int ViewTools::Area() const {
   return deps_.data->Hdr.Area < kAreaCount ? deps_.data->Hdr.Area : kTokyoArea;
 }
 
-void ViewTools::Years(QStringList* years, int* current) const {
+void ViewTools::Years(const ToolYear& choice, QStringList* years, int* current) const {
   QComboBox* list = deps_.schedule_years();
   for (int i = 0; i < list->count(); ++i) *years << list->itemText(i);
   *current = list->currentIndex();
+  const int chosen = years->indexOf(QString::number(choice.Year(list->currentText().toInt())));
+  if (chosen >= 0) *current = chosen;
 }
 
 void ViewTools::OpenRunSheet(DateValue date) {
@@ -44,7 +50,7 @@ void ViewTools::OpenRunSheet(DateValue date) {
 void ViewTools::OpenCalendar() {
   QStringList years;
   int current = -1;
-  Years(&years, &current);
+  Years(calendar_year_, &years, &current);
   calendar_->SetYears(years, current);
   calendar_->exec();
 }
@@ -52,7 +58,7 @@ void ViewTools::OpenCalendar() {
 void ViewTools::OpenCheck() {
   QStringList years;
   int current = -1;
-  Years(&years, &current);
+  Years(check_year_, &years, &current);
   check_->SetYears(years, current);
   check_->OfferArea(Area());
   check_->Check();

@@ -2,7 +2,8 @@
 // The three tools that show what the device will do: "1日の実行表...",
 // "年間カレンダー..." and "年間チェック...": what their commands in the Tools
 // menu open, and the values each is handed when it opens (today's date, the
-// general settings page's area, the schedule page's years).
+// general settings page's area, the schedule page's years, or a year chosen
+// in the tool before during this run).
 
 #include <QComboBox>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include "core/data/device_data.h"
 #include "core/session/file_session.h"
 #include "core/common/prompter.h"
+#include "core/session/tool_rules.h"
 
 namespace varnel::ui {
 
@@ -48,12 +50,16 @@ class ViewTools : public QObject {
 
  private:
   int Area() const;
-  void Years(QStringList* years, int* current) const;
+  // The schedule page's years, and the one to show: chosen in the tool
+  // before during this run, else the schedule page's.
+  void Years(const ToolYear& choice, QStringList* years, int* current) const;
 
   ViewToolsDeps deps_;
   RunSheetDialog* run_sheet_;
   YearCalendarDialog* calendar_;
   YearCheckDialog* check_;
+  ToolYear calendar_year_;
+  ToolYear check_year_;
 };
 
 }  // namespace varnel::ui
