@@ -83,8 +83,19 @@ CellLook SchedCell(const DeviceData& data, int row, int col) {
     std::snprintf(text, sizeof text, "%2u", static_cast<unsigned>(item.TableNo + 1));
     return {text, CellBg::White};
   }
-  if (col == kSchColYearBar) return {"", CellBg::Mid, true, item.DayStates};
+  if (col == kSchColYearBar) {
+    return {"", CellBg::Mid, true, item.DayStates, item.TableNo < 0 || item.TableNo >= kTableCount};
+  }
   return {"", CellBg::Mid};
+}
+
+std::string ContactParamCellText(const std::string& text) {
+  std::string grouped;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && i % 4 == 0) grouped += ' ';
+    grouped += text[i];
+  }
+  return grouped;
 }
 
 CellLook TableCell(const DeviceData& data, int table, int row, int col) {
@@ -123,7 +134,7 @@ CellLook PatternCell(const DeviceData& data, int pattern, int row, int col) {
       if (rec.Target == kTargetSer1 || rec.Target == kTargetSer2) {
         return {ParamBytesToText(rec.Params), CellBg::White};
       }
-      return {rec.Target == kTargetContact ? ContactParamText(rec.Params) : "", CellBg::White};
+      return {rec.Target == kTargetContact ? ContactParamCellText(ContactParamText(rec.Params)) : "", CellBg::White};
     case kPtnColComment:
       return {rec.Comment, CellBg::White};
     default:

@@ -30,6 +30,9 @@ struct CellLook {
   bool year_bar = false;  // the year bar column of a used schedule entry
   // The entry's day states, drawn as the year bar; read at once, never kept.
   std::span<const int32_t> day_states{};
+  // The entry names no time table: nothing runs on the days it applies, so
+  // the bar draws them as days inside its range that no mark matches.
+  bool runs_nothing = false;
 };
 
 const char* SchedHeading(int col);
@@ -45,6 +48,11 @@ int PatternRowCount(const DeviceData& data, int pattern);
 CellLook SchedCell(const DeviceData& data, int row, int col);
 CellLook TableCell(const DeviceData& data, int table, int row, int col);
 CellLook PatternCell(const DeviceData& data, int pattern, int row, int col);
+
+// The contact parameter as the pattern grid shows it: its 16 positions in
+// groups of four ("O_X_ P___ ____ ____"), so a contact can be counted. The
+// cell editor keeps the 16 characters of its edit mask.
+std::string ContactParamCellText(const std::string& text);
 
 // Day of the year (0-based) on which month m (1..12) of the year begins;
 // one pixel of the year bar stands for one day.

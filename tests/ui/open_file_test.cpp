@@ -64,7 +64,7 @@ TEST_F(WindowTest, OpeningADataFileFillsTheGridsAndMarksItUnsent) {
   w.pattern_page()->number_list()->setCurrentIndex(0);
   QTableView* pattern = w.pattern_page()->grid();
   ASSERT_EQ(pattern->model()->rowCount(), 3);
-  const char* pattern_rows[2][5] = {{"  1", "--:05:30", "接点出力", "O_X_P___________", "照明"},
+  const char* pattern_rows[2][5] = {{"  1", "--:05:30", "接点出力", "O_X_ P___ ____ ____", "照明"},
                                     {"  2", "--:99:59", "シリアル1送出", "\"P1\",0x0D", ""}};
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 5; ++c) EXPECT_EQ(Cell(pattern, r + 1, c), QString::fromUtf8(pattern_rows[r][c])) << r << c;

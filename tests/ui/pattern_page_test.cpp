@@ -216,7 +216,7 @@ TEST_F(PatternPageTest, StatusPanel2CountsWhileAParameterIsTyped) {
   Commit();
   const uint8_t want[] = {1, 0, 2, 0, 4, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Rec(1, 2).Params[i], want[i]) << i;
-  EXPECT_EQ(Cell(2, kPtnColParam), "O_X_P___________");
+  EXPECT_EQ(Cell(2, kPtnColParam), "O_X_ P___ ____ ____");
 }
 
 TEST_F(PatternPageTest, KeysOnTheGrid) {
@@ -257,7 +257,7 @@ TEST_F(PatternPageTest, KeysOnTheGrid) {
   // Choosing 接点出力 clears the bytes and shows sixteen blanks.
   Rec(1, 1).Params[3] = 4;
   ChooseTarget(1, "接点出力");
-  EXPECT_EQ(Cell(1, kPtnColParam), "________________");
+  EXPECT_EQ(Cell(1, kPtnColParam), "____ ____ ____ ____");
 }
 
 TEST_F(PatternPageTest, TheMenusFollowThePageAndTheRow) {

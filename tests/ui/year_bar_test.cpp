@@ -52,6 +52,27 @@ TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
 
 }
 
+// A new entry has no time table yet: nothing runs, so its bar shows no red.
+TEST_F(WindowTest, YearBarOfAnEntryWithoutATableShowsNoRunningDays) {
+  MainWindow& w = Start();
+  SchItem& item = w.data().Schedule[0];
+  item.Kind = kSchDated;
+  SetSchDates(item, {2025, 4, 1}, {2025, 9, 30});
+  item.WeekdayMask = 0x7F;
+  item.TableNo = -1;
+  w.resize(1000, 600);
+  w.RefreshSchedule();
+  QApplication::processEvents();
+
+  QTableView* grid = w.schedule_page()->grid();
+  const QRect cell = grid->visualRect(grid->model()->index(0, kSchColYearBar));
+  const QImage image = grid->viewport()->grab().toImage();
+  const QRect bar = cell.adjusted(2, 6, -2, -6) & image.rect();
+  EXPECT_EQ(CountColour(image, bar, qRgb(0xFF, 0, 0)), 0);
+  EXPECT_GT(CountColour(image, bar, qRgb(0, 0x80, 0)), 0);
+  EXPECT_EQ(w.data().Schedule[0].DayStates[MonthStartOffset(2025, 4)], 2);  // the tools still see it apply
+}
+
 // The demo programme on the window's first start (800 x 600): the columns keep their widths whatever the font, so the year
 // list and the year bars of January to June show without scrolling. CTest
 // runs it once more under Xvfb with an 800 x 600 screen; both font passes of

@@ -29,7 +29,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (role == kBackgroundRole) return static_cast<uint>(look.background);
   if (role == kYearBarRole) return look.year_bar;
   QByteArray states(static_cast<qsizetype>(look.day_states.size()), '\0');
-  for (size_t i = 0; i < look.day_states.size(); ++i) states[static_cast<qsizetype>(i)] = static_cast<char>(look.day_states[i]);
+  for (size_t i = 0; i < look.day_states.size(); ++i) {
+    const int32_t state = look.runs_nothing && look.day_states[i] == 2 ? 1 : look.day_states[i];
+    states[static_cast<qsizetype>(i)] = static_cast<char>(state);
+  }
   return states;
 }
 

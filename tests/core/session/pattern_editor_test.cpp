@@ -107,7 +107,7 @@ TEST(PatternEditor, TheTargetList) {
     const char* param_shown;
   };
   const Case cases[] = {
-      {"接点出力", kTargetContact, "________________"},
+      {"接点出力", kTargetContact, "____ ____ ____ ____"},
       {"シリアル2送出", kTargetSer2, ""},
       {"no such target", 0, ""},
   };
@@ -131,7 +131,7 @@ TEST(PatternEditor, ContactParameters) {
   EXPECT_EQ(p.editor.param_editing(), ParamEditing::None);
   const ParamBytes want{1, 0, 2, 0, 4};
   EXPECT_EQ(p.rec(1).Params, want);
-  EXPECT_EQ(p.Cell(1, kPtnColParam), "O_X_P___________");
+  EXPECT_EQ(p.Cell(1, kPtnColParam), "O_X_ P___ ____ ____");
   EXPECT_TRUE(p.Marked());
 }
 
