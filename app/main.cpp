@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -22,9 +23,13 @@
 #include "platform/instance/single_instance.h"
 #include "ui/adapters/app_services.h"
 #include "ui/adapters/browser.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/startup_marks.h"
 
 int main(int argc, char** argv) {
+  namespace startup = varnel::ui::startup;
+  startup::Mark("main");
   using varnel::StartArgs;
   // --help and --version answer even while another copy runs.
   const StartArgs asked = varnel::ParseStartArgs({argv + 1, argv + argc});
@@ -77,8 +82,15 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qt_ja);
   }
 
+  startup::Mark("application");
   varnel::ui::AppServices services(varnel::platform::ConfigDir(), QCoreApplication::applicationDirPath().toStdString());
   varnel::SystemClock clock;
+  startup::Mark("settings");
+  // The faces of the first screen, Japanese glyphs included, are loaded here
+  // rather than by whichever widget measures a text first.
+  QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8("初期化中"));
+  QFontMetrics(varnel::ui::GridFont()).horizontalAdvance(QString::fromUtf8("時刻"));
+  startup::Mark("fonts");
   varnel::ui::MainWindow* shown = nullptr;
   varnel::ui::MainWindow window(services.Deps(clock, [&shown](const QUrl& url) {
     return varnel::ui::OpenInBrowser(url, [&shown, url] {
@@ -91,6 +103,8 @@ int main(int argc, char** argv) {
     if (!window.close()) manager.cancel();
   });
   window.SetStartFile(start.file);
+  startup::Mark("window");
+  startup::EndAfterFirstPaint(&window);
   window.show();
   if (const std::string text = services.SettingsStartWarning(); !text.empty()) {
     std::cerr << text << "\n";

@@ -18,6 +18,7 @@
 #include "ui/pages/setup_page.h"
 #include "ui/pages/table_page.h"
 #include "ui/qt_text.h"
+#include "ui/startup_marks.h"
 #include "ui/toolbar_icons.h"
 #include "ui/tools/tool_actions.h"
 #include "ui/tools/view_tools.h"
@@ -52,23 +53,32 @@ MainWindow::MainWindow(MainWindowDeps deps)
 
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
   actions_ = std::make_unique<ActionRegistry>(this, prompter_);
-  inplace_ = new InplacePanels(this);
   ConnectActions();
+  startup::Mark("actions");
+  inplace_ = new InplacePanels(this);
   BuildPages();
+  startup::Mark("pages and grids");
   link_actions_ = new LinkActions(*this, *link_port_, session_, prompter_, *deps_.clock, log_page_);
+  link_actions_->param_counter = [this] { return pattern_page_->ParamCounter(); };
   tool_actions_ = new ToolActions(
       *this, {deps_.ini, deps_.clock, &prompter_, &dialogs_, deps_.home_dir, deps_.area_names});
-  link_actions_->param_counter = [this] { return pattern_page_->ParamCounter(); };
-  BuildMenus();
-  // F1 anywhere in the program opens the topic of what has the focus.
-  qApp->installEventFilter(this);
-  progress_ = std::make_unique<StatusProgress>(panels_.get(), 2);
-  progress_->set_text_panel(1);
-
+  view_tools_ = new ViewTools(
+      {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
+       [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
+      *actions_, this);
   options_ = new OptionsDialog(
       *link_port_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
   options_->SetSendChecks(&link_actions_->send_checks());
   about_ = new AboutBox(this);
+  startup::Mark("tool windows");
+  QToolBar* tools = BuildMenus();
+  startup::Mark("menus");
+  SetToolBarIcons(tools);
+  startup::Mark("icons");
+  // F1 anywhere in the program opens the topic of what has the focus.
+  qApp->installEventFilter(this);
+  progress_ = std::make_unique<StatusProgress>(panels_.get(), 2);
+  progress_->set_text_panel(1);
 
   link_timer_.setInterval(50);
   connect(&link_timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -98,7 +108,7 @@ void MainWindow::ConnectActions() {
   connect(save_untitled_, &QShortcut::activated, this, [this] { actions_->operator[](Act::SaveAs)->trigger(); });
 }
 
-void MainWindow::BuildMenus() {
+QToolBar* MainWindow::BuildMenus() {
   const ActionRegistry& a = *actions_;
   auto add_menu = [this, &a](const char* caption, const char* name, int help, const MenuList& items) {
     QMenu* menu = menuBar()->addMenu(Q(caption));
@@ -121,12 +131,7 @@ void MainWindow::BuildMenus() {
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
   a.Fill(tools, ToolBar());
-  SetToolBarIcons(tools);
-
-  view_tools_ = new ViewTools(
-      {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
-       [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
-      a, this);
+  return tools;
 }
 
 void MainWindow::BuildPages() {

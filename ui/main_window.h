@@ -129,7 +129,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectActions();
-  void BuildMenus();
+  // The menus and the tool bar; returns the tool bar.
+  QToolBar* BuildMenus();
   void BuildPages();
   void FirstShow();
   void DeferredStart();
