@@ -25,21 +25,34 @@ int CountColour(const QImage& image, const QRect& area, QRgb colour) {
   return count;
 }
 
-TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
-  MainWindow& w = Start();
+// The first entry set to April 1 .. September 30, 2025 on the given
+// weekdays and table, as its year bar is painted in a 1000 x 600 window.
+struct PaintedBar {
+  QImage image;
+  QRect cell;  // the bar's cell in the grid's viewport
+  QRect bar;   // inside the cell's margins
+};
+
+PaintedBar PaintFirstEntry(MainWindow& w, int weekday_mask, int table) {
   SchItem& item = w.data().Schedule[0];
   item.Kind = kSchDated;
   SetSchDates(item, {2025, 4, 1}, {2025, 9, 30});
-  item.WeekdayMask = 0x3E;  // Monday .. Friday
-  item.TableNo = 0;
+  item.WeekdayMask = weekday_mask;
+  item.TableNo = table;
   w.resize(1000, 600);
   w.RefreshSchedule();
   QApplication::processEvents();
-
   QTableView* grid = w.schedule_page()->grid();
-  const QRect cell = grid->visualRect(grid->model()->index(0, kSchColYearBar));
-  const QImage image = grid->viewport()->grab().toImage();
-  const QRect bar = cell.adjusted(2, 6, -2, -6) & image.rect();
+  PaintedBar painted;
+  painted.cell = grid->visualRect(grid->model()->index(0, kSchColYearBar));
+  painted.image = grid->viewport()->grab().toImage();
+  painted.bar = painted.cell.adjusted(2, 6, -2, -6) & painted.image.rect();
+  return painted;
+}
+
+TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
+  MainWindow& w = Start();
+  const auto [image, cell, bar] = PaintFirstEntry(w, 0x3E, 0);  // Monday .. Friday, table 1
   ASSERT_GE(bar.width(), 360);
   EXPECT_GT(CountColour(image, bar, qRgb(0xFF, 0, 0)), 0);
   EXPECT_GT(CountColour(image, bar, qRgb(0, 0x80, 0)), 0);
@@ -49,25 +62,12 @@ TEST_F(WindowTest, YearBarsShowRunningDaysRedOthersGreenAndBlack) {
   // April 1, 2025 is a Tuesday and inside: red.
   const int april1 = MonthStartOffset(2025, 4);
   EXPECT_EQ(image.pixel(cell.left() + 2 + april1, cell.center().y()) & 0xFFFFFF, 0xFF0000u);
-
 }
 
 // A new entry has no time table yet: nothing runs, so its bar shows no red.
 TEST_F(WindowTest, YearBarOfAnEntryWithoutATableShowsNoRunningDays) {
   MainWindow& w = Start();
-  SchItem& item = w.data().Schedule[0];
-  item.Kind = kSchDated;
-  SetSchDates(item, {2025, 4, 1}, {2025, 9, 30});
-  item.WeekdayMask = 0x7F;
-  item.TableNo = -1;
-  w.resize(1000, 600);
-  w.RefreshSchedule();
-  QApplication::processEvents();
-
-  QTableView* grid = w.schedule_page()->grid();
-  const QRect cell = grid->visualRect(grid->model()->index(0, kSchColYearBar));
-  const QImage image = grid->viewport()->grab().toImage();
-  const QRect bar = cell.adjusted(2, 6, -2, -6) & image.rect();
+  const auto [image, cell, bar] = PaintFirstEntry(w, 0x7F, -1);
   EXPECT_EQ(CountColour(image, bar, qRgb(0xFF, 0, 0)), 0);
   EXPECT_GT(CountColour(image, bar, qRgb(0, 0x80, 0)), 0);
   EXPECT_EQ(w.data().Schedule[0].DayStates[MonthStartOffset(2025, 4)], 2);  // the tools still see it apply
