@@ -1,15 +1,19 @@
 #pragma once
 // The same text in every form a data file may come in: CP932 (when it can
 // carry the text), UTF-8 without and with a byte order mark, and UTF-16 in
-// both byte orders. Each decodes to the text again.
+// both byte orders, and the check that each reads alike. Inputs are far
+// below the line limit of LoadBytes, so it never throws here.
 
 #include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/data/ini_store.h"
 #include "core/io/code_points.h"
 #include "core/io/text_codec.h"
+#include "fuzz/same_data.h"
 
 namespace varnel {
 
@@ -47,6 +51,21 @@ inline std::vector<std::string> EncodedForms(const std::string& text) {
   for (size_t i = 0; i + 1 < be.size(); i += 2) std::swap(be[i], be[i + 1]);
   forms.push_back(std::move(be));
   return forms;
+}
+
+// Checks that every form loads into the same INI store as `bytes`, with no
+// bytes it could not read. The store is all that reading a data file works
+// from, so each form reads to the data set that `bytes` reads to; the
+// targets read one or two forms in full as well.
+inline void CheckFormsLoadAlike(std::string_view bytes, const std::vector<std::string>& forms) {
+  IniStore first;
+  first.LoadBytes(bytes, "fuzz.dat");
+  for (const auto& f : forms) {
+    IniStore other;
+    other.LoadBytes(f, "fuzz.dat");
+    Check(other.Text() == first.Text());
+    Check(other.BadBytes().empty());
+  }
 }
 
 }  // namespace varnel

@@ -1,8 +1,9 @@
 // Any bytes as a data file, in every encoding the reader accepts: the text
 // decoded from them, written again as CP932 (when it can be), as UTF-8
 // without and with a byte order mark and as UTF-16 in both byte orders,
-// decodes to the same text and reads to the same data set, or fails the
-// same way. All in memory.
+// decodes to the same text and reads alike (the same INI store; the first
+// and the last form to the same data set, or failing the same way). All in
+// memory.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,9 @@ namespace {
 
 using namespace varnel;
 
-// Reads the bytes into d (cleared first); false on a date conversion error
-// or a file that is refused.
+// Reads the bytes into d (cleared first: a fresh data set's slots are in
+// tag order, so reading leaves little to sort); false on a date conversion
+// error or a file that is refused.
 bool Read(std::string_view bytes, DeviceData& d) {
   static const auto empty = std::make_unique<DeviceData>();
   d = *empty;
@@ -47,15 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     Check(d.first_bad_line == 0);  // U+FFFD read from bad bytes is a character now
   }
   Check(DecodeFileBytes(EncodeFileText(text)).text == text);
+  CheckFormsLoadAlike(forms.front(), forms);
 
-  // The data sets are large; they are kept between runs.
+  // The first form and the last (UTF-16, big-endian) read in full to the
+  // same data set, or fail alike. The data sets are large; they are kept
+  // between runs.
   static const auto first = std::make_unique<DeviceData>();
-  static const auto other = std::make_unique<DeviceData>();
+  static const auto last = std::make_unique<DeviceData>();
   const bool read_first = Read(forms.front(), *first);
-  for (size_t i = 1; i < forms.size(); ++i) {
-    Check(Read(forms[i], *other) == read_first);
-    if (read_first) CheckSame(*first, *other);
-  }
+  Check(Read(forms.back(), *last) == read_first);
+  if (read_first) CheckSame(*first, *last);
 
   // The store's text form reads back to itself.
   IniStore ini;

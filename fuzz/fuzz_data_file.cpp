@@ -19,7 +19,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace varnel;
   const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-  // The data sets are large; they are kept between runs and cleared by copy.
+  // The data sets are large; they are kept between runs and cleared by copy
+  // (a fresh one's slots are in tag order, so reading leaves little to sort).
   static const auto empty = std::make_unique<DeviceData>();
   static const auto data = std::make_unique<DeviceData>();
   static const auto again = std::make_unique<DeviceData>();

@@ -2,8 +2,7 @@
 // back, equals itself: every entry, step, record and comment (comments in
 // any script, so the file may need UTF-16), tables and patterns sorted. The
 // same file in every encoding the reader accepts (CP932, UTF-8 with and
-// without a byte order mark, UTF-16) reads to the same data set. All in
-// memory.
+// without a byte order mark, UTF-16) reads alike. All in memory.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -117,13 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   *written = *empty;
   Build(in, *written);
   const std::string file = WriteDataBytes({}, "fuzz.dat", *written);  // sorts what it writes
-  for (const std::string& form : EncodedForms(DecodeFileBytes(file).text)) {
-    *read = *empty;
-    DataFileNotes notes;
-    ReadDataBytes(form, "fuzz.dat", *read, &notes);
-    Check(notes.empty());  // the writer's file reads back without a warning
-    CheckSame(*written, *read);
-  }
+  *read = *empty;  // slots in tag order: reading leaves little to sort
+  DataFileNotes notes;
+  ReadDataBytes(file, "fuzz.dat", *read, &notes);
+  Check(notes.empty());  // the writer's file reads back without a warning
+  CheckSame(*written, *read);
+  // The same programme in every other encoding reads alike.
+  CheckFormsLoadAlike(file, EncodedForms(DecodeFileBytes(file).text));
   // Writing again over the file gives the same file.
   Check(WriteDataBytes(file, "fuzz.dat", *read) == file);
   return 0;

@@ -1,8 +1,11 @@
 #pragma once
 // Comparing two data sets field by field in the fuzz targets: everything a
-// data file keeps (tags, flags, day states and the clipboards aside).
+// data file keeps (tags, flags, day states and the clipboards aside). What an
+// unused slot holds is not kept: a file's line of step kind 0 reads into a
+// slot that is no step, and a save leaves it out.
 
 #include "core/data/device_data.h"
+#include "core/data/slot_list.h"
 
 namespace varnel {
 
@@ -23,12 +26,16 @@ inline void CheckSame(const DeviceData& a, const DeviceData& b) {
   for (int t = 0; t < kTableCount; ++t) {
     for (int s = 0; s < kStepCount; ++s) {
       const TblStep &x = a.Tables[t].Steps[s], &y = b.Tables[t].Steps[s];
+      Check(SlotUsed(x) == SlotUsed(y));
+      if (!SlotUsed(x)) continue;
       Check(x.Kind == y.Kind && x.Time == y.Time && x.PatternNo == y.PatternNo && x.Comment == y.Comment);
     }
   }
   for (int p = 0; p < kPatternCount; ++p) {
     for (int r = 0; r < kRecordCount; ++r) {
       const PtnRec &x = a.Patterns[p].Records[r], &y = b.Patterns[p].Records[r];
+      Check(SlotUsed(x) == SlotUsed(y));
+      if (!SlotUsed(x)) continue;
       Check(x.Target == y.Target && x.Time == y.Time && x.Params == y.Params && x.Comment == y.Comment);
     }
   }

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -85,7 +84,9 @@ class Notes {
     if (out_) out_->push_back("[" + section + "] " + key + ": " + what);
   }
   // Marks a key as read (or already told about).
-  void Use(const std::string& section, const std::string& key) { used_[Lower(section)].insert(Lower(key)); }
+  void Use(const std::string& section, const std::string& key) {
+    if (out_) used_[Lower(section)].insert(Lower(key));
+  }
 
   // Tells every line of the section that the reader did not use.
   void Unused(const IniStore& ini, const std::string& section) {
@@ -196,7 +197,10 @@ SchDay ParseSchDate(const std::string& field, bool every_year) {
           ParseIniInt(CharSubstr(field, 5, 2), 1), ParseIniInt(CharSubstr(field, 8, 2), 1)};
 }
 
-void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data, Notes& notes) {
+// The schedule's entries in order (at most 200); throws DateConvertError
+// naming the file and the entry for a date that does not exist.
+std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, Notes& notes) {
+  std::vector<SchItem> entries;
   const int n = ReadSize(ini, kSchedule, kSchItemCount, notes);
   for (int i = 0; i < n; ++i) {
     const std::string key = Numbered("Data", i);
@@ -209,7 +213,7 @@ void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data
     }
     notes.Use(kSchedule, key);
 
-    SchItem& e = data.Schedule[i];
+    SchItem& e = entries.emplace_back();
     e.Kind = CharSubstr(f[0], 0, 4) == "XXXX" ? kSchEveryYear : kSchDated;
     const bool every_year = e.Kind == kSchEveryYear;
     try {
@@ -235,6 +239,7 @@ void ReadSchedule(const IniStore& ini, const std::string& path, DeviceData& data
       e.TableNo = -1;
     }
   }
+  return entries;
 }
 
 void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
@@ -318,28 +323,25 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
   ini.LoadBytes(bytes, name);
   if (!HoldsDataSections(ini)) throw FileError(name, kNotDataFileText);
 
-  // Everything is read into a copy first, so that a file that fails half-way
-  // leaves the program's data set as it was.
   DataFileNotes found;
   Notes told(notes ? &found : nullptr);
   // Bytes that are no text come first: every comment after them is in doubt.
   if (!ini.BadBytes().empty()) found.push_back(ini.BadBytes() + kBadBytesReadAsText);
-  auto fresh = std::make_unique<DeviceData>(data);
-  for (auto& e : fresh->Schedule) ClearSchItem(e);
-  ReadSchedule(ini, name, *fresh, told);
+  // The schedule is the one part whose reading can fail (a date that does
+  // not exist): it is read aside first, so such a file leaves the program's
+  // data set as it was. From here on nothing fails.
+  const std::vector<SchItem> entries = ReadSchedule(ini, name, told);
   told.Unused(ini, kSchedule);
+  static const SchItem kCleared{};
+  for (size_t i = 0; i < data.Schedule.size(); ++i) data.Schedule[i] = i < entries.size() ? entries[i] : kCleared;
   for (int t = 0; t < kTableCount; ++t) {
-    ReadTable(ini, *fresh, t, told);
+    ReadTable(ini, data, t, told);
     told.Unused(ini, Numbered("TimeTable", t));
   }
   for (int p = 0; p < kPatternCount; ++p) {
-    ReadPattern(ini, *fresh, p, told);
+    ReadPattern(ini, data, p, told);
     told.Unused(ini, Numbered("Pattern", p));
   }
-
-  data.Schedule = std::move(fresh->Schedule);
-  data.Tables = std::move(fresh->Tables);
-  data.Patterns = std::move(fresh->Patterns);
   if (notes) *notes = std::move(found);
 }
 

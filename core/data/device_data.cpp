@@ -14,15 +14,19 @@ void ClearSchItem(SchItem& item) {
   item = SchItem{};
 }
 
+// Copied from one cleared slot rather than built anew: reading a file clears
+// every slot of every table and pattern.
 void ClearStep(TblStep& step) {
+  static const TblStep kCleared{};
   const int32_t tag = step.Tag;
-  step = TblStep{};
+  step = kCleared;
   step.Tag = tag;
 }
 
 void ClearRecord(PtnRec& rec) {
+  static const PtnRec kCleared{};
   const int32_t tag = rec.Tag;
-  rec = PtnRec{};
+  rec = kCleared;
   rec.Tag = tag;
 }
 

@@ -182,28 +182,39 @@ void IniStore::IndexKeys(Section& s) {
 void IniStore::IndexSections() {
   index_.clear();
   for (size_t i = 1; i < sections_.size(); ++i) {
-    if (!sections_[i].erased) index_.emplace(Lower(sections_[i].name), i);
+    if (!sections_[i].erased) index_[Lower(sections_[i].name)].push_back(i);
   }
 }
 
 std::string IniStore::Text() const {
-  std::vector<std::string> out;
+  size_t size = 0;
   for (const auto& s : sections_) {
     if (s.erased) continue;
-    if (!s.header.empty()) out.push_back(s.header);
-    out.insert(out.end(), s.lines.begin(), s.lines.end());
+    size += s.header.size() + 2;
+    for (const auto& line : s.lines) size += line.size() + 2;
   }
-  return JoinLinesCrLf(out);
+  std::string out;
+  out.reserve(size);
+  auto add = [&out](const std::string& line) {
+    out += line;
+    out += "\r\n";
+  };
+  for (const auto& s : sections_) {
+    if (s.erased) continue;
+    if (!s.header.empty()) add(s.header);
+    for (const auto& line : s.lines) add(line);
+  }
+  return out;
 }
 
 const IniStore::Section* IniStore::Find(std::string_view section) const {
   const auto it = index_.find(Lower(section));
-  return it == index_.end() ? nullptr : &sections_[it->second];
+  return it == index_.end() ? nullptr : &sections_[it->second.front()];
 }
 
 IniStore::Section* IniStore::Find(std::string_view section) {
   const auto it = index_.find(Lower(section));
-  return it == index_.end() ? nullptr : &sections_[it->second];
+  return it == index_.end() ? nullptr : &sections_[it->second.front()];
 }
 
 IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
@@ -213,7 +224,7 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   s.name = std::string(section);
   s.header = "[" + s.name + "]";
   sections_.push_back(std::move(s));
-  index_.emplace(Lower(section), sections_.size() - 1);
+  index_[Lower(section)].push_back(sections_.size() - 1);
   return sections_.back();
 }
 
@@ -266,20 +277,15 @@ void IniStore::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void IniStore::EraseSection(std::string_view section) {
-  const auto lower = Lower(section);
-  bool any = false;
-  for (size_t i = 1; i < sections_.size(); ++i) {
-    if (!sections_[i].erased && Lower(sections_[i].name) == lower) {
-      sections_[i].erased = true;
-      sections_[i].lines.clear();
-      sections_[i].keys.clear();
-      any = true;
-    }
+  const auto it = index_.find(Lower(section));
+  if (it == index_.end()) return;
+  for (const size_t i : it->second) {
+    sections_[i].erased = true;
+    sections_[i].lines.clear();
+    sections_[i].keys.clear();
   }
-  if (any) {
-    index_.erase(lower);
-    modified_ = true;
-  }
+  index_.erase(it);
+  modified_ = true;
 }
 
 void IniStore::DeleteKey(std::string_view section, std::string_view key) {
@@ -322,11 +328,10 @@ std::vector<std::string> IniStore::ReadSections() const {
 
 std::vector<IniStore::RawLine> IniStore::SectionLines(std::string_view section) const {
   std::vector<RawLine> lines;
-  const auto lower = Lower(section);
-  for (size_t i = 1; i < sections_.size(); ++i) {
-    const Section& s = sections_[i];
-    if (s.erased || Lower(s.name) != lower) continue;
-    for (const auto& line : s.lines) {
+  const auto it = index_.find(Lower(section));
+  if (it == index_.end()) return lines;
+  for (const size_t i : it->second) {
+    for (const auto& line : sections_[i].lines) {
       if (Trim(line).empty()) continue;
       std::string_view key, raw;
       lines.push_back({ParseKeyLine(line, key, raw) ? std::string(key) : std::string(), line});

@@ -114,7 +114,8 @@ class IniStore {
   std::string path_;
   std::string bad_bytes_;
   std::vector<Section> sections_;
-  std::unordered_map<std::string, size_t> index_;  // lower-case name -> first live section
+  // lower-case name -> its live sections in file order (the first counts)
+  std::unordered_map<std::string, std::vector<size_t>> index_;
   bool modified_ = false;
 };
 

@@ -2,7 +2,11 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
+#include <iterator>
+#include <memory>
+#include <utility>
 #include <stdexcept>
 
 #include "core/io/code_points.h"
@@ -64,31 +68,16 @@ class Iconv {
 
 // The conversions the files need, each opened once per thread: opening a
 // converter costs more than converting a whole data file.
-enum class Conversion { kFromCp932, kFromUtf16Le, kFromUtf16Be, kToCp932, kToUtf16Le };
+enum class Conversion { kFromCp932, kFromUtf16Le, kFromUtf16Be, kToCp932, kToUtf16Le, kCount };
 
 Iconv& Converter(Conversion c) {
-  switch (c) {
-    case Conversion::kFromCp932: {
-      thread_local Iconv cd("UTF-8", "CP932");
-      return cd;
-    }
-    case Conversion::kFromUtf16Le: {
-      thread_local Iconv cd("UTF-8", "UTF-16LE");
-      return cd;
-    }
-    case Conversion::kFromUtf16Be: {
-      thread_local Iconv cd("UTF-8", "UTF-16BE");
-      return cd;
-    }
-    case Conversion::kToCp932: {
-      thread_local Iconv cd("CP932", "UTF-8");
-      return cd;
-    }
-    case Conversion::kToUtf16Le:
-      break;
-  }
-  thread_local Iconv cd("UTF-16LE", "UTF-8");
-  return cd;
+  static constexpr std::pair<const char*, const char*> kToFrom[] = {
+      {"UTF-8", "CP932"}, {"UTF-8", "UTF-16LE"}, {"UTF-8", "UTF-16BE"}, {"CP932", "UTF-8"}, {"UTF-16LE", "UTF-8"}};
+  static_assert(std::size(kToFrom) == static_cast<size_t>(Conversion::kCount));
+  thread_local std::array<std::unique_ptr<Iconv>, std::size(kToFrom)> open;
+  const auto i = static_cast<size_t>(c);
+  if (!open[i]) open[i] = std::make_unique<Iconv>(kToFrom[i].first, kToFrom[i].second);
+  return *open[i];
 }
 
 // The 1-based line of a byte offset in UTF-8 text: CR LF, LF and a lone CR
