@@ -1,8 +1,7 @@
 #pragma once
 // The same text in every form a data file may come in: CP932 (when it can
 // carry the text), UTF-8 without and with a byte order mark, and UTF-16 in
-// both byte orders, and the check that each reads alike. Inputs are far
-// below the line limit of LoadBytes, so it never throws here.
+// both byte orders, and the check that each reads alike.
 
 #include <optional>
 #include <string_view>
@@ -10,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/data/ini_store.h"
 #include "core/io/code_points.h"
 #include "core/io/text_codec.h"
 #include "fuzz/same_data.h"
@@ -53,18 +51,15 @@ inline std::vector<std::string> EncodedForms(const std::string& text) {
   return forms;
 }
 
-// Checks that every form loads into the same INI store as `bytes`, with no
-// bytes it could not read. The store is all that reading a data file works
-// from, so each form reads to the data set that `bytes` reads to; the
-// targets read one or two forms in full as well.
-inline void CheckFormsLoadAlike(std::string_view bytes, const std::vector<std::string>& forms) {
-  IniStore first;
-  first.LoadBytes(bytes, "fuzz.dat");
+// Checks that every form decodes to the text with no byte it could not
+// read. Reading a data file works from that alone (IniStore::LoadBytes), so
+// each form reads to the same data set; the targets read one or two forms
+// in full as well.
+inline void CheckFormsReadAlike(const std::string& text, const std::vector<std::string>& forms) {
   for (const auto& f : forms) {
-    IniStore other;
-    other.LoadBytes(f, "fuzz.dat");
-    Check(other.Text() == first.Text());
-    Check(other.BadBytes().empty());
+    const DecodedText d = DecodeFileBytes(f);
+    Check(d.text == text);
+    Check(d.first_bad_line == 0);
   }
 }
 

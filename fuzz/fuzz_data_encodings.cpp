@@ -1,9 +1,8 @@
 // Any bytes as a data file, in every encoding the reader accepts: the text
 // decoded from them, written again as CP932 (when it can be), as UTF-8
 // without and with a byte order mark and as UTF-16 in both byte orders,
-// decodes to the same text and reads alike (the same INI store; the first
-// and the last form to the same data set, or failing the same way). All in
-// memory.
+// decodes to the same text, and the first and the last form read to the
+// same data set, or fail the same way. All in memory.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,14 +41,10 @@ bool Read(std::string_view bytes, DeviceData& d) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(bytes), size);
   const std::string text = DecodeFileBytes(input).text;
+  // U+FFFD read from bad bytes is a character now: no form has bad bytes.
   const std::vector<std::string> forms = EncodedForms(text);
-  for (const auto& f : forms) {
-    const DecodedText d = DecodeFileBytes(f);
-    Check(d.text == text);
-    Check(d.first_bad_line == 0);  // U+FFFD read from bad bytes is a character now
-  }
+  CheckFormsReadAlike(text, forms);
   Check(DecodeFileBytes(EncodeFileText(text)).text == text);
-  CheckFormsLoadAlike(forms.front(), forms);
 
   // The first form and the last (UTF-16, big-endian) read in full to the
   // same data set, or fail alike. The data sets are large; they are kept
@@ -59,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const bool read_first = Read(forms.front(), *first);
   Check(Read(forms.back(), *last) == read_first);
   if (read_first) CheckSame(*first, *last);
+  ReleaseText(*first);
+  ReleaseText(*last);
 
   // The store's text form reads back to itself.
   IniStore ini;

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   try {
     ReadDataBytes(input, "fuzz.dat", *data);
   } catch (const DateConvertError&) {
+    ReleaseText(*data);
     return 0;
   } catch (const FileError&) {
     return 0;
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (!over_input) Check(notes.empty());
     CheckSame(*data, *again);
   }
+  ReleaseText(*data);
+  ReleaseText(*again);
 
   IniStore ini;
   ini.LoadText(DecodeFileBytes(input).text);

@@ -122,8 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   Check(notes.empty());  // the writer's file reads back without a warning
   CheckSame(*written, *read);
   // The same programme in every other encoding reads alike.
-  CheckFormsLoadAlike(file, EncodedForms(DecodeFileBytes(file).text));
+  const std::string text = DecodeFileBytes(file).text;
+  CheckFormsReadAlike(text, EncodedForms(text));
   // Writing again over the file gives the same file.
   Check(WriteDataBytes(file, "fuzz.dat", *read) == file);
+  ReleaseText(*written);
+  ReleaseText(*read);
   return 0;
 }

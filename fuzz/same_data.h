@@ -41,4 +41,16 @@ inline void CheckSame(const DeviceData& a, const DeviceData& b) {
   }
 }
 
+// Frees what the comments hold. A data set kept between runs would keep its
+// comments' memory, and libFuzzer takes a run that ends with more
+// allocations than frees for a leak and checks the whole heap.
+inline void ReleaseText(DeviceData& d) {
+  for (auto& t : d.Tables) {
+    for (auto& s : t.Steps) std::string().swap(s.Comment);
+  }
+  for (auto& p : d.Patterns) {
+    for (auto& r : p.Records) std::string().swap(r.Comment);
+  }
+}
+
 }  // namespace varnel
