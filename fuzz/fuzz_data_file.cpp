@@ -2,19 +2,44 @@
 // date that does not exist, no section of a data file, more lines than the
 // program reads), never a crash. The writer's file of the data set read, new
 // or saved over the bytes, reads back to the same data set, and a new one
-// without a note; the store's text saved and decoded is the text again. All
-// in memory, as the files on disk are these bytes.
+// with no note but the years the device cannot keep (read as they are and
+// told at every read); the store's text saved and decoded is the text again.
+// All in memory, as the files on disk are these bytes.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/data/data_file.h"
 #include "core/data/ini_store.h"
+#include "core/data/schedule_ops.h"
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
 #include "fuzz/same_data.h"
+
+namespace {
+
+using namespace varnel;
+
+// The notes a file of this data set gives at every read: each dated entry's
+// start or end year that the device cannot keep, in the file's order.
+DataFileNotes YearNotes(const DeviceData& d) {
+  DataFileNotes notes;
+  for (int i = 0; i < kSchItemCount; ++i) {
+    const SchItem& e = d.Schedule[i];
+    if (e.Kind != kSchDated) continue;
+    for (const auto& [start, day] : {std::pair{true, SchStartDay(e)}, std::pair{false, SchEndDay(e)}}) {
+      if (day.year < kDeviceFirstYear || day.year > kDeviceLastYear) {
+        notes.push_back("[Schedule] Data" + std::to_string(i + 1) + ": " + SchYearOutsideText(start, day.year));
+      }
+    }
+  }
+  return notes;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace varnel;
@@ -38,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     *again = *empty;
     DataFileNotes notes;
     ReadDataBytes(written, "fuzz.dat", *again, &notes);
-    if (!over_input) Check(notes.empty());
+    if (!over_input) Check(notes == YearNotes(*data));
     CheckSame(*data, *again);
   }
   ReleaseText(*data);
