@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -75,7 +73,9 @@ std::string Lower(std::string s) {
 }
 
 // What reading skipped or corrected, and which keys of the sections the
-// writer rewrites it did not use (they do not survive a save).
+// writer rewrites it did not use (they do not survive a save). The reader
+// takes one section at a time: Use marks keys of the section that the next
+// Unused tells about.
 class Notes {
  public:
   explicit Notes(DataFileNotes* out) : out_(out) {}
@@ -85,25 +85,39 @@ class Notes {
   }
   // Marks a key as read (or already told about).
   void Use(const std::string& section, const std::string& key) {
-    if (out_) used_[Lower(section)].insert(Lower(key));
+    if (out_) used_.push_back({Lower(section), Lower(key)});
   }
 
   // Tells every line of the section that the reader did not use.
   void Unused(const IniStore& ini, const std::string& section) {
     if (!out_) return;
-    const auto& used = used_[Lower(section)];
-    std::set<std::string> seen;
+    const std::string lower_section = Lower(section);
+    auto& used = section_used_;
+    used.clear();
+    for (auto& [s, key] : used_) {
+      if (s == lower_section) used.push_back(std::move(key));
+    }
+    std::erase_if(used_, [&](const auto& u) { return u.first == lower_section; });
+    std::sort(used.begin(), used.end());
+    auto& seen = section_seen_;
+    seen.assign(used.size(), false);
     std::string keys;
     int comments = 0;
-    for (const auto& line : ini.SectionLines(section)) {
+    ini.SectionLines(section, lines_);
+    for (const auto& line : lines_) {
       if (line.key.empty()) {
         ++comments;
         continue;
       }
-      const std::string lower = Lower(line.key);
+      const std::string lower = Lower(std::string(line.key));
       // A key written twice: only the first is read.
-      if (used.count(lower) && seen.insert(lower).second) continue;
-      keys += (keys.empty() ? "" : ", ") + line.key;
+      const auto it = std::lower_bound(used.begin(), used.end(), lower);
+      if (it != used.end() && *it == lower && !seen[static_cast<size_t>(it - used.begin())]) {
+        seen[static_cast<size_t>(it - used.begin())] = true;
+        continue;
+      }
+      if (!keys.empty()) keys += ", ";
+      keys += line.key;
     }
     if (comments > 0) keys += (keys.empty() ? "" : ", ") + ("キー以外の行 " + std::to_string(comments) + " 行");
     if (!keys.empty()) out_->push_back("[" + section + "] " + keys + ": 保存すると消えます");
@@ -111,7 +125,12 @@ class Notes {
 
  private:
   DataFileNotes* out_;
-  std::map<std::string, std::set<std::string>> used_;
+  std::vector<std::pair<std::string, std::string>> used_;  // lower-case section and key
+  // Unused's own, kept for their room: the lines of one section, its keys
+  // used and which of them were met.
+  std::vector<IniStore::RawLine> lines_;
+  std::vector<std::string> section_used_;
+  std::vector<bool> section_seen_;
 };
 
 // Seconds of an "hh:mm:ss" field; the separators are not looked at. Any

@@ -1,5 +1,7 @@
 #include "core/data/ini_store.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
 
@@ -21,12 +23,35 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
+// Lower case by table: this runs for every name looked up, and a table
+// costs no comparison per character.
+constexpr auto kLower = [] {
+  std::array<char, 256> t{};
+  for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return t;
+}();
+
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = kLower[static_cast<unsigned char>(c)];
   return out;
+}
+
+// The entries of a sorted index that bear a name (any case).
+template <typename Index>
+auto NamedRange(Index& index, std::string_view name) {
+  const std::string lower = Lower(name);
+  const auto first = std::lower_bound(index.begin(), index.end(), lower,
+                                      [](const auto& e, const std::string& n) { return e.lower < n; });
+  auto last = first;
+  while (last != index.end() && last->lower == lower) ++last;
+  return std::pair{first, last};
+}
+
+// Sorts an index by name, keeping the file order of each name's entries.
+template <typename Index>
+void SortByName(Index& index) {
+  std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.lower < b.lower; });
 }
 
 // A header line "[name]": the name, or false for any other line.
@@ -72,12 +97,22 @@ std::string CleanValue(std::string_view raw) {
 // could start a section of its own.
 // A value that reading would change is written inside double quotation
 // marks, which reading takes off again, so it comes back as it was.
-std::string OneLine(std::string_view value) {
-  std::string out(value);
-  for (char& c : out) {
-    if (c == '\r' || c == '\n') c = ' ';
+// The line "key=value" for the value so written.
+std::string KeyLine(std::string_view key, std::string_view value) {
+  std::string line;
+  line.reserve(key.size() + value.size() + 3);
+  line += key;
+  line += '=';
+  const size_t start = line.size();
+  line += value;
+  for (size_t i = start; i < line.size(); ++i) {
+    if (line[i] == '\r' || line[i] == '\n') line[i] = ' ';
   }
-  return NeedsQuotes(out) ? "\"" + out + "\"" : out;
+  if (NeedsQuotes(std::string_view(line).substr(start))) {
+    line.insert(start, 1, '"');
+    line += '"';
+  }
+  return line;
 }
 
 // Not empty, one line and without blanks at either end.
@@ -151,8 +186,13 @@ void IniStore::LoadBytes(std::string_view bytes, const std::string& name) {
 void IniStore::LoadText(std::string_view utf8) {
   bad_bytes_.clear();
   sections_.clear();
+  auto lines = SplitLines(utf8);
+  sections_.reserve(1 + static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                      const auto t = Trim(line);
+                      return !t.empty() && t.front() == '[';
+                    })));
   sections_.push_back(Section{});
-  for (auto& line : SplitLines(utf8)) {
+  for (auto& line : lines) {
     std::string name;
     if (ParseHeader(line, name)) {
       Section s;
@@ -174,16 +214,21 @@ void IniStore::IndexKeys(Section& s) {
   for (size_t i = 0; i < s.lines.size(); ++i) {
     std::string_view key, raw;
     if (!ParseKeyLine(s.lines[i], key, raw)) continue;
-    s.keys.emplace(Lower(key), i);
+    s.keys.push_back({Lower(key), i});
     s.key_end = i + 1;
   }
+  // The first line of a key counts.
+  SortByName(s.keys);
+  s.keys.erase(std::unique(s.keys.begin(), s.keys.end(), [](const Named& a, const Named& b) { return a.lower == b.lower; }),
+               s.keys.end());
 }
 
 void IniStore::IndexSections() {
   index_.clear();
   for (size_t i = 1; i < sections_.size(); ++i) {
-    if (!sections_[i].erased) index_[Lower(sections_[i].name)].push_back(i);
+    if (!sections_[i].erased) index_.push_back({Lower(sections_[i].name), i});
   }
+  SortByName(index_);
 }
 
 std::string IniStore::Text() const {
@@ -208,13 +253,13 @@ std::string IniStore::Text() const {
 }
 
 const IniStore::Section* IniStore::Find(std::string_view section) const {
-  const auto it = index_.find(Lower(section));
-  return it == index_.end() ? nullptr : &sections_[it->second.front()];
+  const auto [first, last] = NamedRange(index_, section);
+  return first == last ? nullptr : &sections_[first->at];
 }
 
 IniStore::Section* IniStore::Find(std::string_view section) {
-  const auto it = index_.find(Lower(section));
-  return it == index_.end() ? nullptr : &sections_[it->second.front()];
+  const auto [first, last] = NamedRange(index_, section);
+  return first == last ? nullptr : &sections_[first->at];
 }
 
 IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
@@ -224,17 +269,17 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   s.name = std::string(section);
   s.header = "[" + s.name + "]";
   sections_.push_back(std::move(s));
-  index_[Lower(section)].push_back(sections_.size() - 1);
+  index_.insert(NamedRange(index_, section).second, {Lower(section), sections_.size() - 1});
   return sections_.back();
 }
 
 std::string IniStore::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
   if (const Section* s = Find(section)) {
-    const auto it = s->keys.find(Lower(key));
-    if (it != s->keys.end()) {
+    const auto [it, end] = NamedRange(s->keys, key);
+    if (it != end) {
       std::string_view k, raw;
-      ParseKeyLine(s->lines[it->second], k, raw);
+      ParseKeyLine(s->lines[it->at], k, raw);
       return CleanValue(raw);
     }
   }
@@ -251,18 +296,16 @@ bool IniStore::ReadBool(std::string_view section, std::string_view key, bool def
 
 void IniStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   Section& s = FindOrAppend(section);
-  const auto lower = Lower(key);
-  const auto it = s.keys.find(lower);
-  if (it != s.keys.end()) {
+  const auto [it, end] = NamedRange(s.keys, key);
+  if (it != end) {
     std::string_view k, raw;
-    ParseKeyLine(s.lines[it->second], k, raw);
-    s.lines[it->second] = std::string(k) + "=" + OneLine(value);
+    ParseKeyLine(s.lines[it->at], k, raw);
+    s.lines[it->at] = KeyLine(k, value);
   } else {
     // Lines after the last key (blank lines, comments) belong before the
     // next section; only they move down.
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.key_end),
-                   std::string(key) + "=" + OneLine(value));
-    s.keys.emplace(lower, s.key_end);
+    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.key_end), KeyLine(key, value));
+    s.keys.insert(it, {Lower(key), s.key_end});
     ++s.key_end;
   }
   modified_ = true;
@@ -277,23 +320,24 @@ void IniStore::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void IniStore::EraseSection(std::string_view section) {
-  const auto it = index_.find(Lower(section));
-  if (it == index_.end()) return;
-  for (const size_t i : it->second) {
-    sections_[i].erased = true;
-    sections_[i].lines.clear();
-    sections_[i].keys.clear();
+  const auto [first, last] = NamedRange(index_, section);
+  if (first == last) return;
+  for (auto it = first; it != last; ++it) {
+    Section& s = sections_[it->at];
+    s.erased = true;
+    s.lines.clear();
+    s.keys.clear();
   }
-  index_.erase(it);
+  index_.erase(first, last);
   modified_ = true;
 }
 
 void IniStore::DeleteKey(std::string_view section, std::string_view key) {
   Section* s = Find(section);
   if (!s) return;
-  const auto it = s->keys.find(Lower(key));
-  if (it == s->keys.end()) return;
-  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  const auto [it, end] = NamedRange(s->keys, key);
+  if (it == end) return;
+  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->at));
   IndexKeys(*s);
   modified_ = true;
 }
@@ -304,7 +348,9 @@ bool IniStore::SectionExists(std::string_view section) const {
 
 bool IniStore::ValueExists(std::string_view section, std::string_view key) const {
   const Section* s = Find(section);
-  return s && s->keys.count(Lower(key)) != 0;
+  if (!s) return false;
+  const auto [it, end] = NamedRange(s->keys, key);
+  return it != end;
 }
 
 std::vector<std::string> IniStore::ReadSection(std::string_view section) const {
@@ -326,18 +372,16 @@ std::vector<std::string> IniStore::ReadSections() const {
   return names;
 }
 
-std::vector<IniStore::RawLine> IniStore::SectionLines(std::string_view section) const {
-  std::vector<RawLine> lines;
-  const auto it = index_.find(Lower(section));
-  if (it == index_.end()) return lines;
-  for (const size_t i : it->second) {
-    for (const auto& line : sections_[i].lines) {
+void IniStore::SectionLines(std::string_view section, std::vector<RawLine>& lines) const {
+  lines.clear();
+  const auto [first, last] = NamedRange(index_, section);
+  for (auto it = first; it != last; ++it) {
+    for (const auto& line : sections_[it->at].lines) {
       if (Trim(line).empty()) continue;
       std::string_view key, raw;
-      lines.push_back({ParseKeyLine(line, key, raw) ? std::string(key) : std::string(), line});
+      lines.push_back({ParseKeyLine(line, key, raw) ? key : std::string_view(), line});
     }
   }
-  return lines;
 }
 
 void IniStore::Save() const {

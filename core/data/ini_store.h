@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace varnel {
@@ -82,12 +81,14 @@ class IniStore {
 
   // The lines of every section of that name (not only the first), blank
   // lines left out, as they stand; key is the key of a key line and empty
-  // for any other line (a comment).
+  // for any other line (a comment). Both view the store's own text: they
+  // hold until the store is next changed. Into `lines`, cleared first (a
+  // caller going through many sections keeps one vector's room).
   struct RawLine {
-    std::string key;
-    std::string text;
+    std::string_view key;
+    std::string_view text;
   };
-  std::vector<RawLine> SectionLines(std::string_view section) const;
+  void SectionLines(std::string_view section, std::vector<RawLine>& lines) const;
 
   // Writes the whole file atomically. Throws FileError naming the file.
   void Save() const;
@@ -96,11 +97,16 @@ class IniStore {
   bool Modified() const { return modified_; }
 
  private:
+  // A name in lower case and where it stands (a line or a section).
+  struct Named {
+    std::string lower;
+    size_t at;
+  };
   struct Section {
     std::string name;          // as spelt in the header
     std::string header;        // the header line as it stands (empty: the lines before any section)
     std::vector<std::string> lines;
-    std::unordered_map<std::string, size_t> keys;  // lower-case key -> line index
+    std::vector<Named> keys;   // each key's first line, by name
     size_t key_end = 0;        // index after the last key line
     bool erased = false;
   };
@@ -114,8 +120,10 @@ class IniStore {
   std::string path_;
   std::string bad_bytes_;
   std::vector<Section> sections_;
-  // lower-case name -> its live sections in file order (the first counts)
-  std::unordered_map<std::string, std::vector<size_t>> index_;
+  // The live sections by name, those of one name in file order (the first
+  // counts). Sorted vectors rather than hash maps: a store is filled and
+  // read once, and a data file has over eighty sections.
+  std::vector<Named> index_;
   bool modified_ = false;
 };
 
