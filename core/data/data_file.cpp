@@ -134,15 +134,16 @@ class Notes {
 };
 
 // Seconds of an "hh:mm:ss" field; the separators are not looked at. Any
-// other length gives 0, and a time beyond 99:59:59 (which the field cannot
-// hold) gives 99:59:59; both are told.
+// other length or a time below zero (a minus sign) gives 0, and a time
+// beyond 99:59:59 (which the field cannot hold) gives 99:59:59; all are told.
 int32_t FieldTime(const std::string& f, const std::string& section, const std::string& key, Notes& notes) {
-  if (CharCount(f) != 8) {
+  const int32_t t = CharCount(f) != 8 ? -1
+                                      : 3600 * ParseIniInt(CharSubstr(f, 0, 2), 0) +
+                                            60 * ParseIniInt(CharSubstr(f, 3, 2), 0) + ParseIniInt(CharSubstr(f, 6, 2), 0);
+  if (t < 0) {
     notes.Add(section, key, "時刻「" + f + "」が読めません (00:00:00 として読みました)");
     return 0;
   }
-  const int32_t t = 3600 * ParseIniInt(CharSubstr(f, 0, 2), 0) + 60 * ParseIniInt(CharSubstr(f, 3, 2), 0) +
-                    ParseIniInt(CharSubstr(f, 6, 2), 0);
   if (t > kMaxFieldTime) {
     notes.Add(section, key, "時刻「" + f + "」は 99:59:59 を超えます (99:59:59 として読みました)");
     return kMaxFieldTime;

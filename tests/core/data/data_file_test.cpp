@@ -368,6 +368,10 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
          std::set<int32_t> times = {d.Tables[3].Steps[0].Time, d.Tables[3].Steps[1].Time};
          EXPECT_EQ(times, (std::set<int32_t>{0, 359999}));
        }},
+      // A minus sign made a time before midnight that a save wrote as 00:00:00.
+      {"times below zero", "[Pattern5]\nSize=1\nRecord1=17,00:-1:30,0x03\n",
+       {"[Pattern5] Record1: 時刻「00:-1:30」が読めません (00:00:00 として読みました)"},
+       [](const DeviceData& d) { EXPECT_EQ(d.Patterns[4].Records[0].Time, 0); }},
       {"values cut to a byte and empty slots",
        "[TimeTable5]\nSize=1\nStep1=0,00:00:01,0\n[Pattern3]\nSize=1\nRecord1=300,00:00:01,0x100\n",
        {"[TimeTable5] Step1: 種類「0」の行は空きです (保存すると消えます)",
