@@ -60,16 +60,13 @@ MainWindow::MainWindow(MainWindowDeps deps)
   startup::Mark("pages and grids");
   link_actions_ = new LinkActions(*this, *link_port_, session_, prompter_, *deps_.clock, log_page_);
   link_actions_->param_counter = [this] { return pattern_page_->ParamCounter(); };
+  // The tool windows and dialogs are made when first opened.
   tool_actions_ = new ToolActions(
       *this, {deps_.ini, deps_.clock, &prompter_, &dialogs_, deps_.home_dir, deps_.area_names});
   view_tools_ = new ViewTools(
       {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
        [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
       *actions_, this);
-  options_ = new OptionsDialog(
-      *link_port_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
-  options_->SetSendChecks(&link_actions_->send_checks());
-  about_ = new AboutBox(this);
   startup::Mark("tool windows");
   QToolBar* tools = BuildMenus();
   startup::Mark("menus");
@@ -98,7 +95,7 @@ void MainWindow::ConnectActions() {
   a.Connect(Act::Undo, this, [this] { UndoRedo(true); });
   a.Connect(Act::Redo, this, [this] { UndoRedo(false); });
   a.Connect(Act::Option, this, [this] {
-    options_->exec();
+    options_dialog()->exec();
     UpdateActions();
   });
   a.Connect(Act::Help, this, [this] { ShowHelp(0); });
@@ -137,14 +134,15 @@ QToolBar* MainWindow::BuildMenus() {
 void MainWindow::BuildPages() {
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
-  pages_->setStyleSheet("QTabBar::tab { width: 140px; }");
+  // On the tab bar alone: a style sheet on the page control would restyle
+  // every widget of every page, which costs the start and every repaint.
+  pages_->tabBar()->setStyleSheet("QTabBar::tab { width: 140px; }");
   schedule_page_ = new SchedulePage(sched_editor_, state_, *inplace_, pages_);
   schedule_page_->AttachActions(*actions_);
   table_page_ = new TablePage(table_editor_, *inplace_, pages_);
   table_page_->AttachActions(*actions_);
-  assistant_ = new PrmInpForm(this);
   pattern_page_ = new PatternPage(pattern_editor_, *inplace_,
-                                  [this](const std::string& text) { return assistant_->Ask(text); }, pages_);
+                                  [this](const std::string& text) { return param_assistant()->Ask(text); }, pages_);
   pattern_page_->AttachActions(*actions_);
   setup_page_ = new SetupPage(data_->Hdr, deps_.area_names, pages_);
   log_page_ = new LogPage(pages_);
@@ -186,6 +184,25 @@ void MainWindow::BuildPages() {
   QAction* put_hdr = (*actions_)[Act::PutHdrInfo];
   connect(setup_page_->apply_button(), &QPushButton::clicked, put_hdr, &QAction::trigger);
   connect(put_hdr, &QAction::changed, this, [this, put_hdr] { setup_page_->apply_button()->setEnabled(put_hdr->isEnabled()); });
+}
+
+PrmInpForm* MainWindow::param_assistant() {
+  if (!assistant_) assistant_ = new PrmInpForm(this);
+  return assistant_;
+}
+
+OptionsDialog* MainWindow::options_dialog() {
+  if (!options_) {
+    options_ = new OptionsDialog(
+        *link_port_, [this] { return LogSheetVisible(); }, [this](bool v) { SetLogSheetVisible(v); }, this);
+    options_->SetSendChecks(&link_actions_->send_checks());
+  }
+  return options_;
+}
+
+AboutBox* MainWindow::about_box() {
+  if (!about_) about_ = new AboutBox(this);
+  return about_;
 }
 
 Page MainWindow::CurrentPage() const { return static_cast<Page>(pages_->currentIndex()); }

@@ -98,11 +98,12 @@ class MainWindow : public QMainWindow {
   SchedulePage* schedule_page() const { return schedule_page_; }
   TablePage* table_page() const { return table_page_; }
   PatternPage* pattern_page() const { return pattern_page_; }
-  // The parameter input assistant the pattern page opens.
-  PrmInpForm* param_assistant() const { return assistant_; }
+  // The parameter input assistant the pattern page opens. It and the two
+  // dialogs below are made when first asked for.
+  PrmInpForm* param_assistant();
   SetupPage* setup_page() const { return setup_page_; }
-  OptionsDialog* options_dialog() const { return options_; }
-  AboutBox* about_box() const { return about_; }
+  OptionsDialog* options_dialog();
+  AboutBox* about_box();
   // The drop-down panels the grid editors open over a cell.
   InplacePanels* inplace_panels() const { return inplace_; }
   StatusPanels* status_panels() const { return panels_.get(); }

@@ -279,8 +279,9 @@ void MainWindow::NoBrowser(const QUrl& url) {
 }
 
 void MainWindow::ShowAbout() {
-  about_->Prepare(link_.FirmwareVersion, Q(deps_.ini->ReadString("Option", "MakerNotice", kDefaultNotice)));
-  about_->exec();
+  AboutBox* about = about_box();
+  about->Prepare(link_.FirmwareVersion, Q(deps_.ini->ReadString("Option", "MakerNotice", kDefaultNotice)));
+  about->exec();
 }
 
 void MainWindow::OpenWebSite() {

@@ -3,7 +3,8 @@
 // their windows: the overlap check and
 // the search for steps that never run (modal), and the sunrise/sunset list
 // (modeless, its command toggles it and carries a check mark while it is
-// shown). The windows are made once and live as long as the main window.
+// shown). Each window is made when first opened (or asked for) and then
+// lives as long as the main window, keeping its choices between openings.
 
 #include <QObject>
 
@@ -39,9 +40,9 @@ class ToolActions : public QObject {
   // As the program ends: the list closes (and keeps its placement).
   void CloseAtEnd();
 
-  OverlapDialog* overlap_dialog() const { return overlap_; }
-  NeverRunDialog* never_run_dialog() const { return never_run_; }
-  SunListWindow* sun_list() const { return sun_list_; }
+  OverlapDialog* overlap_dialog();
+  NeverRunDialog* never_run_dialog();
+  SunListWindow* sun_list();
 
  private:
   void ChkDuplActionExecute();
@@ -50,10 +51,10 @@ class ToolActions : public QObject {
   int SettingsArea() const;
 
   MainWindow& window_;
-  const Clock& clock_;
-  OverlapDialog* overlap_;
-  NeverRunDialog* never_run_;
-  SunListWindow* sun_list_;
+  ToolDeps deps_;
+  OverlapDialog* overlap_ = nullptr;
+  NeverRunDialog* never_run_ = nullptr;
+  SunListWindow* sun_list_ = nullptr;
 };
 
 }  // namespace varnel::ui

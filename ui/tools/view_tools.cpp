@@ -9,21 +9,39 @@
 
 namespace varnel::ui {
 
-ViewTools::ViewTools(ViewToolsDeps deps, const ActionRegistry& actions, QWidget* window) : QObject(window), deps_(std::move(deps)) {
-  const DeviceData& data = *deps_.data;
-  run_sheet_ = new RunSheetDialog(data, deps_.area_names, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window);
-  calendar_ = new YearCalendarDialog(data, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window);
-  check_ = new YearCheckDialog(data, deps_.area_names, window);
-
+ViewTools::ViewTools(ViewToolsDeps deps, const ActionRegistry& actions, QWidget* window)
+    : QObject(window), deps_(std::move(deps)), window_(window) {
   actions.Connect(Act::RunSheet, this,
           [this] { OpenRunSheet(static_cast<DateValue>(static_cast<long>(deps_.clock->Now()))); });
   actions.Connect(Act::YearCalendar, this, [this] { OpenCalendar(); });
   actions.Connect(Act::YearCheck, this, [this] { OpenCheck(); });
-  connect(calendar_, &YearCalendarDialog::DayActivated, this, &ViewTools::OpenRunSheet);
-  connect(calendar_->year_list(), &QComboBox::activated, this,
-          [this] { calendar_year_.Choose(calendar_->year_list()->currentText().toInt()); });
-  connect(check_->year_list(), &QComboBox::activated, this,
-          [this] { check_year_.Choose(check_->year_list()->currentText().toInt()); });
+}
+
+RunSheetDialog* ViewTools::run_sheet() {
+  if (!run_sheet_) {
+    run_sheet_ = new RunSheetDialog(*deps_.data, deps_.area_names, *deps_.prompter, *deps_.dialogs, deps_.home_dir,
+                                    window_);
+  }
+  return run_sheet_;
+}
+
+YearCalendarDialog* ViewTools::calendar() {
+  if (!calendar_) {
+    calendar_ = new YearCalendarDialog(*deps_.data, *deps_.prompter, *deps_.dialogs, deps_.home_dir, window_);
+    connect(calendar_, &YearCalendarDialog::DayActivated, this, &ViewTools::OpenRunSheet);
+    connect(calendar_->year_list(), &QComboBox::activated, this,
+            [this] { calendar_year_.Choose(calendar_->year_list()->currentText().toInt()); });
+  }
+  return calendar_;
+}
+
+YearCheckDialog* ViewTools::check() {
+  if (!check_) {
+    check_ = new YearCheckDialog(*deps_.data, deps_.area_names, window_);
+    connect(check_->year_list(), &QComboBox::activated, this,
+            [this] { check_year_.Choose(check_->year_list()->currentText().toInt()); });
+  }
+  return check_;
 }
 
 int ViewTools::Area() const {
@@ -41,28 +59,31 @@ void ViewTools::Years(const ToolYear& choice, QStringList* years, int* current) 
 }
 
 void ViewTools::OpenRunSheet(DateValue date) {
-  run_sheet_->SetDate(date);
-  run_sheet_->OfferArea(Area());
-  run_sheet_->ShowRunSheet();
-  run_sheet_->exec();
+  RunSheetDialog* sheet = run_sheet();
+  sheet->SetDate(date);
+  sheet->OfferArea(Area());
+  sheet->ShowRunSheet();
+  sheet->exec();
 }
 
 void ViewTools::OpenCalendar() {
   QStringList years;
   int current = -1;
   Years(calendar_year_, &years, &current);
-  calendar_->SetYears(years, current);
-  calendar_->exec();
+  YearCalendarDialog* dialog = calendar();
+  dialog->SetYears(years, current);
+  dialog->exec();
 }
 
 void ViewTools::OpenCheck() {
   QStringList years;
   int current = -1;
   Years(check_year_, &years, &current);
-  check_->SetYears(years, current);
-  check_->OfferArea(Area());
-  check_->Check();
-  check_->exec();
+  YearCheckDialog* dialog = check();
+  dialog->SetYears(years, current);
+  dialog->OfferArea(Area());
+  dialog->Check();
+  dialog->exec();
 }
 
 }  // namespace varnel::ui

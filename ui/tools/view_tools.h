@@ -44,9 +44,10 @@ class ViewTools : public QObject {
   void OpenCalendar();
   void OpenCheck();
 
-  RunSheetDialog* run_sheet() const { return run_sheet_; }
-  YearCalendarDialog* calendar() const { return calendar_; }
-  YearCheckDialog* check() const { return check_; }
+  // Each is made when first opened (or asked for), then kept.
+  RunSheetDialog* run_sheet();
+  YearCalendarDialog* calendar();
+  YearCheckDialog* check();
 
  private:
   int Area() const;
@@ -55,9 +56,10 @@ class ViewTools : public QObject {
   void Years(const ToolYear& choice, QStringList* years, int* current) const;
 
   ViewToolsDeps deps_;
-  RunSheetDialog* run_sheet_;
-  YearCalendarDialog* calendar_;
-  YearCheckDialog* check_;
+  QWidget* window_;
+  RunSheetDialog* run_sheet_ = nullptr;
+  YearCalendarDialog* calendar_ = nullptr;
+  YearCheckDialog* check_ = nullptr;
   ToolYear calendar_year_;
   ToolYear check_year_;
 };
