@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <iostream>
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   varnel::ui::AppServices services(varnel::platform::ConfigDir(), QCoreApplication::applicationDirPath().toStdString());
   varnel::SystemClock clock;
   startup::Mark("settings");
+  varnel::ui::SetGridFamilyCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/grid-font");
   // The faces of the first screen, Japanese glyphs included, are loaded here
   // rather than by whichever widget measures a text first.
   QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8("初期化中"));

@@ -1,7 +1,11 @@
 #include "ui/fonts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QSaveFile>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -12,6 +16,11 @@ namespace varnel::ui {
 namespace {
 
 constexpr const char* kFallbackFamily = "IPAGothic";
+
+QString& GridFamilyCache() {
+  static QString path;
+  return path;
+}
 
 // A glyph drawn black on white in a square twice the size of the font.
 QImage Glyph(const QFont& font, QChar c) {
@@ -103,11 +112,34 @@ QString ChooseGridFamily(const QStringList& families) {
   return first_fixed.isEmpty() ? QLatin1String(kFallbackFamily) : first_fixed;
 }
 
+QString CachedGridFamily(const QStringList& families, const QString& cache,
+                         const std::function<QString(const QStringList&)>& choose) {
+  if (QFile in(cache); in.open(QIODevice::ReadOnly)) {
+    // Families have no line breaks: a line each, the choice first.
+    const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
+    if (lines.size() == families.size() + 1 && lines.mid(1) == families && !lines[0].isEmpty() &&
+        (families.contains(lines[0]) || lines[0] == QLatin1String(kFallbackFamily))) {
+      return lines[0];
+    }
+  }
+  const QString family = choose(families);
+  QDir().mkpath(QFileInfo(cache).absolutePath());
+  QSaveFile out(cache);
+  if (out.open(QIODevice::WriteOnly)) {
+    out.write((QStringList{family} + families).join(u'\n').toUtf8());
+    out.commit();  // a cache that cannot be written only costs the next start
+  }
+  return family;
+}
+
+void SetGridFamilyCache(const QString& path) { GridFamilyCache() = path; }
+
 QString GridFamily() {
   static const QString family = [] {
     QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
     families.sort(Qt::CaseInsensitive);
-    return ChooseGridFamily(families);
+    if (GridFamilyCache().isEmpty()) return ChooseGridFamily(families);
+    return CachedGridFamily(families, GridFamilyCache(), ChooseGridFamily);
   }();
   return family;
 }

@@ -7,10 +7,14 @@
 // The family is chosen once per run among the installed Japanese fonts that
 // meet both rules; where none draws its digits apart, IPA Gothic (which
 // scripts/setup installs), else the first fixed-pitch Japanese font.
+// Measuring the faces costs the start a face load each (tens of ms with the
+// Noto CJK fonts), so the program keeps the choice in a cache file with the
+// list of families it was made from, and chooses again when the list changes.
 
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace varnel::ui {
 
@@ -18,6 +22,10 @@ QFont GridFont(int pixel_size = 15, bool bold = false);
 
 // The family GridFont uses.
 QString GridFamily();
+
+// Where GridFamily keeps its choice; set before the first GridFont. Without
+// it (the tests) every run chooses anew.
+void SetGridFamilyCache(const QString& path);
 
 // The rules, for the choice and its tests.
 struct FaceCheck {
@@ -27,5 +35,11 @@ struct FaceCheck {
 FaceCheck CheckFace(const QString& family, int pixel_size = 15);
 // The family chosen from these candidates (in order of preference).
 QString ChooseGridFamily(const QStringList& families);
+// `choose(families)`, kept in the file `cache` with the list it was made
+// from: the same list again takes the kept family, and a missing, unreadable
+// or foreign file, or another list, calls `choose` and writes the file anew.
+// The file is the family's line followed by one line per family of the list.
+QString CachedGridFamily(const QStringList& families, const QString& cache,
+                         const std::function<QString(const QStringList&)>& choose);
 
 }  // namespace varnel::ui
