@@ -55,7 +55,7 @@ PtyDevice::Wait PtyDevice::WaitInput(int timeout_ms) {
 std::string PtyDevice::Read() {
   std::string out;
   char buf[512];
-  for (;;) {
+  while (out.size() < kMaxRead) {
     const ssize_t n = ::read(fd_, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;

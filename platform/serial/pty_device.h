@@ -2,6 +2,7 @@
 // The device side of a pseudo-terminal, for the simulated device: the
 // program under test opens the other side as its serial port.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,9 @@ class PtyDevice {
   enum class Wait { Input, Timeout, NoPeer, Interrupted };
   // Waits for input; NoPeer while no program has the other side open.
   Wait WaitInput(int timeout_ms);
-  // Takes what has arrived (empty when nothing).
+  // Takes what has arrived (empty when nothing), at most kMaxRead bytes: a
+  // sender that never pauses is taken in pieces, not gathered whole.
+  static constexpr size_t kMaxRead = 64 * 1024;
   std::string Read();
   // Writes all bytes; false when the other side is gone.
   bool Write(const std::string& bytes);
