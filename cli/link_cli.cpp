@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/english.h"
+#include "cli/interrupt.h"
 #include "core/common/clock.h"
 #include "core/link/port_permission.h"
 #include "platform/serial/com_ports.h"
@@ -67,6 +68,8 @@ HdrSelections CliHost::SelectedHdrInfo() {
   // Without lists, the general settings held in the data set are the choice.
   return HdrToSelections(data_.Hdr);
 }
+
+bool CliHost::StopRequested() { return InterruptGuard::Signal() != 0; }
 
 void CliHost::ProgressStart(const std::string& text) {
   ProgressFinish();

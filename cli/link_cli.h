@@ -63,6 +63,8 @@ class CliHost final : public TransferHost {
   void ProgressStart(const std::string& text) override;
   void ProgressSet(double fraction) override;
   void ProgressFinish() override;
+  // A SIGINT or SIGTERM taken by an InterruptGuard stops the transfer.
+  bool StopRequested() override;
 
  private:
   DeviceData& data_;

@@ -79,6 +79,7 @@ void MainWindow::FirstShow() {
   link_actions_->LoadHistory(LoadComboHistory(*deps_.ini, "TxStrHistory", kTxHistoryMax));
   link_actions_->send_checks().backup = deps_.ini->ReadBool("Option", "BackupBeforeSend", true);
   link_actions_->send_checks().verify = deps_.ini->ReadBool("Option", "VerifyAfterSend", false);
+  link_actions_->send_checks().confirm = deps_.ini->ReadBool("Option", "ConfirmSend", true);
   // The schedule grid always starts with its default widths.
   deps_.ini->EraseSection("SchedGrid");
   LoadWidths(*deps_.ini, "SchedGrid", schedule_page_->grid(), kSchedWidths);
@@ -143,6 +144,7 @@ void MainWindow::CloseSteps() {
   deps_.ini->WriteBool("Option", "ShowLogSheet", LogSheetVisible());
   deps_.ini->WriteBool("Option", "BackupBeforeSend", link_actions_->send_checks().backup);
   deps_.ini->WriteBool("Option", "VerifyAfterSend", link_actions_->send_checks().verify);
+  deps_.ini->WriteBool("Option", "ConfirmSend", link_actions_->send_checks().confirm);
   SaveComboHistory(*deps_.ini, "TxStrHistory", link_actions_->session().history(), kTxHistoryMax);
   recent_.Save(*deps_.ini);
   try {

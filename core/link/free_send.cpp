@@ -32,7 +32,7 @@ std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std
 std::string LinkStateText(const LinkState& s) {
   std::string text = "USB";
   if (s.UsbPort != 0) {
-    text += std::to_string(s.UsbPort) + ":" + (s.PortOpen ? "OK" : "NG");
+    text += std::to_string(s.UsbPort) + ":" + (s.PortOpen || s.PortReleased ? "OK" : "NG");
   } else {
     text += "_:__";
   }

@@ -20,6 +20,7 @@ std::string FreeSendLine(const std::string& typed);
 std::string FreeSend(DeviceLink& link, const std::string& typed, std::vector<std::string>& history);
 
 // The link state as the status bar shows it: "USB3:OK 接続", "USB_:__ 切断".
+// A port let go after a disconnect shows OK: it opened and is free for use.
 std::string LinkStateText(const LinkState& state);
 
 }  // namespace varnel

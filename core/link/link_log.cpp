@@ -45,6 +45,12 @@ void LinkLog::LogReply(const std::string& reply) {
   Appended();
 }
 
+void LinkLog::LogNote(const std::string& text) {
+  if (!shown_) return;
+  Append(kLogNotePrefix + text);
+  Appended();
+}
+
 void LinkLog::Append(std::string line) {
   lines_.push_back(std::move(line));
 }

@@ -26,6 +26,9 @@ class LinkLog {
   void LogRequest(const std::string& line);
   // The reply to a request (empty when none came).
   void LogReply(const std::string& reply);
+  // What a command made of its exchanges (a send's result), in the
+  // operator's words.
+  void LogNote(const std::string& text);
 
   // Called after each recorded exchange, so the view can select the last
   // line and repaint.
@@ -45,5 +48,6 @@ inline constexpr const char* kLogFailed = "\u3000失敗";
 inline constexpr const char* kLogReplyPrefix = "\u3000← ";
 inline constexpr const char* kLogReplyRefused = "\u3000← 失敗";
 inline constexpr const char* kLogNoReply = "\u3000無応答";
+inline constexpr const char* kLogNotePrefix = "＊ ";
 
 }  // namespace varnel

@@ -22,6 +22,12 @@ class LinkPort {
   bool Choose(int number);
   // Closes the port; the number stays chosen.
   void Close();
+  // Closes an open port while the number stays chosen, marked as let go on
+  // purpose (PortReleased): other programs may use it meanwhile.
+  void Release();
+  // Opens the chosen port again when it is not open (after Release, or
+  // after it failed to open). Returns whether it is open.
+  bool Reopen();
 
   int number() const { return state_.UsbPort; }
   bool open() const { return state_.PortOpen; }

@@ -41,6 +41,9 @@ class TransferHost {
   virtual void ProgressSet(double fraction) = 0;
   virtual void ProgressFinish() = 0;
   virtual void BusyCursor(bool /*on*/) {}
+  // Asked before every line of a send and every request of a read: true
+  // ends the transfer there (the exchange under way is finished first).
+  virtual bool StopRequested() { return false; }
 };
 
 }  // namespace varnel

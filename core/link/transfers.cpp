@@ -10,10 +10,15 @@
 namespace varnel {
 namespace {
 
-// A failure inside a receive: carries the message shown once at the end.
+// A failure inside a receive: carries the message shown once at the end;
+// none when the host asked to stop.
 struct TransferAbort {
   const char* message;
 };
+
+void ShowAbort(const TransferAbort& abort, Prompter& prompter) {
+  if (abort.message) prompter.ShowError(abort.message, kErrorCaption);
+}
 
 using BusyScope = LinkBusyScope;
 
@@ -39,6 +44,7 @@ bool Transfers::ConnectLink() {
   BusyScope busy(state());
   state().Connected = link_.SendCommand("!C\r");
   if (!state().Connected) return false;
+  ++state().Connection;
   link_.SendCommand("!S\r");
   return true;
 }
@@ -78,11 +84,12 @@ ReceiveResult Transfers::ReceiveAll() {
     ReceiveInto(*got);
   } catch (const TransferAbort& abort) {
     host_.ProgressFinish();
-    link_.Prompt().ShowError(abort.message, kErrorCaption);
+    ShowAbort(abort, link_.Prompt());
     return ReceiveResult::Failed;
   }
   host_.ProgressFinish();
   data_ = std::move(*got);
+  SetKnown(data_);
   host_.ShowHdrInfo(data_.Hdr);
   data_.Hdr.HdrInfoChanged = false;
   host_.ScheduleReceived();
@@ -101,23 +108,81 @@ bool Transfers::ReadDevice(DeviceData& got) {
     ReceiveInto(got);
   } catch (const TransferAbort& abort) {
     host_.ProgressFinish();
-    link_.Prompt().ShowError(abort.message, kErrorCaption);
+    ShowAbort(abort, link_.Prompt());
     return false;
   }
   host_.ProgressFinish();
+  SetKnown(got);
   return true;
 }
 
+const DeviceData* Transfers::Known() const {
+  const bool current = state().Connected && known_connection_ == state().Connection;
+  return current ? known_.get() : nullptr;
+}
+
+void Transfers::ApplySendTo(DeviceData& device) {
+  if (CanSendHdrInfo()) HdrFromSelections(host_.SelectedHdrInfo(), device.Hdr);
+  device.Schedule = data_.Schedule;
+  for (int t = 0; t < kTableCount; ++t) {
+    if (data_.Tables[t].SendPending) device.Tables[t] = data_.Tables[t];
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    if (data_.Patterns[p].SendPending) device.Patterns[p] = data_.Patterns[p];
+  }
+}
+
+void Transfers::TakeAsSent() {
+  if (CanSendHdrInfo()) HdrFromSelections(host_.SelectedHdrInfo(), data_.Hdr);
+  data_.Hdr.HdrInfoChanged = false;
+  for (auto& t : data_.Tables) t.SendPending = false;
+  for (auto& p : data_.Patterns) p.SendPending = false;
+  host_.SendFinished();
+}
+
+void Transfers::SetKnown(const DeviceData& got) {
+  known_ = std::make_unique<DeviceData>(got);
+  known_connection_ = state().Connection;
+}
+
+void Transfers::KnownAfterSend() {
+  if (!Known()) return;
+  const SendOutcome& o = last_send_;
+  auto partly = [](const PartResult& r) { return r.held == PartHeld::Partly; };
+  bool any_partly = partly(o.hdr) || partly(o.schedule);
+  for (const auto& r : o.tables) any_partly = any_partly || partly(r);
+  for (const auto& r : o.patterns) any_partly = any_partly || partly(r);
+  if (any_partly) {
+    known_.reset();
+    return;
+  }
+  auto taken = [](const PartResult& r) { return r.held == PartHeld::New; };
+  if (taken(o.hdr)) known_->Hdr = data_.Hdr;
+  if (taken(o.schedule)) known_->Schedule = data_.Schedule;
+  for (int t = 0; t < kTableCount; ++t) {
+    if (taken(o.tables[t])) known_->Tables[t] = data_.Tables[t];
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    if (taken(o.patterns[p])) known_->Patterns[p] = data_.Patterns[p];
+  }
+}
+
 void Transfers::ReceiveInto(DeviceData& got) {
+  // Every request of a read goes through here, so a stop asked for ends the
+  // read after the request under way.
+  auto request = [this](const std::string& line) {
+    if (host_.StopRequested()) throw TransferAbort{nullptr};
+    return link_.RequestLine(line);
+  };
   state().FirmwareVersion = 0;
-  state().FirmwareVersion = ParseVersionReply(link_.RequestLine(VersionRequest()));
+  state().FirmwareVersion = ParseVersionReply(request(VersionRequest()));
   if (state().FirmwareVersion <= 99) throw TransferAbort{kBadVersionText};
 
   // General settings.
   host_.ProgressStart(kHdrGetProgress);
   link_.Port().Pause(kReceivePauseMs);
   {
-    const std::string reply = link_.RequestLine(HdrRequest());
+    const std::string reply = request(HdrRequest());
     if (!HdrReplyFits(reply)) throw TransferAbort{kHdrFailedText};
     ParseHdrReply(reply, got.Hdr);
   }
@@ -127,7 +192,7 @@ void Transfers::ReceiveInto(DeviceData& got) {
   host_.ProgressStart(kSchGetProgress);
   link_.Port().Pause(kReceivePauseMs);
   for (int i = 0; i < kSchItemCount; ++i) {
-    const std::string reply = link_.RequestLine(SchRequest(i));
+    const std::string reply = request(SchRequest(i));
     if (!SchReplyFits(reply, i)) throw TransferAbort{kSchFailedText};
     if (HexField(reply, 5, 2, 0) == kSchEmpty) {
       got.Schedule[i].Kind = kSchEmpty;
@@ -144,7 +209,7 @@ void Transfers::ReceiveInto(DeviceData& got) {
   for (int t = 0; t < kTableCount; ++t) {
     auto& steps = got.Tables[t].Steps;
     for (int s = 0; s < kStepCount; ++s) {
-      const std::string reply = link_.RequestLine(StepRequest(t, s));
+      const std::string reply = request(StepRequest(t, s));
       if (!StepReplyFits(reply, t, s)) throw TransferAbort{kTblFailedText};
       ParseStepReply(reply, steps[s]);
       if (!SlotUsed(steps[s])) {
@@ -161,7 +226,7 @@ void Transfers::ReceiveInto(DeviceData& got) {
   for (int p = 0; p < kPatternCount; ++p) {
     auto& recs = got.Patterns[p].Records;
     for (int r = 0; r < kRecordCount; ++r) {
-      const std::string reply = link_.RequestLine(RecRequest(p, r));
+      const std::string reply = request(RecRequest(p, r));
       if (!RecReplyFits(reply, p, r)) throw TransferAbort{kPtnFailedText};
       ParseRecReply(reply, recs[r]);
       if (!SlotUsed(recs[r])) {
@@ -176,7 +241,9 @@ void Transfers::ReceiveInto(DeviceData& got) {
 
 bool Transfers::ExecuteSendHdrInfo() {
   if (!CanSendHdrInfo()) return true;
-  return SendHdrInfo();
+  const bool taken = SendHdrInfo();
+  if (taken && Known()) known_->Hdr = data_.Hdr;
+  return taken;
 }
 
 bool Transfers::SendHdrInfo() {
@@ -225,26 +292,64 @@ bool Transfers::PrepareSend() {
 
 bool Transfers::SendAll() {
   BusyScope busy(state());
+  last_send_ = {};
+  SendOutcome& out = last_send_;
   if (!PrepareSend()) return false;
   // A line nobody answered ends the send: the device is gone (Connected is
   // cleared and the warning shown), and every further line would wait again.
-  bool all_ok = ExecuteSendHdrInfo();
-  bool gone = !all_ok && !state().Connected;
+  // A stop the host asks for ends it the same way, between two lines.
+  bool gone = false;
+  auto stopped = [&] {
+    if (!gone && host_.StopRequested()) {
+      gone = true;
+      out.end = SendEnd::Interrupted;
+    }
+    return gone;
+  };
+  auto failed = [&] {
+    if (!state().Connected) {
+      gone = true;
+      out.end = SendEnd::Unanswered;
+    } else if (out.end == SendEnd::Done) {
+      out.end = SendEnd::Refused;
+    }
+  };
   auto send = [&](const std::string& line) {
+    if (stopped()) return false;
     if (link_.SendCommand(line)) return true;
-    all_ok = false;
-    gone = !state().Connected;
+    failed();
     return false;
   };
+  // Sends a part's lines up to and including its first unused slot (its end
+  // marker); what the device took of it goes into `result`.
+  auto send_part = [&](const auto& slots, auto line_of, PartResult& result, auto on_used_taken) {
+    int taken = 0;
+    bool whole = true;
+    for (size_t i = 0; i < slots.size(); ++i) {
+      if (!send(line_of(static_cast<int>(i)))) {
+        whole = false;
+        break;
+      }
+      ++taken;
+      if (!SlotUsed(slots[i])) break;
+      on_used_taken(static_cast<int>(i));
+    }
+    result = {whole ? PartHeld::New : taken > 0 ? PartHeld::Partly : PartHeld::Before, taken};
+  };
+  const auto nothing = [](int) {};
+
+  if (CanSendHdrInfo() && !stopped()) {
+    if (SendHdrInfo()) {
+      out.hdr = {PartHeld::New, 1};
+    } else {
+      failed();
+    }
+  }
 
   if (!gone) {
     host_.ProgressStart(kSchPutProgress);
-    for (int i = 0; i < kSchItemCount; ++i) {
-      const SchItem& it = data_.Schedule[i];
-      if (!send(layouts_.sch(i, it))) break;
-      if (!SlotUsed(it)) break;  // the first empty entry ends the schedule
-      host_.ProgressSet(static_cast<double>(i) / kSchItemCount);
-    }
+    send_part(data_.Schedule, [&](int i) { return layouts_.sch(i, data_.Schedule[i]); }, out.schedule,
+              [&](int i) { host_.ProgressSet(static_cast<double>(i) / kSchItemCount); });
     host_.ProgressFinish();
   }
 
@@ -252,10 +357,7 @@ bool Transfers::SendAll() {
   for (int t = 0; t < kTableCount && !gone; ++t) {
     TimeTable& table = data_.Tables[t];
     if (table.SendPending) {
-      for (int s = 0; s < kStepCount; ++s) {
-        if (!send(layouts_.step(t, s, table.Steps[s]))) break;
-        if (!SlotUsed(table.Steps[s])) break;
-      }
+      send_part(table.Steps, [&](int s) { return layouts_.step(t, s, table.Steps[s]); }, out.tables[t], nothing);
       // A table the device did not hear at all keeps its mark.
       if (!gone) table.SendPending = false;
     }
@@ -267,16 +369,16 @@ bool Transfers::SendAll() {
   for (int p = 0; p < kPatternCount && !gone; ++p) {
     Pattern& pattern = data_.Patterns[p];
     if (pattern.SendPending) {
-      for (int r = 0; r < kRecordCount; ++r) {
-        if (!send(layouts_.rec(p, r, pattern.Records[r]))) break;
-        if (!SlotUsed(pattern.Records[r])) break;
-      }
+      send_part(pattern.Records, [&](int r) { return layouts_.rec(p, r, pattern.Records[r]); }, out.patterns[p],
+                nothing);
       if (!gone) pattern.SendPending = false;
     }
     host_.ProgressSet(static_cast<double>(p) / kPatternCount);
   }
 
   host_.ProgressFinish();
+  KnownAfterSend();
+  const bool all_ok = out.end == SendEnd::Done;
   if (all_ok) host_.SendFinished();
   return all_ok;
 }

@@ -6,6 +6,7 @@
 // of the person while it talks to the device, except connect's offer to
 // receive.
 
+#include <memory>
 #include <string>
 
 #include "core/common/clock.h"
@@ -13,6 +14,7 @@
 #include "core/data/programme_parts.h"
 #include "core/link/exchange.h"
 #include "core/link/line_layouts.h"
+#include "core/link/send_outcome.h"
 #include "core/link/transfer_host.h"
 
 namespace varnel {
@@ -50,12 +52,12 @@ class Transfers {
   Transfers(DeviceData& data, DeviceLink& link, TransferHost& host, const Clock& clock);
 
   // Enabling rules.
-  bool CanConnect() const { return state().PortOpen; }
+  bool CanConnect() const { return PortUsable(state()); }
   bool CanDisconnect() const { return state().Connected; }
   bool CanReceive() const { return state().Connected; }
   bool CanSendAll() const { return state().Connected; }
   bool CanSendHdrInfo();
-  bool CanSetClock() const { return state().PortOpen; }
+  bool CanSetClock() const { return PortUsable(state()); }
   bool CanLastExe() const { return !state().Connected; }
   bool CanTestRun(int pattern, int row) const;
 
@@ -74,8 +76,8 @@ class Transfers {
   ReceiveResult ReceiveAll();
   // Returns false when a line was refused (the send goes on with the next
   // table or pattern) or unanswered (the send ends there, with the one
-  // warning of the unanswered line). Only a send that every line took tells
-  // the host SendFinished.
+  // warning of the unanswered line), or when the host asked to stop. Only a
+  // send that every line took tells the host SendFinished.
   bool ExecuteSendAll();
   bool SendAll();
   // What a send all would send now: the schedule, the general settings when
@@ -89,6 +91,26 @@ class Transfers {
   bool PrepareSend();
   // The layouts of the record lines a send writes (the device's by default).
   void UseLayouts(SendLayouts layouts) { layouts_ = std::move(layouts); }
+  // What the last send all left on the device and how it ended.
+  const SendOutcome& LastSend() const { return last_send_; }
+  // What this program knows the device holds in the present connection:
+  // what it received or read in it, with what it sent since; null when it
+  // knows nothing (not connected, another connection, a part the device
+  // took only partly, a record line sent by hand).
+  const DeviceData* Known() const;
+  void ForgetKnown() { known_.reset(); }
+  // Writes into `device` the parts a send all would transfer now: the
+  // general settings as selected (when they are due), the schedule, and the
+  // marked tables and patterns. Applied to what the device holds, it gives
+  // what the device would hold after the send.
+  void ApplySendTo(DeviceData& device);
+  // The device holds already what a send all would write: the marks are
+  // cleared as after that send, and nothing is sent.
+  void TakeAsSent();
+  // Whether a send all would send the general settings.
+  bool HdrDue() { return CanSendHdrInfo(); }
+  // The connect the device accepted last (LinkState::Connection).
+  int Connection() const { return state().Connection; }
   // Reads what the device holds into `got` (a copy the caller made: comments
   // and tags stay), leaving the data set and the host's state alone; false
   // after showing why it failed. Used by the backup, the verification and
@@ -116,6 +138,10 @@ class Transfers {
   LinkState& state() { return link_.State(); }
   // Fills `got` from the device; throws at the first reply that does not fit.
   void ReceiveInto(DeviceData& got);
+  // The device holds `got` in the present connection.
+  void SetKnown(const DeviceData& got);
+  // The device took the parts of the data set the last send says it did.
+  void KnownAfterSend();
   bool SendClock(int year, int month, int day, int hour, int minute, int second);
 
   DeviceData& data_;
@@ -124,6 +150,9 @@ class Transfers {
   const Clock& clock_;
   ReceiveResult connect_receive_ = ReceiveResult::Cancelled;
   SendLayouts layouts_;
+  SendOutcome last_send_;
+  std::unique_ptr<DeviceData> known_;
+  int known_connection_ = 0;
 };
 
 }  // namespace varnel

@@ -12,12 +12,17 @@ LinkSession::LinkSession(DeviceData& data, LinkState& link, FileSession& files, 
     : state_(link), files_(files), link_(link, prompter, &log_), transfers_(data, link_, host, clock) {}
 
 std::string LinkSession::FreeSend(const std::string& typed) {
-  return varnel::FreeSend(link_, typed, history_);
+  const std::string line = varnel::FreeSend(link_, typed, history_);
+  // A record line typed by hand changes what the device holds: what this
+  // program knew of it is no longer sure.
+  if (!line.empty() && line[0] == ':') transfers_.ForgetKnown();
+  return line;
 }
 
-bool LinkSession::CloseQuery() {
+bool LinkSession::CloseQuery(const std::function<void()>& send_all) {
   // The offer to send is a question of a link command: no poll meanwhile.
   LinkBusyScope busy(state_);
+  if (send_all) return files_.CloseQuery(state_.Connected, send_all);
   return files_.CloseQuery(state_.Connected, [this] { transfers_.ExecuteSendAll(); });
 }
 

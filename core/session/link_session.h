@@ -44,8 +44,9 @@ class LinkSession final {
   std::string FreeSend(const std::string& typed);
 
   // The close query: whether the window may close. Offers first to send
-  // what the device lacks while connected, then to save.
-  bool CloseQuery();
+  // what the device lacks while connected (with `send_all`, the window's
+  // checked send; a plain send all without it), then to save.
+  bool CloseQuery(const std::function<void()>& send_all = {});
 
  private:
   LinkState& state_;

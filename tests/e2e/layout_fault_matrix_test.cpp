@@ -175,10 +175,11 @@ TEST_P(LayoutFaultMatrix, Row) {
     SendChecks checks;
     checks.backup = false;
     checks.verify = true;
-    std::string error;
-    EXPECT_EQ(CheckedSendAll(s->tr, checks, s->prompter, s->clock, error), CheckedSendResult::VerifyFailed);
-    ASSERT_EQ(s->prompter.Count("error"), 1);
-    const std::string shown = s->prompter.shown.back().text;
+    ConnectionBackup backup;
+    const SendReport report = CheckedSendAll(s->tr, checks, backup, s->prompter, s->clock);
+    EXPECT_EQ(report.result, CheckedSendResult::VerifyFailed);
+    ASSERT_TRUE(report.verified);
+    const std::string shown = VerifyFailedMessage(report.differences);
     EXPECT_EQ(shown.rfind(kVerifyFailedText, 0), 0u) << shown;
     EXPECT_TRUE(HasLines(shown, row.verified));
     s->tr.Disconnect();

@@ -46,6 +46,9 @@ class FakeHost final : public TransferHost {
   }
   void ProgressSet(double) override {}
   void ProgressFinish() override { progress_open = false; }
+  // Asked before every line of a send and request of a read.
+  std::function<bool()> stop;
+  bool StopRequested() override { return stop && stop(); }
 };
 
 }  // namespace varnel::test

@@ -16,6 +16,7 @@
 #include "tests/sim/transfer_host_fake.h"
 #include "tests/support/memory_port.h"
 #include "tests/support/script_prompter.h"
+#include "tests/sim/model_link.h"
 
 namespace varnel {
 namespace {
@@ -23,60 +24,9 @@ namespace {
 using test::FakeHost;
 using test::MemoryPort;
 using test::ScriptPrompter;
+using test::SequenceClock;
 
-// A clock that gives the readings in turn and then keeps the last one.
-class SequenceClock final : public Clock {
- public:
-  explicit SequenceClock(std::vector<DateValue> v) : values_(std::move(v)) {}
-  DateValue Now() const override {
-    const DateValue v = values_[std::min(next_, values_.size() - 1)];
-    ++next_;
-    return v;
-  }
-  size_t reads() const { return next_; }
-
- private:
-  std::vector<DateValue> values_;
-  mutable size_t next_ = 0;
-};
-
-class TransfersTest : public ::testing::Test {
- protected:
-  TransfersTest() {
-    state.PortOpen = true;
-    state.UsbPort = 3;
-    state.Connected = true;
-    link.SetPort(&port);
-    port.on_write = [this](const std::string& bytes, MemoryPort& p) {
-      for (const auto& a : model.Feed(bytes)) p.Arrive(a.bytes, a.delay_ms, a.byte_gap_ms);
-    };
-  }
-
-  // Lines written that begin with `prefix`.
-  int Written(const std::string& prefix) const {
-    int n = 0;
-    for (const auto& w : port.written) n += w.compare(0, prefix.size(), prefix) == 0;
-    return n;
-  }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> e;
-    for (const auto& s : prompter.shown) {
-      if (s.kind == "error") e.push_back(s.text);
-    }
-    return e;
-  }
-
-  DeviceData data;
-  LinkState state;
-  ScriptPrompter prompter;
-  LinkLog log;
-  MemoryPort port;
-  sim::VarnekModel model;
-  FakeHost host;
-  FixedClock clock{EncodeDate(2025, 3, 4) + EncodeTime(5, 6, 7)};
-  DeviceLink link{state, prompter, &log};
-  Transfers tr{data, link, host, clock};
-};
+class TransfersTest : public test::ModelLinkTest {};
 
 TEST_F(TransfersTest, ReceiveAllCopiesTheDeviceProgramme) {
   test::FillSample(model.Data());
@@ -594,6 +544,97 @@ TEST_F(TransfersTest, EnablingRules) {
   EXPECT_TRUE(tr.CanSendAll());
   EXPECT_TRUE(tr.CanDisconnect());
   EXPECT_FALSE(tr.CanLastExe());
+}
+
+
+// What a send left on the device, part by part, when it ended early: a stop
+// between two lines, a refused line (the send goes on), a complete send.
+TEST_F(TransfersTest, SendOutcomeNamesWhatTheDeviceTook) {
+  using K = PartKind;
+  using H = PartHeld;
+  struct Case {
+    const char* name;
+    std::vector<std::string> refuse;
+    int stop_after;  // lines written before the stop; -1 none
+    SendEnd end;
+    std::vector<HeldRun> runs;
+  };
+  // ":I", 6 schedule lines, tables 1-4 of 2, 4, 6 and 1 lines, patterns 1-2.
+  const Case cases[] = {
+      {"complete", {}, -1, SendEnd::Done,
+       {{K::Hdr, H::New, 1, 1, 0}, {K::Schedule, H::New, 1, 1, 0}, {K::Table, H::New, 1, 4, 0},
+        {K::Pattern, H::New, 1, 2, 0}}},
+      {"stopped before the first line", {}, 0, SendEnd::Interrupted, {}},
+      {"stopped in the schedule", {}, 3, SendEnd::Interrupted,
+       {{K::Hdr, H::New, 1, 1, 0}, {K::Schedule, H::Partly, 1, 1, 2}}},
+      {"stopped in table 2", {}, 1 + 6 + 2 + 1, SendEnd::Interrupted,
+       {{K::Hdr, H::New, 1, 1, 0}, {K::Schedule, H::New, 1, 1, 0}, {K::Table, H::New, 1, 1, 0},
+        {K::Table, H::Partly, 2, 2, 1}}},
+      {"a refused step, then the rest", {":T0101"}, -1, SendEnd::Refused,
+       {{K::Hdr, H::New, 1, 1, 0}, {K::Schedule, H::New, 1, 1, 0}, {K::Table, H::New, 1, 1, 0},
+        {K::Table, H::Partly, 2, 2, 1}, {K::Table, H::New, 3, 4, 0}, {K::Pattern, H::New, 1, 2, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data = DeviceData();
+    test::FillSample(data);
+    for (int t = 0; t < 4; ++t) data.Tables[t].SendPending = true;
+    data.Patterns[0].SendPending = data.Patterns[1].SendPending = true;
+    data.Hdr.HdrInfoChanged = true;
+    model.Fault().refuse = c.refuse;
+    port.written.clear();
+    host.stop = [&] { return c.stop_after >= 0 && static_cast<int>(port.written.size()) >= c.stop_after; };
+    EXPECT_EQ(tr.SendAll(), c.end == SendEnd::Done);
+    EXPECT_EQ(tr.LastSend().end, c.end);
+    EXPECT_EQ(ChangedParts(tr.LastSend()), c.runs);
+    // A part the device did not take whole keeps its mark after a stop.
+    if (c.end == SendEnd::Interrupted) EXPECT_TRUE(data.Patterns[1].SendPending);
+  }
+}
+
+// What the program knows the device holds: what it received, read or sent
+// in the present connection; nothing after a new connect or a part taken
+// only partly.
+TEST_F(TransfersTest, KnownFollowsTheConnection) {
+  test::FillSample(model.Data());
+  state.Connected = false;
+  ASSERT_TRUE(tr.ConnectLink());
+  EXPECT_EQ(tr.Known(), nullptr);
+  ASSERT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
+  ASSERT_NE(tr.Known(), nullptr);
+  EXPECT_TRUE(test::SameOnDevice(*tr.Known(), model.Data()));
+
+  data.Tables[1].Steps[0].Time += 60;
+  data.Tables[1].SendPending = true;
+  ASSERT_TRUE(tr.SendAll());
+  ASSERT_NE(tr.Known(), nullptr);
+  EXPECT_TRUE(test::SameOnDevice(*tr.Known(), model.Data()));
+
+  ASSERT_TRUE(tr.ConnectLink());  // another connection
+  EXPECT_EQ(tr.Known(), nullptr);
+  DeviceData got;
+  ASSERT_TRUE(tr.ReadDevice(got));
+  ASSERT_NE(tr.Known(), nullptr);
+
+  model.Fault().refuse = {":T0101"};
+  data.Tables[1].SendPending = true;
+  EXPECT_FALSE(tr.SendAll());
+  EXPECT_EQ(tr.Known(), nullptr);
+  ASSERT_TRUE(tr.ReadDevice(got));
+  ASSERT_TRUE(tr.Disconnect());
+  EXPECT_EQ(tr.Known(), nullptr);
+}
+
+// A read stopped between two requests ends without a word and changes
+// nothing.
+TEST_F(TransfersTest, StoppedReadEndsQuietly) {
+  test::FillSample(model.Data());
+  host.stop = [&] { return port.written.size() >= 5; };
+  DeviceData got;
+  EXPECT_FALSE(tr.ReadDevice(got));
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(tr.Known(), nullptr);
+  EXPECT_EQ(port.written.size(), 5u);
 }
 
 }  // namespace

@@ -23,9 +23,12 @@
 #include "tests/support/same_on_device.h"
 #include "tests/ui/window_fixture.h"
 #include "platform/serial/com_port_access.h"
+#include "platform/serial/termios_port.h"
 #include "ui/link/compare_dialog.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
+#include "ui/link/restore_dialog.h"
+#include "ui/link/send_plan_dialog.h"
 #include "ui/pages/pattern_page.h"
 #include "ui/pages/table_page.h"
 #include "ui/pages/pattern_page.h"
@@ -120,6 +123,39 @@ class LinkWindowTest : public WindowTest {
 
   QString Panel(int i) { return window->status_panels()->panel(i)->text(); }
 
+  // What "送信内容の確認" showed when it was answered.
+  struct PlanShown {
+    std::vector<std::string> lines;
+    QString summary;
+    bool answered = false;
+  };
+  // Answers the next "送信内容の確認" with a key to the button that has the
+  // focus: Return sends when it changes something, cancels otherwise;
+  // Escape always cancels.
+  void AnswerPlan(PlanShown& shown, Qt::Key key) {
+    auto* poll = new QTimer(window.get());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [this, poll, &shown, key] {
+      SendPlanDialog* dlg = window->link_actions()->plan_dialog();
+      if (!dlg || QApplication::activeModalWidget() != dlg || !dlg->isVisible()) return;
+      poll->stop();
+      shown.lines = Items(dlg->list());
+      shown.summary = dlg->summary()->text();
+      shown.answered = true;
+      // The key goes where the dialog has its focus: the button it chose.
+      QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, key);
+      poll->deleteLater();
+    });
+    poll->start();
+  }
+
+  int BackupCount() {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "backups", ec)) n += e.path().extension() == ".dat";
+    return n;
+  }
+
   platform::ComPortAccess port_map;
   std::unique_ptr<SimProcess> sim;
 };
@@ -191,6 +227,7 @@ TEST_F(LinkWindowTest, SendAfterAnEditLeavesTheDeviceHoldingIt) {
   ApplyMarkEvent(w.state(), MarkEvent::Edit);
   w.UpdateActions();
   ASSERT_TRUE(w.action("PutAllInfoAction")->isEnabled());
+  w.link_actions()->send_checks().confirm = false;
   w.action("PutAllInfoAction")->trigger();
 
   EXPECT_FALSE(w.state().DeviceModified);
@@ -231,6 +268,7 @@ TEST_F(LinkWindowTest, CompareListsTheDifferencesWithTheDevice) {
   // Sent with verification on against the same device: no error.
   w.link_actions()->send_checks().backup = false;
   w.link_actions()->send_checks().verify = true;
+  w.link_actions()->send_checks().confirm = false;
   w.action("PutAllInfoAction")->trigger();
   EXPECT_TRUE(prompter.Errors().empty());
   compare->trigger();
@@ -240,18 +278,166 @@ TEST_F(LinkWindowTest, CompareListsTheDifferencesWithTheDevice) {
   ASSERT_TRUE(Close());
 }
 
+// A verification that finds a difference says so in the status bar and
+// opens the list of differences.
 TEST_F(LinkWindowTest, VerificationAfterASendNamesWhatTheDeviceChanged) {
   StartSim({"--corrupt-step", "0:2"});
   MainWindow& w = StartConnected(true);
   w.link_actions()->send_checks().verify = true;
+  w.link_actions()->send_checks().confirm = false;
+  w.data().Tables[0].Steps[0].Time += 1;
   w.data().Tables[0].SendPending = true;
   w.UpdateActions();
   w.action("PutAllInfoAction")->trigger();
-  ASSERT_EQ(prompter.Errors().size(), 1u);
-  EXPECT_NE(prompter.Errors()[0].find("時間表1 ステップ3: 送信 08:30:00 / 受信 08:31:00"), std::string::npos)
-      << prompter.Errors()[0];
-  EXPECT_NE(prompter.Errors()[0].find("1箇所の相違があります"), std::string::npos);
+  EXPECT_TRUE(prompter.Errors().empty());
+  CompareDialog* list = w.link_actions()->compare_dialog();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(Items(list->list()), (std::vector<std::string>{"時間表1 ステップ3: 送信 08:30:00 / 受信 08:31:00"}));
+  EXPECT_EQ(Panel(1), Q("送信しました: スケジュール、時間表1 / 照合: 1箇所の相違"));
   prompter.answers = {Answer::No};
+  ASSERT_TRUE(Close());
+}
+
+// データ転送 shows what it will change before it writes, then what it sent
+// and the verification; the backup is taken once per connection, from the
+// receive that began it; a send that changes nothing is not made.
+TEST_F(LinkWindowTest, SendShowsThePlanThenTheResult) {
+  ini.WriteBool("Option", "ShowLogSheet", true);
+  ini.WriteBool("Option", "VerifyAfterSend", true);
+  StartSim();
+  MainWindow& w = StartConnected(true);
+  ASSERT_TRUE(w.link_actions()->send_checks().confirm);  // on by default
+  w.data().Tables[0].Steps[2].Time += 60;
+  w.data().Tables[0].SendPending = true;
+  ApplyMarkEvent(w.state(), MarkEvent::Edit);
+  w.UpdateActions();
+
+  PlanShown shown;
+  AnswerPlan(shown, Qt::Key_Return);
+  w.action("PutAllInfoAction")->trigger();
+  ASSERT_TRUE(shown.answered);
+  EXPECT_EQ(shown.lines, (std::vector<std::string>{"時間表1 ステップ3: VARNEK 08:30:00 / 送信 08:31:00"}));
+  EXPECT_EQ(shown.summary, Q("1箇所が変わります"));
+  EXPECT_TRUE(prompter.Errors().empty());
+  EXPECT_FALSE(w.state().DeviceModified);
+  EXPECT_EQ(Panel(1), Q("送信しました: スケジュール、時間表1 / 照合: 一致"));
+  EXPECT_EQ(Items(w.log_page()->list()).back(), "＊ 送信しました: スケジュール、時間表1 / 照合: 一致");
+  // The receive at the connect was the backup's read: one backup, one read.
+  EXPECT_EQ(BackupCount(), 1);
+
+  // The same again: nothing differs, Return keeps it unsent.
+  w.data().Tables[0].SendPending = true;
+  w.UpdateActions();
+  PlanShown again;
+  AnswerPlan(again, Qt::Key_Return);
+  w.action("PutAllInfoAction")->trigger();
+  ASSERT_TRUE(again.answered);
+  EXPECT_TRUE(again.lines.empty());
+  EXPECT_EQ(again.summary, Q("変更点はありません"));
+  EXPECT_EQ(Panel(1), Q("VARNEKのデータと同じため、送信しませんでした"));
+  EXPECT_FALSE(w.data().Tables[0].SendPending);
+
+  // A second change in the same connection: no new backup.
+  w.data().Tables[1].Steps[0].Time += 60;
+  w.data().Tables[1].SendPending = true;
+  w.UpdateActions();
+  PlanShown third;
+  AnswerPlan(third, Qt::Key_Escape);
+  w.action("PutAllInfoAction")->trigger();
+  EXPECT_EQ(Panel(1), Q("送信を取りやめました"));
+  EXPECT_TRUE(w.data().Tables[1].SendPending);
+  PlanShown fourth;
+  AnswerPlan(fourth, Qt::Key_Return);
+  w.action("PutAllInfoAction")->trigger();
+  EXPECT_EQ(Panel(1), Q("送信しました: スケジュール、時間表2 / 照合: 一致"));
+  EXPECT_EQ(BackupCount(), 1);
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(Close());
+}
+
+// A send the device refuses part of tells what the device holds and where
+// the backup is; バックアップから復元... sends the backup back.
+TEST_F(LinkWindowTest, FailedSendTellsWhatTheDeviceHoldsAndRestorePutsTheBackupBack) {
+  // Table 3 gets a second step at 02:00:00, which the device refuses.
+  StartSim({"--refuse", ":T020100001C20"});
+  MainWindow& w = StartConnected(true);
+  w.link_actions()->send_checks().confirm = false;
+  const DeviceData before = w.data();
+  TblStep& added = w.data().Tables[2].Steps[1];
+  added.Kind = kStepClock;
+  added.Time = 2 * 3600;
+  added.PatternNo = 0;
+  w.data().Tables[2].SendPending = true;
+  w.data().Tables[3].SendPending = true;
+  ApplyMarkEvent(w.state(), MarkEvent::Edit);
+  w.UpdateActions();
+  w.action("PutAllInfoAction")->trigger();
+  ASSERT_EQ(prompter.Errors().size(), 1u);
+  const std::string told = prompter.Errors()[0];
+  EXPECT_EQ(told.substr(0, told.find("\n送信前")),
+            "VARNEKが転送の一部を受け付けませんでした。\nVARNEKのデータ: スケジュール、時間表4は新しいもの、"
+            "時間表3はステップ1まで新しいもの。それ以外は以前のまま。");
+  EXPECT_NE(told.find((dir / "backups").string()), std::string::npos) << told;
+  EXPECT_NE(told.find("「リモート > バックアップから復元...」で元に戻せます。"), std::string::npos);
+
+  // The restore lists the one backup; 復元 sends it. The file was not
+  // saved: the question is answered No.
+  prompter.answers = {Answer::No};
+  QTimer::singleShot(0, [&] {
+    RestoreDialog* dlg = w.link_actions()->restore_dialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->list()->count(), 1);
+    EXPECT_TRUE(dlg->list()->item(0)->text().startsWith(Q("2025/06/15 10:00:00  スケジュール")));
+    QTest::keyClick(dlg->list(), Qt::Key_Return);
+  });
+  w.UpdateActions();
+  ASSERT_TRUE(w.action("RestoreAction")->isEnabled());
+  w.action("RestoreAction")->trigger();
+  EXPECT_EQ(prompter.Errors().size(), 1u);
+  EXPECT_EQ(Panel(1), Q("送信しました: 全般設定、スケジュール、時間表1～32、パターン1～50"));
+  EXPECT_EQ(w.windowTitle(), Q("Varnel Utility  < 無題 >"));
+  EXPECT_EQ(w.data().Tables[2].Steps[1].Kind, kStepUnset);
+  ASSERT_TRUE(Close());
+  DeviceData held = Held();
+  held.Hdr = before.Hdr;
+  EXPECT_TRUE(varnel::test::SameOnDevice(before, held));
+}
+
+// After 切断 the window lets the port go: another program reaches the device
+// through it, and 接続 opens it again. A port held elsewhere is told.
+TEST_F(LinkWindowTest, PortIsFreeAfterDisconnectAndOpensAgainForConnect) {
+  StartSim();
+  MainWindow& w = StartConnected(false);
+  const std::vector<std::string> compare = {"compare", "--port", "1", VARNEL_TEST_DATA_DIR "/sample.dat"};
+  EXPECT_EQ(varnel::test::RunVarnel(compare, dir).exit_code, 2);  // the window holds it
+
+  w.action("DisConnectAction")->trigger();
+  EXPECT_FALSE(w.link().Connected);
+  EXPECT_FALSE(w.link().PortOpen);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Panel(0) == Q("USB1:OK 切断"); }, kWaitMs));
+  const auto r = varnel::test::RunVarnel(compare, dir);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "一致しました\n");
+
+  // Held by another program: 接続 stays offered and says why it cannot.
+  {
+    auto held = platform::TermiosPort::Open(sim->Path(), platform::kLinkSpeedCode, platform::kLinkFormatByte);
+    ASSERT_NE(held, nullptr);
+    w.UpdateActions();
+    ASSERT_TRUE(w.action("ConnectAction")->isEnabled());
+    w.action("ConnectAction")->trigger();
+    ASSERT_EQ(prompter.Errors().size(), 1u);
+    EXPECT_EQ(prompter.Errors()[0], "COM1を開けません: 見つからないか、ほかのプログラムが使用中です");
+    EXPECT_FALSE(w.link().Connected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Panel(0) == Q("USB1:NG 切断"); }, kWaitMs));
+  }
+  prompter.answers = {Answer::No};
+  w.UpdateActions();
+  w.action("ConnectAction")->trigger();
+  EXPECT_TRUE(w.link().Connected);
+  EXPECT_TRUE(w.link().PortOpen);
+  EXPECT_EQ(varnel::test::RunVarnel(compare, dir).exit_code, 2);
   ASSERT_TRUE(Close());
 }
 

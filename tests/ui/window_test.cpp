@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QTest>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "ui/pages/table_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
+#include "ui/qt_text.h"
 
 namespace varnel::ui::testing {
 namespace {
@@ -48,7 +50,7 @@ TEST_F(WindowTest, FirstStartWithoutSettings) {
             QString::fromUtf8("ファイル(&F)|編集(&E)|リモート(&R)|ツール(&T)|設定(&O)|ヘルプ(&H)"));
   EXPECT_TRUE(w.tools_menu()->isEnabled());
   EXPECT_EQ(Captions(w.findChild<QMenu*>("RemoteMenu")->actions(), false).join("|"),
-            QString::fromUtf8("接続(&C)|切断(&D)|-|データ受信(&R)|データ転送(&T)|照合...|-|前実行(&L)|-|"
+            QString::fromUtf8("接続(&C)|切断(&D)|-|データ受信(&R)|データ転送(&T)|照合...|バックアップから復元...|-|前実行(&L)|-|"
                               "PCの時計に合わせる(&A)|指定した時刻に合わせる(&I)..."));
   auto* file = w.findChild<QMenu*>("FileMenu");
   EXPECT_EQ(Captions(file->actions(), false).join("|"),
@@ -183,14 +185,16 @@ TEST_F(WindowTest, OptionsDialogListsPortsAndSwitchesAtOnce) {
   EXPECT_TRUE(w.LogSheetVisible());
 }
 
-// The send's backup is on and its verification off until the operator
-// chooses otherwise; the choice is kept from one run to the next.
-TEST_F(WindowTest, OptionsDialogSetsTheSendsBackupAndVerification) {
+// The send's backup and its plan are on and its verification off until the
+// operator chooses otherwise; the choice is kept from one run to the next.
+TEST_F(WindowTest, OptionsDialogSetsTheSendsBackupVerificationAndPlan) {
   MainWindow& w = Start();
   OptionsDialog* dlg = w.options_dialog();
   dlg->show();
   EXPECT_TRUE(dlg->backup_check()->isChecked());
   EXPECT_FALSE(dlg->verify_check()->isChecked());
+  EXPECT_TRUE(dlg->confirm_check()->isChecked());
+  EXPECT_EQ(dlg->confirm_check()->text(), Q("送信前に変更点を確認する"));
   dlg->backup_check()->setChecked(false);
   dlg->verify_check()->setChecked(true);
   dlg->reject();
@@ -198,12 +202,15 @@ TEST_F(WindowTest, OptionsDialogSetsTheSendsBackupAndVerification) {
   dlg->show();
   dlg->backup_check()->setChecked(false);
   dlg->verify_check()->setChecked(true);
-  dlg->ok_button()->click();
+  QTest::mouseClick(dlg->confirm_check(), Qt::LeftButton);
+  QTest::mouseClick(dlg->ok_button(), Qt::LeftButton);
   EXPECT_FALSE(w.link_actions()->send_checks().backup);
   EXPECT_TRUE(w.link_actions()->send_checks().verify);
+  EXPECT_FALSE(w.link_actions()->send_checks().confirm);
   EXPECT_TRUE(Close());
   EXPECT_FALSE(ini.ReadBool("Option", "BackupBeforeSend", true));
   EXPECT_TRUE(ini.ReadBool("Option", "VerifyAfterSend", false));
+  EXPECT_FALSE(ini.ReadBool("Option", "ConfirmSend", true));
 }
 
 TEST_F(WindowTest, VersionBoxAndHelp) {

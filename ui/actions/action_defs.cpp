@@ -78,6 +78,8 @@ std::array<ActionDef, kActCount> BuildDefs() {
       {Act::GetAllInfo, "GetAllInfoAction", "データ受信(&R)", "VARNEKからデータを受信", "", kAllPages},
       {Act::PutAllInfo, "PutAllInfoAction", "データ転送(&T)", "VARNEKへデータを転送", "", kAllPages},
       {Act::Compare, "CompareAction", "照合...", "VARNEKと編集中のデータを照合", "", kAllPages},
+      {Act::Restore, "RestoreAction", "バックアップから復元...", "VARNEKへバックアップを送信して元に戻す", "",
+       kAllPages},
       {Act::LastExe, "LastExeAction", "前実行(&L)", "", "", kAllPages},
       {Act::SetTime, "SetTimeAction", "PCの時計に合わせる(&A)", "PCの時計に合わせる", "", kAllPages},
       {Act::InpTime, "InpTimeAction", "指定した時刻に合わせる(&I)...", "", "", kAllPages},
@@ -171,8 +173,8 @@ const MenuList& PatternPopupMenu() {
 }
 
 const MenuList& RemoteMenu() {
-  static const MenuList m{Act::Connect, Act::DisConnect, {}, Act::GetAllInfo, Act::PutAllInfo, Act::Compare, {},
-                          Act::LastExe, {},              Act::SetTime, Act::InpTime};
+  static const MenuList m{Act::Connect, Act::DisConnect, {}, Act::GetAllInfo, Act::PutAllInfo, Act::Compare,
+                          Act::Restore, {},              Act::LastExe, {},  Act::SetTime, Act::InpTime};
   return m;
 }
 

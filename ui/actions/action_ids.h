@@ -59,6 +59,7 @@ enum class Act : int {
   GetAllInfo,
   PutAllInfo,
   Compare,
+  Restore,
   LastExe,
   SetTime,
   InpTime,

@@ -18,7 +18,7 @@ OptionsDialog::OptionsDialog(LinkPort& port, std::function<bool()> log_shown,
     : QDialog(parent), port_(port), log_shown_(std::move(log_shown)), show_log_(std::move(show_log)) {
   setObjectName("OptionDlg");
   setWindowTitle(Q("オプション設定"));
-  setFixedSize(394, 262);
+  setFixedSize(394, 300);
   setProperty("helpContext", 8);
   auto* box = new QGroupBox(Q("リモート接続用USBポート"), this);
   auto* box_layout = new QHBoxLayout(box);
@@ -30,8 +30,13 @@ OptionsDialog::OptionsDialog(LinkPort& port, std::function<bool()> log_shown,
   box_layout->addStretch(1);
   log_check_ = new QCheckBox(Q("通信ログを表示する"), this);
   log_check_->setObjectName("LogCheckBox");
-  backup_check_ = new QCheckBox(Q("送信前にバックアップする"), this);
+  // The backup reads the device once per connection, before its first send:
+  // later sends of the same connection need no read.
+  backup_check_ = new QCheckBox(Q("送信前にバックアップする（接続ごとに最初の送信の前に1回）"), this);
+  backup_check_->setToolTip(Q("接続して最初の送信の前に、VARNEKのデータを設定フォルダの backups に保存します。"
+                              "同じ接続の2回目からの送信は読み出しをしません（接続中の受信も読み出しとして数えます）"));
   verify_check_ = new QCheckBox(Q("送信後に照合する"), this);
+  confirm_check_ = new QCheckBox(Q("送信前に変更点を確認する"), this);
   ok_ = new QPushButton(Q("OK"), this);
   ok_->setObjectName("OKBtn");
   ok_->setDefault(true);
@@ -40,6 +45,7 @@ OptionsDialog::OptionsDialog(LinkPort& port, std::function<bool()> log_shown,
   layout->addWidget(log_check_);
   layout->addWidget(backup_check_);
   layout->addWidget(verify_check_);
+  layout->addWidget(confirm_check_);
   layout->addStretch(1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -52,6 +58,7 @@ OptionsDialog::OptionsDialog(LinkPort& port, std::function<bool()> log_shown,
     if (checks_) {
       checks_->backup = backup_check_->isChecked();
       checks_->verify = verify_check_->isChecked();
+      checks_->confirm = confirm_check_->isChecked();
     }
     accept();
   });
@@ -62,9 +69,11 @@ void OptionsDialog::showEvent(QShowEvent* event) {
   log_check_->setChecked(log_shown_());
   backup_check_->setEnabled(checks_ != nullptr);
   verify_check_->setEnabled(checks_ != nullptr);
+  confirm_check_->setEnabled(checks_ != nullptr);
   if (checks_) {
     backup_check_->setChecked(checks_->backup);
     verify_check_->setChecked(checks_->verify);
+    confirm_check_->setChecked(checks_->confirm);
   }
   QDialog::showEvent(event);
 }

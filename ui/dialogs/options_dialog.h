@@ -1,6 +1,6 @@
 #pragma once
 // "オプション設定": the COM port of the device, whether the communication
-// log page is shown, and the backup and verification of a send.
+// log page is shown, and the backup, verification and plan of a send.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +25,8 @@ class OptionsDialog : public QDialog {
   QPushButton* ok_button() const { return ok_; }
   QCheckBox* backup_check() const { return backup_check_; }
   QCheckBox* verify_check() const { return verify_check_; }
-  // The send's options the two boxes show and set.
+  QCheckBox* confirm_check() const { return confirm_check_; }
+  // The send's options the three boxes show and set.
   void SetSendChecks(SendChecks* checks) { checks_ = checks; }
 
  protected:
@@ -42,6 +43,7 @@ class OptionsDialog : public QDialog {
   QCheckBox* log_check_;
   QCheckBox* backup_check_;
   QCheckBox* verify_check_;
+  QCheckBox* confirm_check_;
   SendChecks* checks_ = nullptr;
   QPushButton* ok_;
 };

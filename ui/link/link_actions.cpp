@@ -6,6 +6,7 @@
 #include "core/data/date_text.h"
 #include "core/tools/device_compare.h"
 #include "core/link/free_send.h"
+#include "core/link/port_permission.h"
 #include "ui/actions/action_registry.h"
 #include "ui/command_guard.h"
 #include "platform/config_dir.h"
@@ -14,6 +15,7 @@
 #include "ui/pages/table_page.h"
 #include "ui/pages/pattern_page.h"
 #include "ui/pages/setup_page.h"
+#include "ui/link/send_words.h"
 #include "ui/qt_text.h"
 #include "ui/status_progress.h"
 
@@ -36,6 +38,12 @@ class RunningScope {
 constexpr const char* kInpTimeCaption = "指定した時刻に合わせる";
 constexpr const char* kInpTimePrompt = "時刻を入力してください(hh:mm:ss)";
 
+// A chosen port that does not open for a command, when the system does not
+// refuse it: it is gone, or another program holds it.
+std::string PortOpenFailedText(int number) {
+  return "COM" + std::to_string(number) + "を開けません: 見つからないか、ほかのプログラムが使用中です";
+}
+
 }  // namespace
 
 LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter,
@@ -56,14 +64,18 @@ LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files,
 
   Transfers* t = &session_->transfers();
   const ActionRegistry& a = window_.actions();
-  a.Connect(Act::Connect, this, [this] { Run([this] { session_->Connect(); }); });
-  a.Connect(Act::DisConnect, this, [this, t] { Run([t] { t->Disconnect(); }); });
+  a.Connect(Act::Connect, this, [this] { RunOnPort([this] { session_->Connect(); }); });
+  a.Connect(Act::DisConnect, this, [this, t] {
+    Run([t] { t->Disconnect(); });
+    ReleaseIdlePort();
+  });
   a.Connect(Act::GetAllInfo, this, [this, t] { Run([t] { t->ExecuteReceiveAll(); }); });
   a.Connect(Act::PutAllInfo, this, [this] { SendAllExecute(); });
   a.Connect(Act::Compare, this, [this] { CompareExecute(); });
-  a.Connect(Act::SetTime, this, [this, t] { Run([t] { t->SetTimeFromPc(); }); });
+  a.Connect(Act::Restore, this, [this] { RestoreExecute(); });
+  a.Connect(Act::SetTime, this, [this, t] { RunOnPort([t] { t->SetTimeFromPc(); }); });
   a.Connect(Act::InpTime, this, [this] { InpTimeExecute(); });
-  a.Connect(Act::LastExe, this, [this, t] { Run([t] { t->LastExe(); }); });
+  a.Connect(Act::LastExe, this, [this, t] { RunOnPort([t] { t->LastExe(); }); });
   a.Connect(Act::ExePtnRec, this, [this] { TestRunExecute(); });
   a.Connect(Act::TxStr, this, [this] { FreeSendExecute(); });
   a.Connect(Act::CopyLog, this, [this] { QApplication::clipboard()->setText(Q(session_->log().Text())); });
@@ -75,7 +87,12 @@ LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files,
     session_->history().clear();
     if (log_page_) log_page_->ShowHistory({});
   });
-  a.Connect(Act::PutHdrInfo, this, [this, t] { Run([t] { t->ExecuteSendHdrInfo(); }); });
+  a.Connect(Act::PutHdrInfo, this, [this, t] {
+    if (!t->CanSendHdrInfo()) return;
+    bool taken = false;
+    Run([&] { taken = t->ExecuteSendHdrInfo(); });
+    TellLine("全般設定", taken);
+  });
 
   // The test run's button stands in the pattern page's top bar.
   window_.pattern_page()->AddTool(a[Act::ExePtnRec]);
@@ -104,12 +121,13 @@ void LinkActions::UpdateActions() {
   a[Act::GetAllInfo]->setEnabled(t.CanReceive());
   a[Act::PutAllInfo]->setEnabled(t.CanSendAll());
   a[Act::Compare]->setEnabled(t.CanReceive());
+  a[Act::Restore]->setEnabled(t.CanSendAll());
   a[Act::SetTime]->setEnabled(t.CanSetClock());
   a[Act::InpTime]->setEnabled(t.CanSetClock());
   a[Act::LastExe]->setEnabled(t.CanLastExe());
   a[Act::ExePtnRec]->setEnabled(page == Page::Pattern &&
                                 t.CanTestRun(window_.state().CurPatternIndex, PatternGridRow()));
-  a[Act::TxStr]->setEnabled(window_.link().PortOpen && !(log_page_ && log_page_->SendText().empty()));
+  a[Act::TxStr]->setEnabled(PortUsable(window_.link()) && !(log_page_ && log_page_->SendText().empty()));
 }
 
 void LinkActions::Run(const std::function<void()>& command) {
@@ -123,9 +141,26 @@ void LinkActions::Run(const std::function<void()>& command) {
   window_.UpdateActions();
 }
 
+void LinkActions::RunOnPort(const std::function<void()>& command) {
+  if (link_port_.number() > 0 && !link_port_.Reopen()) {
+    // As at start: the reason when the system refuses the port, else what
+    // the operator can look at.
+    prompter_.ShowError(link_port_.AccessDenied() ? std::string(kPortPermissionText) : PortOpenFailedText(link_port_.number()),
+                        kErrorCaption);
+    window_.UpdateActions();
+    return;
+  }
+  Run(command);
+  ReleaseIdlePort();
+}
+
+void LinkActions::ReleaseIdlePort() {
+  if (!window_.link().Connected) link_port_.Release();
+}
+
 void LinkActions::FreeSendExecute() {
   if (!log_page_) return;
-  Run([this] {
+  RunOnPort([this] {
     const std::string sent = session_->FreeSend(log_page_->SendText());
     if (sent.empty()) return;
     log_page_->ShowHistory(session_->history());
@@ -133,11 +168,95 @@ void LinkActions::FreeSendExecute() {
   });
 }
 
+bool LinkActions::ConfirmPlan(const SendPlan& plan) {
+  // The question belongs to the send: no status poll while it is open.
+  LinkBusyScope busy(window_.link());
+  if (!plan_dialog_) plan_dialog_ = new SendPlanDialog(&window_);
+  return plan_dialog_->Ask(plan);
+}
+
+SendReport LinkActions::CheckedSend() {
+  ConfirmSend confirm;
+  if (send_checks_.confirm) confirm = [this](const SendPlan& plan) { return ConfirmPlan(plan); };
+  return CheckedSendAll(session_->transfers(), send_checks_, connection_backup_, prompter_, clock_, confirm);
+}
+
 void LinkActions::SendAllExecute() {
-  Run([this] {
-    std::string error;
-    CheckedSendAll(session_->transfers(), send_checks_, prompter_, clock_, error);
+  SendReport report;
+  Run([&] { report = CheckedSend(); });
+  ShowSendReport(report);
+}
+
+// The chosen backup takes the editor's place and is sent as データ転送
+// sends; a send that is not made gives the editor its data back.
+void LinkActions::RestoreExecute() {
+  if (!session_->transfers().CanSendAll()) return;
+  if (!restore_dialog_) restore_dialog_ = new RestoreDialog(&window_);
+  const auto chosen = restore_dialog_->Choose(ListBackups(send_checks_.backup_folder));
+  if (!chosen) return;
+  std::optional<SendReport> report;
+  Run([&] {
+    if (AskSaveChanges() == SaveAnswer::Cancel) return;
+    auto backup = std::make_unique<DeviceData>(window_.data());
+    try {
+      ReadBackup(*chosen, *backup);
+    } catch (const std::exception& e) {
+      prompter_.ShowError(e.what());
+      return;
+    }
+    // The general settings page's lists are what a send sends: they show
+    // the backup's while it is sent, and what they showed when it is not.
+    const HdrSelections shown = window_.setup_page()->selections().index;
+    auto before = std::make_unique<DeviceData>(window_.data());
+    window_.data() = *backup;
+    window_.ShowHdrInfo();
+    report = CheckedSend();
+    switch (report->result) {
+      case CheckedSendResult::Refused:
+      case CheckedSendResult::Stopped:
+      case CheckedSendResult::Declined: {
+        window_.data() = *before;
+        const HdrInfo kept = before->Hdr;
+        HdrFromSelections(shown, window_.data().Hdr);
+        window_.ShowHdrInfo();
+        window_.data().Hdr = kept;
+        return;
+      }
+      case CheckedSendResult::SendFailed:
+        // The editor holds the backup, the device part of it.
+        window_.state().DataFileName.clear();
+        ApplyMarkEvent(window_.state(), MarkEvent::Open);
+        DataReceived();
+        return;
+      case CheckedSendResult::Sent:
+      case CheckedSendResult::NothingToSend:
+      case CheckedSendResult::VerifyFailed:
+        // The editor holds what the device holds, as after a receive.
+        ReceiveFinished();
+        return;
+    }
   });
+  if (report) ShowSendReport(*report);
+}
+
+void LinkActions::TellLine(const std::string& what, bool taken) {
+  const std::string text = LineTakenText(what, taken);
+  window_.status_panels()->SetText(1, Q(text));
+  session_->log().LogNote(text);
+}
+
+void LinkActions::ShowSendReport(const SendReport& report) {
+  last_report_ = report;
+  const std::string text = SendResultText(report);
+  window_.status_panels()->SetText(1, Q(text));
+  session_->log().LogNote(text);
+  if (report.result == CheckedSendResult::SendFailed) prompter_.ShowError(SendFailedMessage(report), kErrorCaption);
+  if (report.result == CheckedSendResult::VerifyFailed && report.verified) {
+    std::vector<std::string> lines;
+    for (const auto& d : report.differences) lines.push_back(DifferenceText(d, kSentLabel, kReceivedLabel));
+    if (!compare_dialog_) compare_dialog_ = new CompareDialog(&window_);
+    compare_dialog_->ShowResult(lines, CompareSummary(report.differences.size()));
+  }
 }
 
 void LinkActions::CompareExecute() {
@@ -161,7 +280,7 @@ void LinkActions::CompareExecute() {
 // read it; a text that is no time is told and nothing is sent. The box holds
 // the link like any question of a link command: no status poll meanwhile.
 void LinkActions::InpTimeExecute() {
-  Run([this] {
+  RunOnPort([this] {
     LinkBusyScope busy(window_.link());
     const auto text = prompter_.InputBox(kInpTimeCaption, kInpTimePrompt, "");
     if (!text) return;
@@ -185,7 +304,10 @@ void LinkActions::TestRunExecute() {
   if (window_.CurrentPage() != Page::Pattern) return;
   const int pattern = window_.state().CurPatternIndex;
   const int row = PatternGridRow();
-  Run([this, pattern, row] { session_->transfers().TestRun(pattern, row); });
+  if (!session_->transfers().CanTestRun(pattern, row)) return;
+  bool taken = false;
+  RunOnPort([&] { taken = session_->transfers().TestRun(pattern, row); });
+  TellLine("テスト実行 パターン" + std::to_string(pattern + 1) + " レコード" + std::to_string(row), taken);
 }
 
 void LinkActions::Tick(QTimer& timer) {
@@ -199,6 +321,8 @@ void LinkActions::Tick(QTimer& timer) {
       RunningScope running(running_);
       session_->StatusPoll();
     }
+    // A device that stopped answering ends the link: the port goes with it.
+    ReleaseIdlePort();
     timer.start();
   }
   StatusPanels* panels = window_.status_panels();
@@ -210,13 +334,19 @@ void LinkActions::Tick(QTimer& timer) {
 }
 
 void LinkActions::DeferredConnect() {
-  if (!session_->transfers().CanConnect()) return;
+  // A port that did not open at start is shown in the status bar (and a
+  // refusal by the system was told already); the operator's 接続 tries again.
+  if (!link_port_.open()) return;
   Run([this] { session_->Connect(); });
+  ReleaseIdlePort();
 }
 
 bool LinkActions::CloseQuery() {
   RunningScope running(running_);
-  return session_->CloseQuery();
+  return session_->CloseQuery([this] {
+    if (!session_->transfers().CanSendAll()) return;
+    ShowSendReport(CheckedSend());
+  });
 }
 
 void LinkActions::CloseLink() {

@@ -19,6 +19,8 @@
 #include "core/link/link_port.h"
 #include "ui/link/compare_dialog.h"
 #include "ui/link/log_page.h"
+#include "ui/link/restore_dialog.h"
+#include "ui/link/send_plan_dialog.h"
 #include "ui/link/responsive_port.h"
 
 namespace varnel::ui {
@@ -35,8 +37,14 @@ class LinkActions : public QObject, public WindowTransferHost {
   LinkSession& session() { return *session_; }
   // The backup and verification of "データ転送(&T)", set in the options.
   SendChecks& send_checks() { return send_checks_; }
-  // The list of the last "照合..." (null before the first).
+  // The list of the last "照合..." or of a verification that found
+  // differences (null before the first).
   CompareDialog* compare_dialog() const { return compare_dialog_; }
+  // "送信内容の確認" and "バックアップから復元" (null before their first showing).
+  SendPlanDialog* plan_dialog() const { return plan_dialog_; }
+  RestoreDialog* restore_dialog() const { return restore_dialog_; }
+  // What the last send reported.
+  const SendReport& last_send_report() const { return last_report_; }
   LogPage* log_page() const { return log_page_; }
 
   // The enabling rules, evaluated whenever the window updates its actions.
@@ -65,8 +73,26 @@ class LinkActions : public QObject, public WindowTransferHost {
   // actions up to date. The transfers' entry: an exception that escapes the
   // core is shown here (ui/command_guard.h).
   void Run(const std::function<void()>& command);
+  // Runs a command that needs the port: a chosen port that is closed (let go
+  // after a disconnect, or not opened at start) is opened first, and one that
+  // does not open is told and the command does not run; afterwards a port
+  // with no device connected is let go, so other programs can use it.
+  void RunOnPort(const std::function<void()>& command);
+  // Lets the port go while no device is connected.
+  void ReleaseIdlePort();
   void FreeSendExecute();
   void SendAllExecute();
+  void RestoreExecute();
+  // The plan before a send, when the options ask for it; true to send.
+  bool ConfirmPlan(const SendPlan& plan);
+  // The send's checks with the plan's question as the options set it.
+  SendReport CheckedSend();
+  // After a send: the result in the status bar and the log, what the device
+  // holds after a send that did not end well, the verification's list.
+  void ShowSendReport(const SendReport& report);
+  // After a command of one line: whether the device took it, in the status
+  // bar and the log.
+  void TellLine(const std::string& what, bool taken);
   void CompareExecute();
   void InpTimeExecute();
   void TestRunExecute();
@@ -89,10 +115,14 @@ class LinkActions : public QObject, public WindowTransferHost {
   Prompter& prompter_;
   const Clock& clock_;
   SendChecks send_checks_;
+  ConnectionBackup connection_backup_;
   CompareDialog* compare_dialog_ = nullptr;
+  SendPlanDialog* plan_dialog_ = nullptr;
+  RestoreDialog* restore_dialog_ = nullptr;
   LogPage* log_page_;
   ResponsivePort port_;
   std::unique_ptr<LinkSession> session_;
+  SendReport last_report_;
   int running_ = 0;
   bool progress_shown_ = false;
   bool in_tick_ = false;

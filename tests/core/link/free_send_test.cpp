@@ -62,12 +62,17 @@ TEST(LinkStateTexts, StatusBar) {
     LinkState s;
     std::string text;
   };
-  LinkState none, open_connected, closed;
+  LinkState none, open_connected, closed, released;
   open_connected.UsbPort = 3;
   open_connected.PortOpen = true;
   open_connected.Connected = true;
   closed.UsbPort = 12;
-  const Case cases[] = {{none, "USB_:__ 切断"}, {open_connected, "USB3:OK 接続"}, {closed, "USB12:NG 切断"}};
+  released.UsbPort = 4;
+  released.PortReleased = true;
+  const Case cases[] = {{none, "USB_:__ 切断"},
+                        {open_connected, "USB3:OK 接続"},
+                        {closed, "USB12:NG 切断"},
+                        {released, "USB4:OK 切断"}};
   for (const auto& c : cases) EXPECT_EQ(LinkStateText(c.s), c.text);
 }
 

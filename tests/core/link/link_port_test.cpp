@@ -68,6 +68,33 @@ TEST(LinkPort, CloseKeepsTheNumberAndTheEndClosesAnOpenPort) {
   EXPECT_EQ(ports.calls, (std::vector<std::string>{"open 3", "close 3", "open 7", "close 7"}));
 }
 
+// The window lets the port go after a disconnect and opens it again for the
+// next command; a reopen that fails leaves the port chosen but not let go.
+TEST(LinkPort, ReleaseAndReopen) {
+  FakePorts ports;
+  LinkState state;
+  LinkPort port(ports, state);
+  port.Release();  // nothing open: nothing let go
+  EXPECT_FALSE(state.PortReleased);
+  port.Choose(3);
+  port.Release();
+  EXPECT_FALSE(state.PortOpen);
+  EXPECT_TRUE(state.PortReleased);
+  EXPECT_EQ(state.UsbPort, 3);
+  EXPECT_TRUE(port.Reopen());
+  EXPECT_TRUE(port.Reopen());  // open already: no second open
+  EXPECT_FALSE(state.PortReleased);
+  port.Release();
+  ports.opens.clear();  // another program holds it now
+  EXPECT_FALSE(port.Reopen());
+  EXPECT_FALSE(state.PortOpen);
+  EXPECT_FALSE(state.PortReleased);
+  EXPECT_EQ(state.UsbPort, 3);
+  port.Choose(0);
+  EXPECT_FALSE(port.Reopen());  // none chosen
+  EXPECT_EQ(ports.calls, (std::vector<std::string>{"open 3", "close 3", "open 3", "close 3", "open 3"}));
+}
+
 TEST(LinkPort, AccessDeniedOnlyForAChosenPortThatStayedClosed) {
   FakePorts ports;
   ports.denied = true;

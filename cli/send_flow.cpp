@@ -1,0 +1,179 @@
+#include "cli/send_flow.h"
+
+#include <memory>
+#include <ostream>
+
+#include "cli/english.h"
+#include "cli/interrupt.h"
+#include "core/session/checked_send.h"
+#include "platform/config_dir.h"
+
+namespace varnel::cli {
+namespace {
+
+std::string Range(int first, int last) {
+  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+}
+
+// "time tables 1-4", "pattern 2": a run of numbered parts.
+std::string Numbered(const char* one, const char* many, int first, int last) {
+  return std::string(first == last ? one : many) + " " + Range(first, last);
+}
+
+std::string RunText(const HeldRun& run) {
+  switch (run.kind) {
+    case PartKind::Hdr:
+      return "the new general settings";
+    case PartKind::Schedule:
+      return run.held == PartHeld::New ? "the new schedule"
+                                       : "the schedule new up to entry " + std::to_string(run.lines);
+    case PartKind::Table:
+      return run.held == PartHeld::New ? "new " + Numbered("time table", "time tables", run.first, run.last)
+                                       : "time table " + std::to_string(run.first) + " new up to step " +
+                                             std::to_string(run.lines);
+    case PartKind::Pattern:
+      return run.held == PartHeld::New ? "new " + Numbered("pattern", "patterns", run.first, run.last)
+                                       : "pattern " + std::to_string(run.first) + " new up to record " +
+                                             std::to_string(run.lines);
+  }
+  return {};
+}
+
+// "1-4, 7, 9-10" from numbers counted from 0.
+std::string NumberList(const std::vector<int>& zero_based) {
+  std::string text;
+  for (size_t i = 0; i < zero_based.size();) {
+    size_t j = i;
+    while (j + 1 < zero_based.size() && zero_based[j + 1] == zero_based[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    text += Range(zero_based[i] + 1, zero_based[j] + 1);
+    i = j + 1;
+  }
+  return text;
+}
+
+std::string EndText(SendEnd end, int signal) {
+  switch (end) {
+    case SendEnd::Done:
+      return "sent";
+    case SendEnd::Refused:
+      return "the device refused a line";
+    case SendEnd::Unanswered:
+      return "the device stopped answering";
+    case SendEnd::Interrupted:
+      return signal == 15 ? "stopped by SIGTERM" : "interrupted";
+  }
+  return {};
+}
+
+std::string RestoreCommand(const std::string& backup, const PortChoice& choice) {
+  return "varnel restore " + backup + (choice.port > 0 ? " --port " + std::to_string(choice.port)
+                                                       : " --device " + choice.device);
+}
+
+}  // namespace
+
+std::string PlanText(const SendPlan& plan) {
+  if (plan.ChangesNothing()) return "nothing differs from the device\n";
+  std::string text;
+  if (!plan.known) {
+    text = "the device was not read; sending";
+    if (plan.hdr) text += " the general settings,";
+    text += " the schedule";
+    if (!plan.tables.empty()) text += ", time tables " + NumberList(plan.tables);
+    if (!plan.patterns.empty()) text += ", patterns " + NumberList(plan.patterns);
+    return text + "\n";
+  }
+  for (const DeviceDifference& d : plan.changes) text += DifferenceText(d, kDeviceLabel, kSentLabel) + "\n";
+  return text + CompareSummary(plan.changes.size()) + "\n";
+}
+
+std::string HeldText(const SendOutcome& outcome) {
+  const std::vector<HeldRun> runs = ChangedParts(outcome);
+  if (runs.empty()) return "its programme as before";
+  std::string text;
+  for (const HeldRun& run : runs) text += (text.empty() ? "" : ", ") + RunText(run);
+  return text + "; everything else as before";
+}
+
+int RunCheckedSend(CliLink& l, const PortChoice& choice, const SendOptions& o, CommandIo& io) {
+  const std::string who = "varnel " + o.name + ": ";
+  if (!l.Open()) return l.ReportOpenFailure(io.err);
+  InterruptGuard guard;
+  if (!l.transfers.ConnectLink()) {
+    if (!l.prompter.complained) io.err << who << "the device refused the connection\n";
+    return kExitFailed;
+  }
+  auto disconnect = [&] {
+    if (l.state.Connected) return l.transfers.Disconnect();
+    return false;
+  };
+
+  if (o.dry_run) {
+    // The plan needs what the device holds: it is read, and nothing written.
+    auto held = std::make_unique<DeviceData>();
+    const bool read = l.transfers.ReadDevice(*held);
+    const SendPlan plan = PlanSend(l.transfers);
+    disconnect();
+    if (InterruptGuard::Signal() != 0) return InterruptGuard::ExitCode();
+    if (!read) return kExitFailed;  // the reason is shown already
+    io.out << PlanText(plan);
+    return kExitOk;
+  }
+
+  SendChecks checks;
+  checks.backup = o.backup;
+  checks.verify = o.verify;
+  checks.backup_folder = platform::ConfigDir() + "/backups";
+  ConnectionBackup backup;
+  // The backup's path and the plan are printed before the first line goes;
+  // a plan that changes nothing sends nothing unless --force.
+  const ConfirmSend confirm = [&](const SendPlan& plan) {
+    if (!backup.path.empty()) io.out << "backup of what the device held: " << backup.path << "\n";
+    io.out << PlanText(plan) << std::flush;
+    return o.force || !plan.ChangesNothing();
+  };
+  const SendReport report = CheckedSendAll(l.transfers, checks, backup, l.prompter, CliClock(), confirm);
+  const bool disconnected = disconnect();
+
+  switch (report.result) {
+    case CheckedSendResult::Sent:
+      io.out << "sent\n";
+      return disconnected ? kExitOk : kExitFailed;
+    case CheckedSendResult::NothingToSend:
+      io.out << "nothing sent (--force sends it all the same)\n";
+      return kExitOk;
+    case CheckedSendResult::Declined:
+      return kExitOk;
+    case CheckedSendResult::Refused:
+      return kExitFailed;  // the values the device cannot hold were shown
+    case CheckedSendResult::Stopped:
+      if (InterruptGuard::Signal() != 0) {
+        io.err << who << "interrupted before anything was sent; the device holds its programme as before\n";
+        return InterruptGuard::ExitCode();
+      }
+      io.err << who << InEnglish(kBackupFailedText)
+             << (report.error == kBackupFailedText ? "" : ": " + InEnglish(report.error)) << "\n";
+      return kExitFailed;
+    case CheckedSendResult::VerifyFailed:
+      if (InterruptGuard::Signal() != 0) {
+        io.err << who << "interrupted during the read-back; every line of the send was taken\n";
+        return InterruptGuard::ExitCode();
+      }
+      if (report.verified) l.prompter.ShowError(VerifyFailedMessage(report.differences), kErrorCaption);
+      return kExitFailed;
+    case CheckedSendResult::SendFailed:
+      break;
+  }
+  io.err << who << EndText(report.outcome.end, InterruptGuard::Signal()) << "; the device now holds "
+         << HeldText(report.outcome) << "\n";
+  if (!report.backup_path.empty()) {
+    io.err << who << "what it held before is in " << report.backup_path << "; to put it back: "
+           << RestoreCommand(report.backup_path, choice) << "\n";
+  } else {
+    io.err << who << "no backup was taken (--no-backup)\n";
+  }
+  return InterruptGuard::Signal() != 0 ? InterruptGuard::ExitCode() : kExitFailed;
+}
+
+}  // namespace varnel::cli
