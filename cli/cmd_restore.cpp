@@ -13,12 +13,7 @@ namespace {
 int RunRestore(const std::vector<std::string>& given, CommandIo& io) {
   std::vector<std::string> args = given;
   const PortChoice choice = TakePortChoice(args);
-  SendOptions options;
-  options.name = "restore";
-  options.backup = !TakeFlag(args, "--no-backup");
-  options.verify = TakeFlag(args, "--verify");
-  options.dry_run = TakeFlag(args, "--dry-run");
-  options.force = TakeFlag(args, "--force");
+  const SendOptions options = TakeSendOptions(args, "restore");
   if (args.size() > 1 || (args.size() == 1 && (args[0].empty() || args[0][0] == '-'))) {
     throw UsageError{"at most one backup is named"};
   }

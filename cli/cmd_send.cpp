@@ -14,12 +14,7 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   std::vector<std::string> args = given;
   const PortChoice choice = TakePortChoice(args);
   const auto cfg = TakeOption(args, "--cfg");
-  SendOptions options;
-  options.name = "send";
-  options.backup = !TakeFlag(args, "--no-backup");
-  options.verify = TakeFlag(args, "--verify");
-  options.dry_run = TakeFlag(args, "--dry-run");
-  options.force = TakeFlag(args, "--force");
+  const SendOptions options = TakeSendOptions(args, "send");
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
   // A file that cannot be read, or that held what could not be read, is

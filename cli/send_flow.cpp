@@ -39,16 +39,10 @@ std::string RunText(const HeldRun& run) {
   return {};
 }
 
-// "1-4, 7, 9-10" from numbers counted from 0.
+// "1-4, 7" from numbers counted from 0.
 std::string NumberList(const std::vector<int>& zero_based) {
   std::string text;
-  for (size_t i = 0; i < zero_based.size();) {
-    size_t j = i;
-    while (j + 1 < zero_based.size() && zero_based[j + 1] == zero_based[j] + 1) ++j;
-    if (!text.empty()) text += ", ";
-    text += Range(zero_based[i] + 1, zero_based[j] + 1);
-    i = j + 1;
-  }
+  for (const auto& [first, last] : NumberRuns(zero_based)) text += (text.empty() ? "" : ", ") + Range(first, last);
   return text;
 }
 
@@ -94,6 +88,16 @@ std::string HeldText(const SendOutcome& outcome) {
   std::string text;
   for (const HeldRun& run : runs) text += (text.empty() ? "" : ", ") + RunText(run);
   return text + "; everything else as before";
+}
+
+SendOptions TakeSendOptions(std::vector<std::string>& args, const std::string& name) {
+  SendOptions o;
+  o.name = name;
+  o.backup = !TakeFlag(args, "--no-backup");
+  o.verify = TakeFlag(args, "--verify");
+  o.dry_run = TakeFlag(args, "--dry-run");
+  o.force = TakeFlag(args, "--force");
+  return o;
 }
 
 int RunCheckedSend(CliLink& l, const PortChoice& choice, const SendOptions& o, CommandIo& io) {

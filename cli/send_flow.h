@@ -6,6 +6,7 @@
 // holds told in English when the send did not end well.
 
 #include <string>
+#include <vector>
 
 #include "cli/command.h"
 #include "cli/link_cli.h"
@@ -21,6 +22,9 @@ struct SendOptions {
   bool dry_run = false;  // print the plan, write nothing
   bool force = false;    // send also when nothing differs
 };
+
+// Takes --no-backup, --verify, --dry-run and --force out of args.
+SendOptions TakeSendOptions(std::vector<std::string>& args, const std::string& name);
 
 // Connects, sends and disconnects; returns the exit code (0, 1, or 128 plus
 // the signal that stopped it).

@@ -23,4 +23,16 @@ SendPlan PlanSend(Transfers& transfers) {
   return plan;
 }
 
+std::vector<std::pair<int, int>> NumberRuns(const std::vector<int>& zero_based) {
+  std::vector<std::pair<int, int>> runs;
+  for (int n : zero_based) {
+    if (!runs.empty() && runs.back().second == n) {
+      runs.back().second = n + 1;
+    } else {
+      runs.emplace_back(n + 1, n + 1);
+    }
+  }
+  return runs;
+}
+
 }  // namespace varnel

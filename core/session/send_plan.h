@@ -5,6 +5,7 @@
 // send transfers. A value; the window and the command line put it in their
 // words.
 
+#include <utility>
 #include <vector>
 
 #include "core/link/transfers.h"
@@ -28,5 +29,9 @@ struct SendPlan {
 };
 
 SendPlan PlanSend(Transfers& transfers);
+
+// Runs of consecutive numbers as (first, last), counted from 1, from sorted
+// numbers counted from 0: {0, 1, 2, 5} gives (1, 3) and (6, 6).
+std::vector<std::pair<int, int>> NumberRuns(const std::vector<int>& zero_based);
 
 }  // namespace varnel

@@ -12,13 +12,7 @@ std::string Range(int first, int last) {
 // "1～4、7" from numbers counted from 0.
 std::string NumberList(const std::vector<int>& zero_based) {
   std::string text;
-  for (size_t i = 0; i < zero_based.size();) {
-    size_t j = i;
-    while (j + 1 < zero_based.size() && zero_based[j + 1] == zero_based[j] + 1) ++j;
-    if (!text.empty()) text += "、";
-    text += Range(zero_based[i] + 1, zero_based[j] + 1);
-    i = j + 1;
-  }
+  for (const auto& [first, last] : NumberRuns(zero_based)) text += (text.empty() ? "" : "、") + Range(first, last);
   return text;
 }
 
