@@ -160,7 +160,7 @@ TEST_F(LinkCli, FailedSendsSayWhy) {
   };
   const Case cases[] = {
       {"connect refused", {"--refuse", "!C"}, "the device refused the connection", 5.0},
-      {"a line refused", {"--refuse", ":T0000"}, "the device refused the transfer", 5.0},
+      {"a line refused", {"--refuse", ":T0000"}, "the device refused a line; the device now holds", 5.0},
       // The first unanswered line ends the send: one wait, one warning.
       {"device gone", {"--hangup-after", "6"}, "the device does not answer", 5.0},
   };

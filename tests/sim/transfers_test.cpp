@@ -588,7 +588,9 @@ TEST_F(TransfersTest, SendOutcomeNamesWhatTheDeviceTook) {
     EXPECT_EQ(tr.LastSend().end, c.end);
     EXPECT_EQ(ChangedParts(tr.LastSend()), c.runs);
     // A part the device did not take whole keeps its mark after a stop.
-    if (c.end == SendEnd::Interrupted) EXPECT_TRUE(data.Patterns[1].SendPending);
+    if (c.end == SendEnd::Interrupted) {
+      EXPECT_TRUE(data.Patterns[1].SendPending);
+    }
   }
 }
 

@@ -133,7 +133,8 @@ TEST_F(WindowTest, ClosingWritesTheSettingsAndCancelKeepsTheWindow) {
   ini.WriteInt("SchedGrid", "ColWidth1", 200);
   ini.WriteInt("EditTableGrid", "ColWidth4", 250);
   MainWindow& w = Start();
-  EXPECT_EQ(ports.calls, std::vector<std::string>{"open 7"});
+  // Opened at start; no device answered the connect, so the port was let go.
+  EXPECT_EQ(ports.calls, (std::vector<std::string>{"open 7", "close 7"}));
   EXPECT_EQ(w.schedule_page()->grid()->columnWidth(1), 90);  // always the defaults
   EXPECT_EQ(w.table_page()->grid()->columnWidth(4), 250);
 
@@ -202,7 +203,8 @@ TEST_F(WindowTest, OptionsDialogSetsTheSendsBackupVerificationAndPlan) {
   dlg->show();
   dlg->backup_check()->setChecked(false);
   dlg->verify_check()->setChecked(true);
-  QTest::mouseClick(dlg->confirm_check(), Qt::LeftButton);
+  dlg->confirm_check()->setFocus();
+  QTest::keyClick(dlg->confirm_check(), Qt::Key_Space);
   QTest::mouseClick(dlg->ok_button(), Qt::LeftButton);
   EXPECT_FALSE(w.link_actions()->send_checks().backup);
   EXPECT_TRUE(w.link_actions()->send_checks().verify);
