@@ -1,5 +1,6 @@
 #include "cli/send_flow.h"
 
+#include <bitset>
 #include <memory>
 #include <ostream>
 
@@ -39,10 +40,11 @@ std::string RunText(const HeldRun& run) {
   return {};
 }
 
-// "1-4, 7" from numbers counted from 0.
-std::string NumberList(const std::vector<int>& zero_based) {
+// "1-4, 7" from the marked numbers (counted from 0).
+template <std::size_t N>
+std::string NumberList(const std::bitset<N>& marked) {
   std::string text;
-  for (const auto& [first, last] : NumberRuns(zero_based)) text += (text.empty() ? "" : ", ") + Range(first, last);
+  for (const auto& [first, last] : NumberRuns(marked)) text += (text.empty() ? "" : ", ") + Range(first, last);
   return text;
 }
 
@@ -72,13 +74,13 @@ std::string PlanText(const SendPlan& plan) {
   std::string text;
   if (!plan.known) {
     text = "the device was not read; sending";
-    if (plan.hdr) text += " the general settings,";
+    if (plan.parts.settings) text += " the general settings,";
     text += " the schedule";
-    if (!plan.tables.empty()) text += ", time tables " + NumberList(plan.tables);
-    if (!plan.patterns.empty()) text += ", patterns " + NumberList(plan.patterns);
+    if (plan.parts.tables.any()) text += ", time tables " + NumberList(plan.parts.tables);
+    if (plan.parts.patterns.any()) text += ", patterns " + NumberList(plan.parts.patterns);
     return text + "\n";
   }
-  for (const DeviceDifference& d : plan.changes) text += DifferenceText(d, kDeviceLabel, kSentLabel) + "\n";
+  for (const DeviceDifference& d : plan.changes) text += DifferenceText(d, kSentLabel, kDeviceLabel) + "\n";
   return text + CompareSummary(plan.changes.size()) + "\n";
 }
 
@@ -115,8 +117,10 @@ int RunCheckedSend(CliLink& l, const PortChoice& choice, const SendOptions& o, C
 
   if (o.dry_run) {
     // The plan needs what the device holds: it is read, and nothing written.
+    // What the device cannot hold is told as a send would tell it.
+    const bool prepared = l.transfers.PrepareSend();
     auto held = std::make_unique<DeviceData>();
-    const bool read = l.transfers.ReadDevice(*held);
+    const bool read = prepared && l.transfers.ReadDevice(*held);
     const SendPlan plan = PlanSend(l.transfers);
     disconnect();
     if (InterruptGuard::Signal() != 0) return InterruptGuard::ExitCode();

@@ -121,19 +121,14 @@ const DeviceData* Transfers::Known() const {
   return current ? known_.get() : nullptr;
 }
 
-void Transfers::ApplySendTo(DeviceData& device) {
-  if (CanSendHdrInfo()) HdrFromSelections(host_.SelectedHdrInfo(), device.Hdr);
-  device.Schedule = data_.Schedule;
-  for (int t = 0; t < kTableCount; ++t) {
-    if (data_.Tables[t].SendPending) device.Tables[t] = data_.Tables[t];
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    if (data_.Patterns[p].SendPending) device.Patterns[p] = data_.Patterns[p];
-  }
+HdrInfo Transfers::SettingsToSend() {
+  HdrInfo hdr = data_.Hdr;
+  HdrFromSelections(host_.SelectedHdrInfo(), hdr);
+  return hdr;
 }
 
 void Transfers::TakeAsSent() {
-  if (CanSendHdrInfo()) HdrFromSelections(host_.SelectedHdrInfo(), data_.Hdr);
+  if (CanSendHdrInfo()) data_.Hdr = SettingsToSend();
   data_.Hdr.HdrInfoChanged = false;
   for (auto& t : data_.Tables) t.SendPending = false;
   for (auto& p : data_.Patterns) p.SendPending = false;
@@ -248,8 +243,7 @@ bool Transfers::ExecuteSendHdrInfo() {
 
 bool Transfers::SendHdrInfo() {
   if (!data_.Hdr.HdrInfoChanged) return true;
-  HdrInfo hdr = data_.Hdr;
-  HdrFromSelections(host_.SelectedHdrInfo(), hdr);
+  const HdrInfo hdr = SettingsToSend();
   const std::vector<std::string> cannot = WhatTheDeviceCannotHold(data_, hdr, ProgrammeParts::SettingsOnly());
   if (!cannot.empty()) {
     link_.Prompt().ShowError(CannotHoldMessage(cannot), kErrorCaption);
@@ -282,9 +276,7 @@ bool Transfers::PrepareSend() {
   host_.PutShownInOrder();
   PutInSendOrder(data_);
   const ProgrammeParts parts = PartsToSend();
-  HdrInfo hdr = data_.Hdr;
-  if (parts.settings) HdrFromSelections(host_.SelectedHdrInfo(), hdr);
-  const std::vector<std::string> cannot = WhatTheDeviceCannotHold(data_, hdr, parts);
+  const std::vector<std::string> cannot = WhatTheDeviceCannotHold(data_, SettingsToSend(), parts);
   if (cannot.empty()) return true;
   link_.Prompt().ShowError(CannotHoldMessage(cannot), kErrorCaption);
   return false;

@@ -99,16 +99,12 @@ class Transfers {
   // took only partly, a record line sent by hand).
   const DeviceData* Known() const;
   void ForgetKnown() { known_.reset(); }
-  // Writes into `device` the parts a send all would transfer now: the
-  // general settings as selected (when they are due), the schedule, and the
-  // marked tables and patterns. Applied to what the device holds, it gives
-  // what the device would hold after the send.
-  void ApplySendTo(DeviceData& device);
+  // The general settings a send would write: the data's, with the lists'
+  // selections the host shows.
+  HdrInfo SettingsToSend();
   // The device holds already what a send all would write: the marks are
   // cleared as after that send, and nothing is sent.
   void TakeAsSent();
-  // Whether a send all would send the general settings.
-  bool HdrDue() { return CanSendHdrInfo(); }
   // The connect the device accepted last (LinkState::Connection).
   int Connection() const { return state().Connection; }
   // Reads what the device holds into `got` (a copy the caller made: comments

@@ -63,8 +63,7 @@ SendReport CheckedSendAll(Transfers& transfers, const SendChecks& checks, Connec
     report.backup_path = backup.path;  // taken by an earlier send of this connection
   }
 
-  // The marks that say what is sent are cleared by the send.
-  report.parts = transfers.PartsToSend();
+  // The plan keeps the parts sent: the send clears the marks that say it.
   report.plan = PlanSend(transfers);
   if (confirm ? !confirm(report.plan) : report.plan.ChangesNothing()) {
     if (report.plan.ChangesNothing()) {
@@ -82,7 +81,7 @@ SendReport CheckedSendAll(Transfers& transfers, const SendChecks& checks, Connec
     return report;
   }
   if (checks.verify) {
-    report.verified = VerifySent(transfers, transfers.data(), report.parts, report.differences);
+    report.verified = VerifySent(transfers, transfers.data(), report.plan.parts, report.differences);
     if (!report.verified || !report.differences.empty()) report.result = CheckedSendResult::VerifyFailed;
   }
   return report;

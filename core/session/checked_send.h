@@ -55,7 +55,6 @@ struct SendReport {
   std::string backup_path;  // the connection's backup; empty when none was taken
   std::string error;        // why the backup failed
   SendPlan plan;
-  ProgrammeParts parts;     // the parts the send transfers
   SendOutcome outcome;      // what the send left on the device, when it ran
   bool verified = false;    // the read-back ran to its end
   std::vector<DeviceDifference> differences;  // what the read-back found

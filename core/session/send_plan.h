@@ -1,13 +1,18 @@
 #pragma once
 // What a send all will change on the device, before anything is written:
-// from what the device holds as far as this program knows (the backup's
-// read, or what it received or sent in the connection) and the parts the
-// send transfers. A value; the window and the command line put it in their
-// words.
+// the one comparison (CompareOnDevice) of what the send writes with what
+// the device holds as far as this program knows (the backup's read, or
+// what it received or sent in the connection), over the parts the send
+// transfers. A value; the window and the command line put it in their
+// words: a slot only the send has is added, one only the device has is
+// removed, one both have is changed in the fields listed.
 
+#include <bitset>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "core/data/programme_parts.h"
 #include "core/link/transfers.h"
 #include "core/tools/device_compare.h"
 
@@ -17,21 +22,34 @@ struct SendPlan {
   // The device's contents were known, so `changes` lists every change;
   // otherwise only the parts the send transfers are known.
   bool known = false;
-  // The parts the send transfers (tables and patterns from 0).
-  bool hdr = false;
-  std::vector<int> tables;
-  std::vector<int> patterns;
-  // What differs between the device now and the device after the send.
+  // The parts the send transfers.
+  ProgrammeParts parts = ProgrammeParts::SettingsOnly();
+  // Side a: what the device will hold of those parts; side b: what it holds.
   std::vector<DeviceDifference> changes;
 
   // The device holds already what the send would write.
   bool ChangesNothing() const { return known && changes.empty(); }
 };
 
+// The plan of the send all that the data is prepared for (Transfers::
+// PrepareSend has put it in send order).
 SendPlan PlanSend(Transfers& transfers);
 
-// Runs of consecutive numbers as (first, last), counted from 1, from sorted
-// numbers counted from 0: {0, 1, 2, 5} gives (1, 3) and (6, 6).
-std::vector<std::pair<int, int>> NumberRuns(const std::vector<int>& zero_based);
+// Runs of consecutive marked numbers as (first, last), counted from 1:
+// marks at 0, 1, 2 and 5 give (1, 3) and (6, 6).
+template <std::size_t N>
+std::vector<std::pair<int, int>> NumberRuns(const std::bitset<N>& marked) {
+  std::vector<std::pair<int, int>> runs;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!marked[i]) continue;
+    const int n = static_cast<int>(i) + 1;
+    if (!runs.empty() && runs.back().second == n - 1) {
+      runs.back().second = n;
+    } else {
+      runs.emplace_back(n, n);
+    }
+  }
+  return runs;
+}
 
 }  // namespace varnel

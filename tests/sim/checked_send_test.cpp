@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/programme_files.h"
+#include "core/data/send_order.h"
 #include "tests/sim/model_link.h"
 #include "tests/support/same_on_device.h"
 #include "tests/support/sample_data.h"
@@ -18,7 +19,9 @@ namespace {
 class CheckedSendTest : public test::ModelLinkTest {
  protected:
   CheckedSendTest() {
+    // The device holds the sample as a send leaves it.
     test::FillSample(model.Data());
+    PutInSendOrder(model.Data());
     checks.backup_folder = dir.File("backups");
     state.Connected = false;
     EXPECT_TRUE(tr.ConnectLink());
@@ -107,7 +110,7 @@ TEST_F(CheckedSendTest, PlanBeforeTheSend) {
   EXPECT_EQ(Written(":"), 0);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].known);
-  EXPECT_EQ(asked[0].tables, (std::vector<int>{2}));
+  EXPECT_EQ(asked[0].parts.tables, std::bitset<kTableCount>().set(2));
   EXPECT_EQ(asked[0].changes.size(), 1u);
   EXPECT_TRUE(data.Tables[2].SendPending);
 

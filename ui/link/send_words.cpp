@@ -1,6 +1,9 @@
 #include "ui/link/send_words.h"
 
+#include <bitset>
 #include <cstdio>
+
+#include "core/link/send_check.h"
 
 namespace varnel::ui {
 namespace {
@@ -9,10 +12,11 @@ std::string Range(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "～" + std::to_string(last);
 }
 
-// "1～4、7" from numbers counted from 0.
-std::string NumberList(const std::vector<int>& zero_based) {
+// "1～4、7" from the marked numbers (counted from 0).
+template <std::size_t N>
+std::string NumberList(const std::bitset<N>& marked) {
   std::string text;
-  for (const auto& [first, last] : NumberRuns(zero_based)) text += (text.empty() ? "" : "、") + Range(first, last);
+  for (const auto& [first, last] : NumberRuns(marked)) text += (text.empty() ? "" : "、") + Range(first, last);
   return text;
 }
 
@@ -61,9 +65,9 @@ std::string EndText(SendEnd end) {
 }  // namespace
 
 std::string SentPartsText(const SendPlan& plan) {
-  std::string text = plan.hdr ? "全般設定、スケジュール" : "スケジュール";
-  if (!plan.tables.empty()) text += "、時間表" + NumberList(plan.tables);
-  if (!plan.patterns.empty()) text += "、パターン" + NumberList(plan.patterns);
+  std::string text = plan.parts.settings ? "全般設定、スケジュール" : "スケジュール";
+  if (plan.parts.tables.any()) text += "、時間表" + NumberList(plan.parts.tables);
+  if (plan.parts.patterns.any()) text += "、パターン" + NumberList(plan.parts.patterns);
   return text;
 }
 
@@ -116,7 +120,7 @@ std::string SendFailedMessage(const SendReport& report) {
 
 std::vector<std::string> PlanLines(const SendPlan& plan) {
   std::vector<std::string> lines;
-  for (const DeviceDifference& d : plan.changes) lines.push_back(DifferenceText(d, kDeviceLabel, kSentLabel));
+  for (const DeviceDifference& d : plan.changes) lines.push_back(DifferenceText(d, kSentLabel, kDeviceLabel));
   return lines;
 }
 
