@@ -7,6 +7,7 @@
 #include "cli/english.h"
 #include "cli/interrupt.h"
 #include "core/session/checked_send.h"
+#include "core/session/plan_line.h"
 #include "platform/config_dir.h"
 
 namespace varnel::cli {
@@ -48,6 +49,40 @@ std::string NumberList(const std::bitset<N>& marked) {
   return text;
 }
 
+// A changed field's English name.
+std::string FieldWord(DiffField field) {
+  switch (field) {
+    case DiffField::Setting:
+      return "value";
+    case DiffField::Kind:
+      return "kind";
+    case DiffField::Start:
+      return "start";
+    case DiffField::End:
+      return "end";
+    case DiffField::Weekdays:
+      return "weekdays";
+    case DiffField::Holidays:
+      return "holidays";
+    case DiffField::Table:
+      return "table";
+    case DiffField::Time:
+      return "time";
+    case DiffField::Pattern:
+      return "pattern";
+    case DiffField::Target:
+      return "target";
+    case DiffField::Params:
+      return "parameters";
+  }
+  return {};
+}
+
+// "added 時間表1 ステップ4: 時刻 09:00:00 パターン2", "removed ...", "changed
+// 時間表1 ステップ3: time 08:30:00 -> 08:31:00"; the places and values are the
+// data's own words, as varnel compare prints them.
+constexpr PlanWords kPlanWords = {"added", "removed", "changed", " -> ", ", ", FieldWord};
+
 std::string EndText(SendEnd end, int signal) {
   switch (end) {
     case SendEnd::Done:
@@ -80,8 +115,9 @@ std::string PlanText(const SendPlan& plan) {
     if (plan.parts.patterns.any()) text += ", patterns " + NumberList(plan.parts.patterns);
     return text + "\n";
   }
-  for (const DeviceDifference& d : plan.changes) text += DifferenceText(d, kSentLabel, kDeviceLabel) + "\n";
-  return text + CompareSummary(plan.changes.size()) + "\n";
+  for (const DeviceDifference& d : plan.changes) text += PlanLine(d, kPlanWords) + "\n";
+  const size_t n = plan.changes.size();
+  return text + std::to_string(n) + (n == 1 ? " change" : " changes") + " to the device\n";
 }
 
 std::string HeldText(const SendOutcome& outcome) {

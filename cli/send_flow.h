@@ -30,8 +30,9 @@ SendOptions TakeSendOptions(std::vector<std::string>& args, const std::string& n
 // the signal that stopped it).
 int RunCheckedSend(CliLink& link, const PortChoice& choice, const SendOptions& options, CommandIo& io);
 
-// The plan in English, one line each: the changes, or the parts the send
-// transfers when the device was not read.
+// The plan in English, one line each: what is added, removed, or changed
+// with its fields from what the device holds to what the send writes, and
+// their number; or the parts the send transfers when the device was not read.
 std::string PlanText(const SendPlan& plan);
 
 // "the new schedule, new time tables 1-4, time table 5 new up to step 3;

@@ -4,6 +4,12 @@
 
 namespace varnel {
 
+PlanChange ChangeOf(const DeviceDifference& d) {
+  if (!d.in_b) return PlanChange::Added;
+  if (!d.in_a) return PlanChange::Removed;
+  return PlanChange::Changed;
+}
+
 SendPlan PlanSend(Transfers& transfers) {
   SendPlan plan;
   plan.parts = transfers.PartsToSend();

@@ -31,6 +31,10 @@ struct SendPlan {
   bool ChangesNothing() const { return known && changes.empty(); }
 };
 
+// What a difference of a plan does on the device.
+enum class PlanChange { Added, Removed, Changed };
+PlanChange ChangeOf(const DeviceDifference& d);
+
 // The plan of the send all that the data is prepared for (Transfers::
 // PrepareSend has put it in send order).
 SendPlan PlanSend(Transfers& transfers);

@@ -204,6 +204,10 @@ std::string DifferenceItem(const DeviceDifference& d) {
   return {};
 }
 
+std::string DifferenceValue(DiffPart part, DiffField field, const DiffValue& value) {
+  return FieldText(part, field, value);
+}
+
 std::string DifferenceSide(const DeviceDifference& d, bool side_a) {
   if (!(side_a ? d.in_a : d.in_b)) return "なし";
   std::string s;

@@ -87,6 +87,8 @@ std::vector<DeviceDifference> CompareAsHeld(const DeviceData& a, const DeviceDat
 // The item a difference names: "全般設定 地域", "スケジュール3",
 // "時間表3 ステップ2", "パターン1 レコード2".
 std::string DifferenceItem(const DeviceDifference& d);
+// One field's value as the texts show it: "08:30:00", "パターン2", "曜日月火".
+std::string DifferenceValue(DiffPart part, DiffField field, const DiffValue& value);
 // One side's fields of a difference: "07:30:00 パターン2", "なし" for a slot
 // that side has not.
 std::string DifferenceSide(const DeviceDifference& d, bool side_a);

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include "core/data/hdr_selections.h"
 #include "core/data/programme_files.h"
+#include "core/data/schedule_ops.h"
 #include "core/data/send_order.h"
 #include "tests/sim/model_link.h"
 #include "tests/support/same_on_device.h"
@@ -136,6 +141,150 @@ TEST_F(CheckedSendTest, PlanBeforeTheSend) {
   EXPECT_FALSE(asked[0].known);
   EXPECT_TRUE(r.backup_path.empty());
   EXPECT_GT(Written(":T02"), 0);
+}
+
+// The plan lists exactly what the send changes on the device, in the parts
+// the send carries: the general settings, entries, steps and records added
+// (the send's side only), removed (the device's side only) or changed in the
+// fields that differ, side a what the send writes; nothing when the device
+// holds it already.
+TEST_F(CheckedSendTest, PlanListsExactlyWhatTheSendChanges) {
+  ASSERT_EQ(tr.ReceiveAll(), ReceiveResult::Done);
+  const auto held = std::make_unique<DeviceData>(data);
+  const HdrSelections held_settings = HdrToSelections(held->Hdr);
+  using F = DiffField;
+  const std::vector<F> kEntry = {F::Kind, F::Start, F::End, F::Weekdays, F::Holidays, F::Table};
+  const std::vector<F> kStep = {F::Kind, F::Time, F::Pattern};
+  const std::vector<F> kRecord = {F::Target, F::Time, F::Params};
+  struct Change {
+    DiffPart part;
+    int list, slot;
+    bool in_a, in_b;
+    std::vector<F> fields;
+    int64_t a = 0, b = 0;  // the first field's values, when a or b is not 0
+  };
+  struct Case {
+    const char* name;
+    std::function<void(DeviceData&, HdrSelections&)> edit;
+    std::vector<Change> plan;
+  };
+  const Case cases[] = {
+      {"the same as the device, every part marked",
+       [](DeviceData& d, HdrSelections&) {
+         d.Hdr.HdrInfoChanged = true;
+         for (auto& t : d.Tables) t.SendPending = true;
+         for (auto& p : d.Patterns) p.SendPending = true;
+       },
+       {}},
+      {"a setting changed",
+       [](DeviceData& d, HdrSelections& s) {
+         d.Hdr.HdrInfoChanged = true;
+         s[kSer1Baud] = 2;
+       },
+       {{DiffPart::Setting, -1, kSer1Baud, true, true, {F::Setting}, 2, 4}}},
+      {"a setting chosen but not changed is not sent",
+       [](DeviceData&, HdrSelections& s) { s[kSer1Baud] = 2; },
+       {}},
+      {"an entry's table changed",
+       [](DeviceData& d, HdrSelections&) { d.Schedule[1].TableNo = 7; },
+       {{DiffPart::Entry, -1, 1, true, true, {F::Table}, 7, 1}}},
+      {"an entry's weekdays and end changed",
+       [](DeviceData& d, HdrSelections&) {
+         d.Schedule[0].WeekdayMask = 0x01;
+         SetSchDates(d.Schedule[0], {2025, 1, 1}, {2026, 6, 30});
+       },
+       {{DiffPart::Entry, -1, 0, true, true, {F::End, F::Weekdays}, 20260630, 20261231}}},
+      {"an entry added",
+       [](DeviceData& d, HdrSelections&) { d.Schedule[5] = d.Schedule[0]; },
+       {{DiffPart::Entry, -1, 5, true, false, kEntry, kSchDated, 0}}},
+      {"an entry removed",
+       [](DeviceData& d, HdrSelections&) { d.Schedule[4] = SchItem{}; },
+       {{DiffPart::Entry, -1, 4, false, true, kEntry, 0, kSchEveryYear}}},
+      {"a step's time changed",
+       [](DeviceData& d, HdrSelections&) {
+         d.Tables[0].Steps[0].Time += 60;
+         d.Tables[0].SendPending = true;
+       },
+       {{DiffPart::Step, 0, 0, true, true, {F::Time}, 3660, 3600}}},
+      {"a step changed in a table not marked is not sent",
+       [](DeviceData& d, HdrSelections&) { d.Tables[0].Steps[0].Time += 60; },
+       {}},
+      {"a step added",
+       [](DeviceData& d, HdrSelections&) {
+         d.Tables[0].Steps[1].Kind = kStepClock;
+         d.Tables[0].Steps[1].Time = 7200;
+         d.Tables[0].Steps[1].PatternNo = 4;
+         d.Tables[0].SendPending = true;
+       },
+       {{DiffPart::Step, 0, 1, true, false, kStep, kStepClock, 0}}},
+      {"a step removed",
+       [](DeviceData& d, HdrSelections&) {
+         d.Tables[0].Steps[0] = TblStep{};
+         d.Tables[0].SendPending = true;
+       },
+       {{DiffPart::Step, 0, 0, false, true, kStep, 0, kStepClock}}},
+      {"a record's target and parameters changed",
+       [](DeviceData& d, HdrSelections&) {
+         d.Patterns[1].Records[2].Target = kTargetSer2;
+         d.Patterns[1].Records[2].Params[0] ^= 1;
+         d.Patterns[1].SendPending = true;
+       },
+       {{DiffPart::Record, 1, 2, true, true, {F::Target, F::Params}, kTargetSer2, kTargetSer1}}},
+      {"a record added",
+       [](DeviceData& d, HdrSelections&) {
+         d.Patterns[0].Records[3] = d.Patterns[0].Records[2];
+         d.Patterns[0].Records[3].Time = 30;
+         d.Patterns[0].SendPending = true;
+       },
+       {{DiffPart::Record, 0, 3, true, false, kRecord, kTargetSer1, 0}}},
+      {"a record removed",
+       [](DeviceData& d, HdrSelections&) {
+         d.Patterns[0].Records[2] = PtnRec{};
+         d.Patterns[0].SendPending = true;
+       },
+       {{DiffPart::Record, 0, 2, false, true, kRecord, 0, kTargetSer1}}},
+      {"one of each part, in the order settings, schedule, tables, patterns",
+       [](DeviceData& d, HdrSelections& s) {
+         d.Patterns[1].Records[0].Time = 5;
+         d.Patterns[1].SendPending = true;
+         d.Tables[0].Steps[0].Time += 60;
+         d.Tables[0].SendPending = true;
+         d.Schedule[3].TableNo = 2;
+         d.Hdr.HdrInfoChanged = true;
+         s[kArea] = 1;
+       },
+       {{DiffPart::Setting, -1, kArea, true, true, {F::Setting}, 1, 0},
+        {DiffPart::Entry, -1, 3, true, true, {F::Table}, 2, -1},
+        {DiffPart::Step, 0, 0, true, true, {F::Time}, 3660, 3600},
+        {DiffPart::Record, 1, 0, true, true, {F::Time}, 5, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data = *held;
+    host.selections = held_settings;
+    c.edit(data, host.selections);
+    ASSERT_TRUE(tr.PrepareSend());
+    const SendPlan plan = PlanSend(tr);
+    ASSERT_TRUE(plan.known);
+    ASSERT_EQ(plan.changes.size(), c.plan.size());
+    for (size_t i = 0; i < c.plan.size(); ++i) {
+      const DeviceDifference& got = plan.changes[i];
+      const Change& want = c.plan[i];
+      SCOPED_TRACE(DifferenceText(got, kSentLabel, kDeviceLabel));
+      EXPECT_EQ(got.part, want.part);
+      EXPECT_EQ(got.list, want.list);
+      EXPECT_EQ(got.slot, want.slot);
+      EXPECT_EQ(got.in_a, want.in_a);
+      EXPECT_EQ(got.in_b, want.in_b);
+      std::vector<F> fields;
+      for (const FieldDifference& f : got.fields) fields.push_back(f.field);
+      EXPECT_EQ(fields, want.fields);
+      if ((want.a != 0 || want.b != 0) && !got.fields.empty()) {
+        EXPECT_EQ(got.fields[0].a.number, want.a);
+        EXPECT_EQ(got.fields[0].b.number, want.b);
+      }
+    }
+  }
 }
 
 // The backups, newest first, with the size of their programmes; a second

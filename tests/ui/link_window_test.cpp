@@ -317,7 +317,7 @@ TEST_F(LinkWindowTest, SendShowsThePlanThenTheResult) {
   AnswerPlan(shown, Qt::Key_Return);
   w.action("PutAllInfoAction")->trigger();
   ASSERT_TRUE(shown.answered);
-  EXPECT_EQ(shown.lines, (std::vector<std::string>{"時間表1 ステップ3: 送信 08:31:00 / VARNEK 08:30:00"}));
+  EXPECT_EQ(shown.lines, (std::vector<std::string>{"変更 時間表1 ステップ3: タイム 08:30:00 → 08:31:00"}));
   EXPECT_EQ(shown.summary, Q("1箇所が変わります"));
   EXPECT_TRUE(prompter.Errors().empty());
   EXPECT_FALSE(w.state().DeviceModified);

@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "core/link/send_check.h"
+#include "core/session/grid_cells.h"
+#include "core/session/grid_columns.h"
+#include "core/session/plan_line.h"
 
 namespace varnel::ui {
 namespace {
@@ -47,6 +50,28 @@ const char* LineName(PartKind kind) {
   }
   return "";
 }
+
+// The name a changed field is told with: the grid's heading of its column,
+// none where the value names itself ("時間表3", "曜日月火", "日入 +", a
+// setting named by its item).
+std::string FieldName(DiffField field) {
+  switch (field) {
+    case DiffField::Start:
+      return SchedHeading(kSchColStart);
+    case DiffField::End:
+      return SchedHeading(kSchColEnd);
+    case DiffField::Time:
+      return TableHeading(kTblColTime);
+    case DiffField::Params:
+      return PatternHeading(kPtnColParam);
+    default:
+      return {};
+  }
+}
+
+// "追加 時間表1 ステップ4: 時刻 09:00:00 パターン2", "削除 スケジュール5: ...",
+// "変更 時間表1 ステップ3: タイム 08:30:00 → 08:31:00".
+constexpr PlanWords kPlanWords = {"追加", "削除", "変更", " → ", "、", FieldName};
 
 std::string EndText(SendEnd end) {
   switch (end) {
@@ -120,7 +145,7 @@ std::string SendFailedMessage(const SendReport& report) {
 
 std::vector<std::string> PlanLines(const SendPlan& plan) {
   std::vector<std::string> lines;
-  for (const DeviceDifference& d : plan.changes) lines.push_back(DifferenceText(d, kSentLabel, kDeviceLabel));
+  for (const DeviceDifference& d : plan.changes) lines.push_back(PlanLine(d, kPlanWords));
   return lines;
 }
 

@@ -26,8 +26,9 @@ std::string HeldText(const SendOutcome& outcome);
 // device holds, the backup's path and how to put it back.
 std::string SendFailedMessage(const SendReport& report);
 
-// The plan as the confirmation shows it: one line per change (none when the
-// device's contents are not known).
+// The plan as the confirmation shows it: one line per change, what is added,
+// removed, or changed with its fields from what the device holds to what the
+// send writes (none when the device's contents are not known).
 std::vector<std::string> PlanLines(const SendPlan& plan);
 // "変更点はありません", "N箇所が変わります", or, unknown contents, a word on that.
 std::string PlanSummary(const SendPlan& plan);
