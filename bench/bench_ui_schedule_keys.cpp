@@ -19,7 +19,6 @@
 #include "core/common/clock.h"
 #include "core/data/schedule_ops.h"
 #include "core/session/schedule_editor.h"
-#include "ui/inplace_panels.h"
 #include "ui/pages/schedule_page.h"
 
 namespace {
@@ -66,8 +65,7 @@ void BM_MarkKeyToRepaint(benchmark::State& state) {
   FixedClock clock(EncodeDate(2025, 6, 15));
   ScheduleEditor editor(edits, prompter, clock);
   QWidget owner;
-  ui::InplacePanels panels(&owner);
-  auto* page = new ui::SchedulePage(editor, window, panels, &owner);
+  auto* page = new ui::SchedulePage(editor, edits, window, &owner);
   owner.resize(800, 500);
   page->resize(800, 500);
   owner.show();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -12,7 +13,6 @@
 #include "ui/dialogs/param_input_dialog.h"
 #include "ui/link/link_actions.h"
 #include "ui/link/log_page.h"
-#include "ui/inplace_panels.h"
 #include "ui/pages/pattern_page.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/setup_page.h"
@@ -25,12 +25,20 @@
 
 namespace varnel::ui {
 
+namespace {
+
+// How long status panel 1 tells why input was refused.
+constexpr int kRefusalShownMs = 5000;
+
+}  // namespace
+
 MainWindow::MainWindow(MainWindowDeps deps)
     : deps_(std::move(deps)),
       data_(std::make_unique<DeviceData>()),
       qt_prompter_(this),
       qt_dialogs_(this),
-      prompter_(deps_.prompter ? *deps_.prompter : static_cast<Prompter&>(qt_prompter_)),
+      prompter_(deps_.prompter ? *deps_.prompter : static_cast<Prompter&>(qt_prompter_),
+                [this](const std::string& reason) { TellRefusal(reason); }),
       dialogs_(deps_.dialogs ? *deps_.dialogs : static_cast<FileDialogs&>(qt_dialogs_)),
       session_(*data_, state_, prompter_, dialogs_, *deps_.files, deps_.home_dir),
       edits_(*data_, state_),
@@ -53,16 +61,59 @@ MainWindow::MainWindow(MainWindowDeps deps)
 
   state_.CurYear = static_cast<uint16_t>(DecodeDate(deps_.clock->Now()).Year);
   actions_ = std::make_unique<ActionRegistry>(this, prompter_);
+  progress_ = std::make_unique<StatusProgress>(panels_.get(), 2);
+  progress_->set_text_panel(1);
   ConnectActions();
   startup::Mark("actions");
-  inplace_ = new InplacePanels(this);
   BuildPages();
   startup::Mark("pages and grids");
-  link_actions_ = new LinkActions(*this, *link_port_, session_, prompter_, *deps_.clock, log_page_);
-  link_actions_->param_counter = [this] { return pattern_page_->ParamCounter(); };
+  LinkDeps link;
+  link.data = data_.get();
+  link.state = &state_;
+  link.link = &link_;
+  link.port = link_port_.get();
+  link.files = &session_;
+  link.prompter = &prompter_;
+  link.clock = deps_.clock;
+  link.actions = actions_.get();
+  link.panels = panels_.get();
+  link.progress = progress_.get();
+  link.log_page = log_page_;
+  link.current_page = [this] { return CurrentPage(); };
+  link.pattern_row = [this] { return pattern_page_->Current().row; };
+  link.hdr_page = [this]() -> const HdrPageState& { return setup_page_->selections(); };
+  link.show_hdr_info = [this] { ShowHdrInfo(); };
+  link.schedule_received = [this] { RefreshSchedule(); };
+  link.data_received = [this] {
+    RefreshSchedule();
+    RefreshTablePage(true);
+    RefreshPatternPage(true);
+  };
+  link.changed = [this] {
+    UpdateTitle();
+    UpdateActions();
+  };
+  link.shown_put_in_order = [this] {
+    RefreshTablePage(true);
+    RefreshPatternPage(true);
+  };
+  link_actions_ = new LinkActions(std::move(link), this);
+  // The test run's button stands in the pattern page's top bar.
+  pattern_page_->AddTool((*actions_)[Act::ExePtnRec]);
   // The tool windows and dialogs are made when first opened.
-  tool_actions_ = new ToolActions(
-      *this, {deps_.ini, deps_.clock, &prompter_, &dialogs_, deps_.home_dir, deps_.area_names});
+  ToolDeps tool_deps;
+  tool_deps.data = data_.get();
+  tool_deps.state = &state_;
+  tool_deps.ini = deps_.ini;
+  tool_deps.clock = deps_.clock;
+  tool_deps.prompter = &prompter_;
+  tool_deps.dialogs = &dialogs_;
+  tool_deps.home_dir = deps_.home_dir;
+  tool_deps.area_names = deps_.area_names;
+  tool_deps.current_page = [this] { return CurrentPage(); };
+  tool_deps.general_area = [this] { return setup_page_->selections().index[kArea]; };
+  tool_deps.schedule_resolved = [this] { RefreshSchedule(); };
+  tool_actions_ = new ToolActions(std::move(tool_deps), *actions_, this);
   view_tools_ = new ViewTools(
       {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
        [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
@@ -74,8 +125,6 @@ MainWindow::MainWindow(MainWindowDeps deps)
   startup::Mark("icons");
   // F1 anywhere in the program opens the topic of what has the focus.
   qApp->installEventFilter(this);
-  progress_ = std::make_unique<StatusProgress>(panels_.get(), 2);
-  progress_->set_text_panel(1);
 
   link_timer_.setInterval(50);
   connect(&link_timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -137,13 +186,20 @@ void MainWindow::BuildPages() {
   // On the tab bar alone: a style sheet on the page control would restyle
   // every widget of every page, which costs the start and every repaint.
   pages_->tabBar()->setStyleSheet("QTabBar::tab { width: 140px; }");
-  schedule_page_ = new SchedulePage(sched_editor_, state_, *inplace_, pages_);
-  schedule_page_->AttachActions(*actions_);
-  table_page_ = new TablePage(table_editor_, *inplace_, pages_);
-  table_page_->AttachActions(*actions_);
-  pattern_page_ = new PatternPage(pattern_editor_, *inplace_,
+  schedule_page_ = new SchedulePage(sched_editor_, edits_, state_, pages_);
+  table_page_ = new TablePage(table_editor_, edits_, pages_);
+  pattern_page_ = new PatternPage(pattern_editor_, edits_,
                                   [this](const std::string& text) { return param_assistant()->Ask(text); }, pages_);
-  pattern_page_->AttachActions(*actions_);
+  for (GridPage* page : std::initializer_list<GridPage*>{schedule_page_, table_page_, pattern_page_}) {
+    page->AttachActions(*actions_);
+    connect(page, &GridPage::Changed, this, [this] {
+      UpdateTitle();
+      UpdateActions();
+    });
+    connect(page, &GridPage::CurrentMoved, this, &MainWindow::UpdateActions);
+    connect(page, &GridPage::Status, this, [this](const QString& text) { panels_->SetText(1, text); });
+    connect(page, &GridPage::Counter, this, [this](const QString& text) { panels_->SetText(2, text); });
+  }
   setup_page_ = new SetupPage(data_->Hdr, deps_.area_names, pages_);
   log_page_ = new LogPage(pages_);
   connect(log_page_, &LogPage::CloseRequested, this, [this] {
@@ -158,24 +214,6 @@ void MainWindow::BuildPages() {
   setCentralWidget(pages_);
 
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChanging);
-  connect(schedule_page_, &SchedulePage::Refreshed, this, [this] {
-    UpdateTitle();
-    UpdateActions();
-  });
-  connect(schedule_page_, &SchedulePage::CurrentMoved, this, &MainWindow::UpdateActions);
-  connect(table_page_, &TablePage::Refreshed, this, [this] {
-    UpdateTitle();
-    UpdateActions();
-    panels_->SetText(1, {});
-  });
-  connect(table_page_, &TablePage::Status, this, [this](const QString& text) { panels_->SetText(1, text); });
-  connect(table_page_, &TablePage::CurrentMoved, this, &MainWindow::UpdateActions);
-  connect(pattern_page_, &PatternPage::Refreshed, this, [this] {
-    UpdateTitle();
-    UpdateActions();
-  });
-  connect(pattern_page_, &PatternPage::CurrentMoved, this, &MainWindow::UpdateActions);
-  connect(pattern_page_, &PatternPage::ParamEditEnded, this, [this] { panels_->SetText(2, {}); });
   // A change of the general settings starts the edit history again.
   connect(setup_page_, &SetupPage::Changed, this, [this] {
     edits_.ClearHistory();
@@ -187,7 +225,7 @@ void MainWindow::BuildPages() {
 }
 
 PrmInpForm* MainWindow::param_assistant() {
-  if (!assistant_) assistant_ = new PrmInpForm(this);
+  if (!assistant_) assistant_ = new PrmInpForm(prompter_, &SerialParamRefusal, this);
   return assistant_;
 }
 
@@ -224,7 +262,6 @@ void MainWindow::PageChanging(int new_index) {
   shown_page_ = new_index;
   if (left == Page::Table) table_page_->Refresh(true, true);
   if (left == Page::Pattern) pattern_page_->Refresh(true, true);
-  inplace_->HideAll();
   panels_->SetText(1, {});
   panels_->SetText(2, {});
   UpdateActions();
@@ -239,12 +276,13 @@ void MainWindow::UpdateActions() {
   a[Act::Save]->setEnabled(session_.SaveEnabled());
   save_untitled_->setEnabled(state_.DataFileName.empty());
   a[Act::SaveCfg]->setEnabled(SaveCfgEnabled(setup_page_->selections()));
-  a[Act::PutHdrInfo]->setEnabled(PutHdrInfoEnabled(link_.Connected, data_->Hdr, setup_page_->selections()));
   a[Act::Help]->setEnabled(!deps_.help_dir.empty());
   // The Edit menu is greyed, not hidden, on the general settings page.
   edit_menu_->setEnabled(EditMenuEnabled(page));
   a[Act::Undo]->setEnabled(EditMenuEnabled(page) && edits_.CanUndo());
   a[Act::Redo]->setEnabled(EditMenuEnabled(page) && edits_.CanRedo());
+  a[Act::Undo]->setText(Q(HistoryCaption(ActionDefOf(Act::Undo).caption, edits_.UndoName())));
+  a[Act::Redo]->setText(Q(HistoryCaption(ActionDefOf(Act::Redo).caption, edits_.RedoName())));
   schedule_page_->UpdateActions(a);
   table_page_->UpdateActions(a);
   pattern_page_->UpdateActions(a);
@@ -253,21 +291,23 @@ void MainWindow::UpdateActions() {
 }
 
 void MainWindow::UndoRedo(bool undo) {
-  inplace_->HideAll();
-  const auto scope = undo ? edits_.Undo() : edits_.Redo();
-  if (scope) RefreshParts(*scope);
+  // The grids follow the session's notice of what came back.
+  if (undo) {
+    edits_.Undo();
+  } else {
+    edits_.Redo();
+  }
   UpdateTitle();
   UpdateActions();
 }
 
-void MainWindow::RefreshParts(const EditScope& scope) {
-  if (scope.schedule()) schedule_page_->Refresh();
-  if (state_.CurTableIndex >= 0 && scope.tables().test(static_cast<size_t>(state_.CurTableIndex))) {
-    RefreshTablePage(false);
-  }
-  if (state_.CurPatternIndex >= 0 && scope.patterns().test(static_cast<size_t>(state_.CurPatternIndex))) {
-    RefreshPatternPage(false);
-  }
+void MainWindow::TellRefusal(const std::string& reason) {
+  const QString text = Q(reason);
+  panels_->SetText(1, text);
+  // Cleared after a while, unless something else is shown there by then.
+  QTimer::singleShot(kRefusalShownMs, this, [this, text] {
+    if (panels_->panel(1)->text() == text) panels_->SetText(1, {});
+  });
 }
 
 void MainWindow::ShowHdrInfo() { setup_page_->ShowHdrInfo(); }
@@ -284,10 +324,10 @@ void MainWindow::RefreshPatternPage(bool normalise) {
 
 void MainWindow::RefreshSchedule() { schedule_page_->Refresh(); }
 
+// The clock and the link; the other commands follow their own events.
 void MainWindow::Tick() {
   schedule_page_->ShowClock(deps_.clock->Now());
   link_actions_->Tick(link_timer_);
-  UpdateActions();
 }
 
 // F1 opens the topic of the focused item: an open menu's, else the nearest

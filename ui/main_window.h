@@ -39,7 +39,6 @@ class OptionsDialog;
 class AboutBox;
 class LinkActions;
 class LogPage;
-class InplacePanels;
 class ToolActions;
 class ViewTools;
 
@@ -77,6 +76,8 @@ class MainWindow : public QMainWindow {
   void SetLogSheetVisible(bool visible);
 
   void UpdateTitle();
+  // Every command's enabling and the undo and redo captions; run when the
+  // data, the current cell, the page or the link's state change.
   void UpdateActions();
   void ShowHdrInfo();
   void RefreshTablePage(bool normalise);
@@ -104,8 +105,6 @@ class MainWindow : public QMainWindow {
   SetupPage* setup_page() const { return setup_page_; }
   OptionsDialog* options_dialog();
   AboutBox* about_box();
-  // The drop-down panels the grid editors open over a cell.
-  InplacePanels* inplace_panels() const { return inplace_; }
   StatusPanels* status_panels() const { return panels_.get(); }
   StatusProgress* status_progress() const { return progress_.get(); }
   LinkActions* link_actions() const { return link_actions_; }
@@ -149,8 +148,8 @@ class MainWindow : public QMainWindow {
   void SaveCfgActionExecute();
   void LoadCfgActionExecute();
   void UndoRedo(bool undo);
-  // The pages that show the parts an undo or redo gave back are read again.
-  void RefreshParts(const EditScope& scope);
+  // A refusal's reason in status panel 1 for a few seconds.
+  void TellRefusal(const std::string& reason);
   void ShowHelp(int context);
   void ShowAbout();
   void OpenWebSite();
@@ -162,7 +161,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<LinkPort> link_port_;  // owns link_'s port fields
   QtPrompter qt_prompter_;
   QtFileDialogs qt_dialogs_;
-  Prompter& prompter_;
+  // Every message goes to the given prompter (or the Qt one); refusals are
+  // also told in the status bar.
+  TellingPrompter prompter_;
   FileDialogs& dialogs_;
   FileSession session_;
   EditSession edits_;
@@ -184,7 +185,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<StatusProgress> progress_;
   OptionsDialog* options_ = nullptr;
   AboutBox* about_ = nullptr;
-  InplacePanels* inplace_ = nullptr;
   ViewTools* view_tools_ = nullptr;
   QMenu* edit_menu_ = nullptr;
   QMenu* tools_menu_ = nullptr;

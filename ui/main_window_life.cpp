@@ -19,7 +19,6 @@
 #include "core/session/layout.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/link/link_actions.h"
-#include "ui/inplace_panels.h"
 #include "ui/main_window.h"
 #include "ui/pages/grid_view.h"
 #include "ui/pages/pattern_page.h"
@@ -88,7 +87,6 @@ void MainWindow::FirstShow() {
   LoadWidths(*deps_.ini, "EditTableGrid", table_page_->grid(), kTableWidths);
   LoadWidths(*deps_.ini, "EditPatternGrid", pattern_page_->grid(), kPatternWidths);
 
-  inplace_->HideAll();
   ApplyMarkEvent(state_, MarkEvent::Show);
   UpdateTitle();
   UpdateActions();

@@ -3,6 +3,7 @@
 // by the active window.
 
 #include <QWidget>
+#include <functional>
 
 #include "core/common/prompter.h"
 
@@ -25,6 +26,40 @@ class QtPrompter : public Prompter {
  private:
   QWidget* Owner() const;
   QWidget* owner_;
+};
+
+// A prompter that passes everything to another one and also tells each
+// refusal's reason on the screen (the window's status bar), since a desktop
+// may play no sound.
+class TellingPrompter : public Prompter {
+ public:
+  TellingPrompter(Prompter& inner, std::function<void(const std::string&)> tell)
+      : inner_(inner), tell_(std::move(tell)) {}
+  void ShowError(const std::string& text, const std::string& caption = {}) override {
+    inner_.ShowError(text, caption);
+  }
+  void ShowWarning(const std::string& text, const std::string& caption = {}) override {
+    inner_.ShowWarning(text, caption);
+  }
+  bool AskYesNo(const std::string& text, const std::string& caption = {}) override {
+    return inner_.AskYesNo(text, caption);
+  }
+  Answer AskYesNoCancel(const std::string& text, const std::string& caption = {}) override {
+    return inner_.AskYesNoCancel(text, caption);
+  }
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& initial) override {
+    return inner_.InputBox(caption, prompt, initial);
+  }
+  void Beep() override { inner_.Beep(); }
+  void Refuse(const std::string& reason) override {
+    inner_.Refuse(reason);
+    if (tell_) tell_(reason);
+  }
+
+ private:
+  Prompter& inner_;
+  std::function<void(const std::string&)> tell_;
 };
 
 }  // namespace varnel::ui

@@ -22,6 +22,12 @@ class Prompter {
                                               const std::string& initial) = 0;
   // The warning sound played for rejected input.
   virtual void Beep() = 0;
+  // Rejected input: the warning sound, and where the program can show it,
+  // the reason for a few seconds ("時刻は 23:59:59 までです").
+  virtual void Refuse(const std::string& reason) {
+    (void)reason;
+    Beep();
+  }
 };
 
 inline constexpr const char* kErrorCaption = "エラー";

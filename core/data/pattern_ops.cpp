@@ -1,32 +1,11 @@
 #include "core/data/pattern_ops.h"
 
-#include <climits>
-
-#include "core/data/slot_list.h"
+#include "core/data/slot_traits.h"
 
 namespace varnel {
 namespace {
 
-struct PatternTraits {
-  using Slot = PtnRec;
-  static constexpr int kLists = kPatternCount;
-  static constexpr int kSlots = kRecordCount;
-  // A pattern runs at most 99 minutes 59 seconds.
-  static constexpr int64_t kLastSecond = 5999;
-
-  static auto& Slots(DeviceData& d, int p) { return d.Patterns[p].Records; }
-  static const auto& Slots(const DeviceData& d, int p) { return d.Patterns[p].Records; }
-  static auto& Clipboard(DeviceData& d) { return d.RecordClipboard; }
-  static const auto& Clipboard(const DeviceData& d) { return d.RecordClipboard; }
-  // Every used record's time counts from the start of the pattern.
-  static bool Timed(const PtnRec& r) { return SlotUsed(r); }
-  // Used records by time, then the empty slots, after every time a record
-  // can hold (see TableTraits::SortKey).
-  static int SortKey(const PtnRec& r) { return SlotUsed(r) ? r.Time : INT32_MAX; }
-  static void Unmark(PtnRec& r) { r.Target = kTargetEmpty; }
-};
-
-using Patterns = SlotList<PatternTraits>;
+using Patterns = PatternList;
 
 }  // namespace
 

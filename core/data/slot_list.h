@@ -45,16 +45,16 @@ inline void ClearSlot(PtnRec& r) { ClearRecord(r); }
 
 // The number of slots before the first unused one.
 template <typename Slot, std::size_t N>
-int UsedLength(const std::array<Slot, N>& slots) {
+int UsedLength(const std::array<Slot, N>& list) {
   int n = 0;
-  while (n < static_cast<int>(N) && SlotUsed(slots[n])) ++n;
+  while (n < static_cast<int>(N) && SlotUsed(list[n])) ++n;
   return n;
 }
 
 // Clears every slot after `end`, the slot that ends the list (tags stay).
 template <typename Slot, std::size_t N>
-void ClearSlotsAfter(std::array<Slot, N>& slots, int end) {
-  for (int k = end + 1; k < static_cast<int>(N); ++k) ClearSlot(slots[k]);
+void ClearSlotsAfter(std::array<Slot, N>& list, int end) {
+  for (int k = end + 1; k < static_cast<int>(N); ++k) ClearSlot(list[k]);
 }
 
 
@@ -87,8 +87,8 @@ struct SlotList {
 
   static int Count(const DeviceData& data, int n) {
     if (!ValidList(n)) return 0;
-    const auto& slots = Traits::Slots(data, n);
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return SlotUsed(s); }));
+    const auto& list = Traits::Slots(data, n);
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Slot& s) { return SlotUsed(s); }));
   }
 
   static bool SortsAfter(const Slot& a, const Slot& b) {
@@ -108,8 +108,8 @@ struct SlotList {
     std::array<int, Traits::kSlots> order;
     for (int i = 0; i < Traits::kSlots; ++i) order[i] = i;
     if (!ValidList(n)) return order;
-    const auto& slots = Traits::Slots(data, n);
-    ExchangeSortSlots(order, [&](int a, int b) { return SortsAfter(slots[a], slots[b]); });
+    const auto& list = Traits::Slots(data, n);
+    ExchangeSortSlots(order, [&](int a, int b) { return SortsAfter(list[a], list[b]); });
     return order;
   }
 
@@ -117,13 +117,13 @@ struct SlotList {
   // keeping its own tag.
   static void Delete(DeviceData& data, int n, int slot, int count) {
     if (!ValidList(n) || !ValidSlot(slot) || count <= 0) return;
-    auto& slots = Traits::Slots(data, n);
+    auto& list = Traits::Slots(data, n);
     // Past kSlots - slot rounds every slot from `slot` on is already cleared
     // with the tag of the last slot, so further rounds change nothing.
     const int rounds = std::min(count, Traits::kSlots - slot);
     for (int r = 0; r < rounds; ++r) {
-      for (int j = slot; j < kLastSlot; ++j) slots[j] = slots[j + 1];
-      ClearSlot(slots[kLastSlot]);
+      for (int j = slot; j < kLastSlot; ++j) list[j] = list[j + 1];
+      ClearSlot(list[kLastSlot]);
     }
   }
 
@@ -131,9 +131,9 @@ struct SlotList {
   // seconds, held within 0..kLastSecond.
   static void Shift(DeviceData& data, int n, int slot, int32_t offset) {
     if (!ValidList(n) || !ValidSlot(slot)) return;
-    auto& slots = Traits::Slots(data, n);
+    auto& list = Traits::Slots(data, n);
     for (int j = slot; j < Traits::kSlots; ++j) {
-      Slot& s = slots[j];
+      Slot& s = list[j];
       if (!SlotUsed(s)) break;
       if (!Traits::Timed(s)) continue;
       const int64_t t = int64_t{s.Time} + offset;
@@ -145,8 +145,8 @@ struct SlotList {
     if (!ValidList(n) || first < 0 || first > last || last > kLastSlot) return;
     auto& clip = Traits::Clipboard(data);
     for (auto& c : clip) Traits::Unmark(c);
-    const auto& slots = Traits::Slots(data, n);
-    std::copy(slots.begin() + first, slots.begin() + last + 1, clip.begin());
+    const auto& list = Traits::Slots(data, n);
+    std::copy(list.begin() + first, list.begin() + last + 1, clip.begin());
   }
 
   static bool ClipboardEmpty(const DeviceData& data) { return !SlotUsed(Traits::Clipboard(data)[0]); }
@@ -176,17 +176,17 @@ struct SlotList {
     }
     const int64_t delta = int64_t{first_time} - reference;
 
-    auto& slots = Traits::Slots(data, n);
+    auto& list = Traits::Slots(data, n);
     int s = slot;
     for (const Slot& c : clip) {
       if (!SlotUsed(c)) break;
       const bool timed = Traits::Timed(c);
       const int64_t t = timed ? c.Time + delta : c.Time;
       if (timed && (t < 0 || t > Traits::kLastSecond)) break;
-      for (int j = kLastSlot - 1; j >= s; --j) MoveContents(slots[j + 1], slots[j]);
+      for (int j = kLastSlot - 1; j >= s; --j) MoveContents(list[j + 1], list[j]);
       // The pasted slot brings its own comment; the tag stays with the slot.
-      MoveContents(slots[s], c);
-      slots[s].Time = static_cast<int32_t>(t);
+      MoveContents(list[s], c);
+      list[s].Time = static_cast<int32_t>(t);
       if (s == kLastSlot) break;
       ++s;
     }

@@ -10,18 +10,18 @@
 
 namespace varnel {
 
-// Sorts `slots` so that no slot sorts after a later one; `sorts_after(a, b)`
+// Sorts `list` so that no slot sorts after a later one; `sorts_after(a, b)`
 // is a strict weak order.
 template <typename Slots, typename SortsAfter>
-void ExchangeSortSlots(Slots& slots, SortsAfter sorts_after) {
+void ExchangeSortSlots(Slots& list, SortsAfter sorts_after) {
   // A list already in order (a file as the program wrote it, an untouched
   // table) is left as it is: the exchange sort would swap nothing.
   const auto before = [&](const auto& a, const auto& b) { return sorts_after(b, a); };
-  if (std::is_sorted(std::begin(slots), std::end(slots), before)) return;
-  const auto n = std::size(slots);
-  for (decltype(std::size(slots)) i = 0; i + 1 < n; ++i) {
+  if (std::is_sorted(std::begin(list), std::end(list), before)) return;
+  const auto n = std::size(list);
+  for (decltype(std::size(list)) i = 0; i + 1 < n; ++i) {
     for (auto j = i + 1; j < n; ++j) {
-      if (sorts_after(slots[i], slots[j])) std::swap(slots[i], slots[j]);
+      if (sorts_after(list[i], list[j])) std::swap(list[i], list[j]);
     }
   }
 }

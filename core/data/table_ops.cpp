@@ -1,44 +1,11 @@
 #include "core/data/table_ops.h"
 
-#include <climits>
-
-#include "core/data/slot_list.h"
+#include "core/data/slot_traits.h"
 
 namespace varnel {
 namespace {
 
-struct TableTraits {
-  using Slot = TblStep;
-  static constexpr int kLists = kTableCount;
-  static constexpr int kSlots = kStepCount;
-  // A clock step runs within the day.
-  static constexpr int64_t kLastSecond = 86399;
-
-  static auto& Slots(DeviceData& d, int t) { return d.Tables[t].Steps; }
-  static const auto& Slots(const DeviceData& d, int t) { return d.Tables[t].Steps; }
-  static auto& Clipboard(DeviceData& d) { return d.StepClipboard; }
-  static const auto& Clipboard(const DeviceData& d) { return d.StepClipboard; }
-  // A sun step's time is an offset from sunrise or sunset: it stays.
-  static bool Timed(const TblStep& s) { return s.Kind == kStepClock; }
-  // Sun steps first (sunrise -, sunrise +, sunset -, sunset +), then clock
-  // steps by time, then unknown kinds, then the unset slots.
-  static int SortKey(const TblStep& s) {
-    switch (s.Kind) {
-      // After every time a step can hold (a file's times reach 99:59:59), so
-      // that no step sorts behind the empty slots, where saving would drop it.
-      case kStepUnset: return INT32_MAX;
-      case kStepClock: return s.Time;
-      case kStepSunriseMinus: return -50;
-      case kStepSunrisePlus: return -49;
-      case kStepSunsetMinus: return -40;
-      case kStepSunsetPlus: return -39;
-      default: return s.Kind - 100;
-    }
-  }
-  static void Unmark(TblStep& s) { s.Kind = kStepUnset; }
-};
-
-using Tables = SlotList<TableTraits>;
+using Tables = TableList;
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #include "core/session/edit_session.h"
 
+#include <algorithm>
+#include <climits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/session/schedule_view.h"
+#include "core/calendar/schedule_resolution.h"
 
 namespace varnel {
 
@@ -129,6 +132,31 @@ void PutSchedule(std::array<SchItem, kSchItemCount>& schedule, const SlotCopy<Sc
   for (const auto& [i, f] : c.kept) PutFields(schedule[i], f);
 }
 
+// The slots in which two copies of one list differ, added to [first, last].
+template <typename Stored>
+void WidenByDifference(const SlotCopy<Stored>& a, const SlotCopy<Stored>& b, int& first, int& last) {
+  const auto note = [&](int slot) {
+    first = std::min(first, slot);
+    last = std::max(last, slot);
+  };
+  for (size_t i = 0; i < a.tags.size() && i < b.tags.size(); ++i) {
+    if (a.tags[i] != b.tags[i]) note(static_cast<int>(i));
+  }
+  // Both lists of kept slots stand in slot order.
+  size_t i = 0, j = 0;
+  while (i < a.kept.size() || j < b.kept.size()) {
+    if (j == b.kept.size() || (i < a.kept.size() && a.kept[i].first < b.kept[j].first)) {
+      note(a.kept[i++].first);
+    } else if (i == a.kept.size() || b.kept[j].first < a.kept[i].first) {
+      note(b.kept[j++].first);
+    } else {
+      if (!Same(a.kept[i].second, b.kept[j].second)) note(a.kept[i].first);
+      ++i;
+      ++j;
+    }
+  }
+}
+
 }  // namespace
 
 // ---- scopes
@@ -202,6 +230,19 @@ struct EditSession::Parts {
 
   bool operator==(const Parts&) const = default;
 
+  // The range of slots in which this copy and another of the same scope differ.
+  std::pair<int, int> Differing(const Parts& other) const {
+    int first = INT32_MAX, last = -1;
+    if (schedule && other.schedule) WidenByDifference(*schedule, *other.schedule, first, last);
+    for (size_t i = 0; i < tables.size() && i < other.tables.size(); ++i) {
+      WidenByDifference(tables[i].second, other.tables[i].second, first, last);
+    }
+    for (size_t i = 0; i < patterns.size() && i < other.patterns.size(); ++i) {
+      WidenByDifference(patterns[i].second, other.patterns[i].second, first, last);
+    }
+    return last < 0 ? std::pair{0, -1} : std::pair{first, last};
+  }
+
   size_t Bytes() const {
     size_t n = sizeof(Parts) + tables.capacity() * sizeof(tables[0]) + patterns.capacity() * sizeof(patterns[0]);
     if (schedule) n += schedule->Bytes();
@@ -217,6 +258,8 @@ struct EditSession::Step {
   EditScope scope;
   ChangeKind kind;
   Parts parts;
+  uint64_t id = 0;   // the history position once this step is done
+  std::string name;  // for the Edit menu, empty when unnamed
 };
 
 // ---- the session
@@ -232,10 +275,48 @@ void EditSession::FollowEpoch() {
   epoch_ = state_.DataEpoch;
   undo_.clear();
   redo_.clear();
+  file_clean_.reset();
+  device_clean_.reset();
+}
+
+// Whether a change of this kind sets the change marks.
+static bool SetsMarks(ChangeKind kind) { return kind == ChangeKind::Edit; }
+
+// Steps that set no marks (a sort the operator asked for) leave the position
+// where it was: the marks do not count them as a difference.
+uint64_t EditSession::Position() const {
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+    if (SetsMarks(it->kind)) return it->id;
+  }
+  return 0;
+}
+
+// FileModified is cleared only where the data equal the file (opened, saved,
+// received), DeviceModified only where they equal the device (sent,
+// received), so a clear mark tells where the clean point is.
+void EditSession::NoteCleanPoints() {
+  if (!state_.FileModified) file_clean_ = Position();
+  if (!state_.DeviceModified) device_clean_ = Position();
+}
+
+void EditSession::Notify(const EditNotice& notice) {
+  // A listener may add or remove listeners while it is told.
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) listener(notice);
+}
+
+int EditSession::Listen(Listener listener) {
+  const int id = next_listener_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void EditSession::Unlisten(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 
 void EditSession::SetMarks(const EditScope& scope, ChangeKind kind) {
-  if (kind != ChangeKind::Edit) return;
+  if (!SetsMarks(kind)) return;
   ApplyMarkEvent(state_, MarkEvent::Edit);
   for (int n = 0; n < kTableCount; ++n) {
     if (scope.tables().test(static_cast<size_t>(n))) data_.Tables[n].SendPending = true;
@@ -245,42 +326,66 @@ void EditSession::SetMarks(const EditScope& scope, ChangeKind kind) {
   }
 }
 
-// The day states of the year shown follow a schedule that was put back.
-static void ResolveAfterPut(DeviceData& data, const WindowState& state, const EditScope& scope) {
-  if (scope.schedule() && state.CurYear >= 1) ResolveShownYear(data, state.CurYear);
+// The day states of the year shown follow the schedule entries that changed.
+static void ResolveChanged(DeviceData& data, const WindowState& state, const EditNotice& n) {
+  if (!n.scope.schedule() || !n.Changed() || state.CurYear < 1) return;
+  const int last = std::min(n.last, kSchItemCount - 1);
+  ResolveYear(std::span<SchItem>(data.Schedule).subspan(static_cast<size_t>(n.first),
+                                                        static_cast<size_t>(last - n.first + 1)),
+              state.CurYear);
 }
 
-bool EditSession::Change(const EditScope& scope, const std::function<bool(DeviceData&)>& change, ChangeKind kind) {
+bool EditSession::Change(const char* what, const EditScope& scope, const ChangeFn& change, ChangeKind kind) {
   FollowEpoch();
+  NoteCleanPoints();
   Parts before = Parts::Copy(data_, scope);
   if (!change(data_)) {
     before.Put(data_);
-    ResolveAfterPut(data_, state_, scope);
+    // The day states were not written by the change's own fields.
+    ResolveChanged(data_, state_, {scope, 0, kSchItemCount - 1});
     return false;
   }
   SetMarks(scope, kind);
-  if (kind == ChangeKind::Tidy) return true;
-  if (before == Parts::Copy(data_, scope)) return true;
-  undo_.push_back(Step{scope, kind, std::move(before)});
-  if (undo_.size() > max_steps_) undo_.pop_front();
-  redo_.clear();
+  Parts after = Parts::Copy(data_, scope);
+  const auto [first, last] = before.Differing(after);
+  const EditNotice notice{scope, first, last};
+  ResolveChanged(data_, state_, notice);
+  if (kind != ChangeKind::Tidy && notice.Changed()) {
+    undo_.push_back(Step{scope, kind, std::move(before), next_step_id_++, what ? what : ""});
+    if (undo_.size() > max_steps_) undo_.pop_front();
+    redo_.clear();
+  }
+  Notify(notice);
   return true;
 }
 
 std::optional<EditScope> EditSession::Swap(std::deque<Step>& from, std::deque<Step>& to) {
   FollowEpoch();
   if (from.empty()) return std::nullopt;
+  NoteCleanPoints();
   Step step = std::move(from.back());
   from.pop_back();
   Parts now = Parts::Copy(data_, step.scope);
   step.parts.Put(data_);
+  const auto [first, last] = now.Differing(step.parts);
   step.parts = std::move(now);
   SetMarks(step.scope, step.kind);
-  ResolveAfterPut(data_, state_, step.scope);
+  const EditNotice notice{step.scope, first, last};
   const EditScope scope = step.scope;
+  const bool marks = SetsMarks(step.kind);
   to.push_back(std::move(step));
+  // Each mark is clear exactly where the history stands at its clean point.
+  if (marks) {
+    state_.FileModified = !file_clean_ || *file_clean_ != Position();
+    state_.DeviceModified = !device_clean_ || *device_clean_ != Position();
+  }
+  ResolveChanged(data_, state_, notice);
+  Notify(notice);
   return scope;
 }
+
+std::string EditSession::UndoName() const { return CanUndo() ? undo_.back().name : std::string(); }
+std::string EditSession::RedoName() const { return CanRedo() ? redo_.back().name : std::string(); }
 
 std::optional<EditScope> EditSession::Undo() { return Swap(undo_, redo_); }
 std::optional<EditScope> EditSession::Redo() { return Swap(redo_, undo_); }
@@ -292,6 +397,9 @@ void EditSession::ClearHistory() {
   epoch_ = state_.DataEpoch;
   undo_.clear();
   redo_.clear();
+  file_clean_.reset();
+  device_clean_.reset();
+  NoteCleanPoints();
 }
 
 int EditSession::UndoSteps() const { return CanUndo() ? static_cast<int>(undo_.size()) : 0; }

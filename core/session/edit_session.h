@@ -25,10 +25,20 @@
 // - ChangeKind::Order is a sort the operator asked for: one undo step, no marks.
 //   ChangeKind::Tidy is putting a table or pattern in order on the program's own
 //   account (its page is left): neither marked nor kept for undo.
+// - A change may carry its name ("日付の入力"), which the Edit menu shows with
+//   undo and redo (UndoName(), RedoName()).
 // - Undo() and Redo() give a step's parts back exactly (entries, steps, records,
-//   comments, tags) and set the marks the step set; they return the scope they
-//   restored so the page can read its grid again. After a schedule step the day
-//   states are resolved again for CurYear.
+//   comments, tags); they return the scope they restored. After a schedule step,
+//   and after a change of the schedule, the day states of the slots that
+//   changed are resolved again for CurYear.
+// - Clean points: the history position at which FileModified was last clear is
+//   the file's, the one at which DeviceModified was last clear the device's.
+//   Undo and redo set each mark by whether they land on its clean point, so
+//   undoing back to what was saved clears ":F", and back to what the device
+//   holds clears ":R".
+// - Listeners hear of every change, undo and redo that was applied, with the
+//   scope and the slots that differ (EditNotice), so the grids update just
+//   those rows.
 // - The history keeps the last kDefaultHistorySteps steps, each only the parts it
 //   touched. It starts again by itself when a file is opened or everything is
 //   received (WindowState::DataEpoch); the window calls ClearHistory() when the
@@ -42,6 +52,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/data/device_data.h"
 #include "core/session/window_state.h"
@@ -63,12 +76,26 @@ class EditScope {
   const std::bitset<kTableCount>& tables() const { return tables_; }
   const std::bitset<kPatternCount>& patterns() const { return patterns_; }
   bool empty() const { return !schedule_ && tables_.none() && patterns_.none(); }
+  // Whether the two scopes name a part in common.
+  bool Overlaps(const EditScope& o) const {
+    return (schedule_ && o.schedule_) || (tables_ & o.tables_).any() || (patterns_ & o.patterns_).any();
+  }
   bool operator==(const EditScope&) const = default;
 
  private:
   bool schedule_ = false;
   std::bitset<kTableCount> tables_;
   std::bitset<kPatternCount> patterns_;
+};
+
+// What a change, an undo or a redo did: the parts of its scope and, within
+// them, the range of slots (schedule entries, steps, records) that differ in
+// any list of the scope.
+struct EditNotice {
+  EditScope scope;
+  int first = 0;
+  int last = -1;  // last < first: no slot differs (the marks may have changed)
+  bool Changed() const { return last >= first; }
 };
 
 enum class ChangeKind {
@@ -86,9 +113,14 @@ class EditSession {
   EditSession(const EditSession&) = delete;
   EditSession& operator=(const EditSession&) = delete;
 
-  // Applies a change; true when it was applied.
-  bool Change(const EditScope& scope, const std::function<bool(DeviceData&)>& change,
+  using ChangeFn = std::function<bool(DeviceData&)>;
+  // Applies a change; true when it was applied. `what` names it for the Edit
+  // menu; the form without a name leaves the step unnamed.
+  bool Change(const char* what, const EditScope& scope, const ChangeFn& change,
               ChangeKind kind = ChangeKind::Edit);
+  bool Change(const EditScope& scope, const ChangeFn& change, ChangeKind kind = ChangeKind::Edit) {
+    return Change("", scope, change, kind);
+  }
 
   bool CanUndo() const;
   bool CanRedo() const;
@@ -96,6 +128,15 @@ class EditSession {
   std::optional<EditScope> Undo();
   std::optional<EditScope> Redo();
   void ClearHistory();
+  // The names of the steps undo and redo would take back; empty for none or
+  // an unnamed step.
+  std::string UndoName() const;
+  std::string RedoName() const;
+
+  // Listeners, told after each applied change, undo and redo.
+  using Listener = std::function<void(const EditNotice&)>;
+  int Listen(Listener listener);
+  void Unlisten(int id);
 
   int UndoSteps() const;
   int RedoSteps() const;
@@ -113,6 +154,11 @@ class EditSession {
   void FollowEpoch();
   void SetMarks(const EditScope& scope, ChangeKind kind);
   std::optional<EditScope> Swap(std::deque<Step>& from, std::deque<Step>& to);
+  // The history position: the id of the last step done, 0 before the first.
+  uint64_t Position() const;
+  // A mark that is clear now makes the position its clean point.
+  void NoteCleanPoints();
+  void Notify(const EditNotice& notice);
 
   DeviceData& data_;
   WindowState& state_;
@@ -120,6 +166,11 @@ class EditSession {
   uint32_t epoch_;
   std::deque<Step> undo_;
   std::deque<Step> redo_;
+  uint64_t next_step_id_ = 1;
+  std::optional<uint64_t> file_clean_;    // the position the file holds
+  std::optional<uint64_t> device_clean_;  // the position the device holds
+  std::vector<std::pair<int, Listener>> listeners_;
+  int next_listener_ = 1;
 };
 
 }  // namespace varnel

@@ -6,6 +6,10 @@
 
 namespace varnel {
 
+std::string HistoryCaption(const char* caption, const std::string& step_name) {
+  return step_name.empty() ? std::string(caption) : std::string(caption) + ": " + step_name;
+}
+
 std::string FirmwareVersionLabel(int firmware_version) {
   if (firmware_version < 1) return "VARNEL V_.__";
   char text[32];

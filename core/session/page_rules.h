@@ -16,6 +16,10 @@ inline bool EditMenuEnabled(Page page) { return page != Page::Setup; }
 inline bool CfgCommandsVisible(Page page) { return page == Page::Setup; }
 inline bool SaveCfgEnabled(const HdrPageState& sel) { return sel.AllSelected(); }
 
+// The Edit menu's undo or redo caption with the name of the step it takes
+// back: "元に戻す(&Z): 日付の入力"; the caption alone for an unnamed step.
+std::string HistoryCaption(const char* caption, const std::string& step_name);
+
 // "VARNEL V1.23", or "VARNEL V_.__" before the firmware version was read.
 std::string FirmwareVersionLabel(int firmware_version);
 // "Version 0.1.0.0".

@@ -13,14 +13,15 @@ namespace varnel {
 
 namespace {
 
-const CommandDef kCommandDefs[] = {
-    {"InsSchItemAction", "項目を挿入(&I)", ""},
-    {"DelSchItemAction", "項目を削除(&D)", ""},
-    {"DelAllSchItemAction", "全ての項目を削除(&A)", ""},
-    {"UpSchItemAction", "項目を一つ上へ(&U)", "Ctrl+Up"},
-    {"DownSchItemAction", "項目を一つ下へ(&N)", "Ctrl+Down"},
-    {"SortSchItemAction", "ソート(&S)", ""},
-};
+constexpr const char* kDateStepName = "日付の入力";
+constexpr const char* kMarkStepName = "曜日・祝日の設定";
+constexpr const char* kTableStepName = "時間表の選択";
+constexpr const char* kNoTableStepName = "時間表の解除";
+constexpr const char* kInsertStepName = "項目の挿入";
+constexpr const char* kDeleteStepName = "項目の削除";
+constexpr const char* kDeleteAllStepName = "全ての項目の削除";
+constexpr const char* kMoveStepName = "項目の移動";
+constexpr const char* kSortStepName = "ソート";
 
 // Year 0 stands for 'XXXX' (every year), -1 for a year that is no number.
 int TypedYear(const std::string& part) {
@@ -108,16 +109,6 @@ TableChoices SchTableChoices(const DeviceData& data, int row) {
   return c;
 }
 
-const CommandDef& SchedCommandDefOf(SchedCommand c) { return kCommandDefs[static_cast<int>(c)]; }
-
-const std::vector<SchedCommandItem>& SchedMenuOrder() {
-  static const std::vector<SchedCommandItem> order{
-      {SchedCommand::Insert}, {},  {SchedCommand::Delete}, {SchedCommand::DeleteAll}, {},
-      {SchedCommand::Up},     {SchedCommand::Down}, {SchedCommand::Sort},
-  };
-  return order;
-}
-
 ScheduleEditor::ScheduleEditor(EditSession& edits, Prompter& prompter, const Clock& clock)
     : edits_(edits), prompter_(prompter), clock_(clock) {}
 
@@ -125,45 +116,63 @@ void ScheduleEditor::ResolveYear(uint16_t year) { ResolveShownYear(edits_.data()
 
 int ScheduleEditor::Count() const { return CountSchItems(edits_.data()); }
 
-std::string ScheduleEditor::OpenEditor(GridCell at) {
-  if (!SchRowSelectable(at.row)) {
-    cell_edit_.Open(-1, at.col, "");
-    return "";
-  }
-  const SchItem& e = edits_.data().Schedule[at.row - 1];
-  std::string text;
-  if (e.Kind != kSchEmpty) {
-    text = SchDateCellText(e, at.col);
-  } else {
-    text = SchDateText(std::trunc(clock_.Now()), kSchDated);
-  }
-  cell_edit_.Open(at.row - 1, at.col, text);
-  return text;
+CellEditorKind ScheduleEditor::EditorKind(GridCell at) const {
+  if (!SchRowSelectable(at.row)) return CellEditorKind::None;
+  if (IsSchDateColumn(at.col)) return CellEditorKind::Text;
+  return at.col == kSchColTable ? CellEditorKind::PickList : CellEditorKind::None;
 }
 
-GridCell ScheduleEditor::ReportEditText(GridCell current, const std::string& text) {
-  refusal_.clear();
-  if (!cell_edit_.Report(text)) return current;
-  const int slot = cell_edit_.slot;
+CellEditor ScheduleEditor::OpenEditor(GridCell at) {
+  CellEditor e;
+  e.kind = EditorKind(at);
+  if (e.kind == CellEditorKind::PickList) {
+    e.name = "SelTableComboBox";
+    TableChoices c = SchTableChoices(edits_.data(), at.row);
+    e.items = std::move(c.items);
+    e.selected = c.selected;
+  } else if (e.kind == CellEditorKind::Text) {
+    const SchItem& entry = edits_.data().Schedule[at.row - 1];
+    e.mask = kSchDateMask;
+    e.text = entry.Kind != kSchEmpty ? SchDateCellText(entry, at.col)
+                                     : SchDateText(std::trunc(clock_.Now()), kSchDated);
+  }
+  return e;
+}
+
+GridCell ScheduleEditor::CommitText(GridCell at, const std::string& text) {
+  const int slot = at.row - 1;
   // Only the used entries and the empty row after them can be typed into.
-  if (slot < 0 || slot > Count()) return current;
-  const SchDateResult r = CommitSchDate(edits_.data().Schedule[slot], cell_edit_.col, text);
-  refusal_ = r.reason;
-  if (r.outcome == DateCommit::Rejected) prompter_.Beep();
-  if (r.outcome != DateCommit::Accepted) return current;
-  edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
+  if (EditorKind(at) != CellEditorKind::Text || slot > Count()) return at;
+  // A date typed up to a point reads with zeros for the places left.
+  const auto typed = TypedSoFar(text, "/");
+  if (!typed) {
+    prompter_.Refuse(kPartDateText);
+    return at;
+  }
+  const SchDateResult r = CommitSchDate(edits_.data().Schedule[slot], at.col, *typed);
+  if (r.outcome == DateCommit::Rejected) prompter_.Refuse(r.reason);
+  if (r.outcome != DateCommit::Accepted) return at;
+  edits_.Change(kDateStepName, EditScope::Schedule(), [&](DeviceData& d) {
     SchItem& e = d.Schedule[slot];
     const auto states = e.DayStates;
     e = r.entry;
     e.DayStates = states;
     return true;
   });
-  return current.row == slot + 1 ? Right(current) : current;
+  return Right(at);
+}
+
+GridCell ScheduleEditor::CommitChoice(GridCell at, int index) {
+  const TableChoices c = SchTableChoices(edits_.data(), at.row);
+  if (at.col == kSchColTable && index >= 0 && index < static_cast<int>(c.items.size())) {
+    TableChosen(at.row, c.items[static_cast<size_t>(index)]);
+  }
+  return at;
 }
 
 bool ScheduleEditor::SetMark(int row, int col, bool toggle) {
   if (!IsSchWeekdayColumn(col) && !IsSchHolidayColumn(col)) return false;
-  return edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
+  return edits_.Change(kMarkStepName, EditScope::Schedule(), [&](DeviceData& d) {
     SchItem& e = d.Schedule[row - 1];
     uint32_t& mask = IsSchWeekdayColumn(col) ? e.WeekdayMask : e.HolidayMask;
     const uint32_t bit = 1u << (IsSchWeekdayColumn(col) ? col - kSchColSunday : col - kSchColHoliday);
@@ -172,54 +181,41 @@ bool ScheduleEditor::SetMark(int row, int col, bool toggle) {
   });
 }
 
-SchedOutcome ScheduleEditor::DoubleClick(GridCell at) {
-  SchedOutcome out{at};
-  if (!SchRowSelectable(at.row)) return out;
-  if (at.col == kSchColTable) {
-    out.open_table_list = true;
-  } else if (SetMark(at.row, at.col, true)) {
-    out.cursor = Right(at);
-  }
-  return out;
+GridCell ScheduleEditor::DoubleClick(GridCell at) {
+  if (SchRowSelectable(at.row) && SetMark(at.row, at.col, true)) return Right(at);
+  return at;
 }
 
-SchedOutcome ScheduleEditor::Key(GridCell at, SchedKey key) {
-  SchedOutcome out{at};
-  if (!SchRowSelectable(at.row)) return out;
+GridCell ScheduleEditor::Key(GridCell at, SchedKey key) {
+  if (!SchRowSelectable(at.row)) return at;
   switch (key) {
     case SchedKey::Enter:
       return DoubleClick(at);
-    case SchedKey::Escape:
-      out.hide_panels = true;
-      break;
     case SchedKey::Space:
       // Of the holiday columns only "祝" takes Space.
       if ((IsSchWeekdayColumn(at.col) || at.col == kSchColHoliday) && SetMark(at.row, at.col, true)) {
-        out.cursor = Right(at);
+        return Right(at);
       }
-      break;
+      return at;
     case SchedKey::Delete:
-      if (at.col == kSchColStart) {
-        // Not while a date is being typed: the key belongs to the editor then.
-        if (!cell_edit_.open) out.cursor = Run(SchedCommand::Delete, at);
-      } else if (at.col == kSchColTable) {
-        edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
+      if (at.col == kSchColStart) return Run(SchedCommand::Delete, at);
+      if (at.col == kSchColTable) {
+        edits_.Change(kNoTableStepName, EditScope::Schedule(), [&](DeviceData& d) {
           d.Schedule[at.row - 1].TableNo = -1;
           return true;
         });
-      } else if (SetMark(at.row, at.col, false)) {
-        out.cursor = Right(at);
+        return at;
       }
-      break;
+      return SetMark(at.row, at.col, false) ? Right(at) : at;
   }
-  return out;
+  return at;
 }
 
 void ScheduleEditor::TableChosen(int row, const std::string& text) {
   if (!SchRowSelectable(row)) return;
   const auto n = ParseWholeNumber(SplitHead(text, ":"));
   if (!n || *n < 1 || *n > kTableCount) return;
-  edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
+  edits_.Change(kTableStepName, EditScope::Schedule(), [&](DeviceData& d) {
     d.Schedule[row - 1].TableNo = *n - 1;
     return true;
   });
@@ -252,7 +248,7 @@ GridCell ScheduleEditor::Run(SchedCommand c, GridCell at) {
   switch (c) {
     case SchedCommand::Insert: {
       const DateValue now = clock_.Now();
-      edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
+      edits_.Change(kInsertStepName, EditScope::Schedule(), [&](DeviceData& d) {
         SchItem* e = InsertSchItem(d, pos);
         if (!e) return false;
         StoreDates(*e, kSchDated, now, now);
@@ -261,14 +257,14 @@ GridCell ScheduleEditor::Run(SchedCommand c, GridCell at) {
       break;
     }
     case SchedCommand::Delete:
-      edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
+      edits_.Change(kDeleteStepName, EditScope::Schedule(), [&](DeviceData& d) {
         DeleteSchItem(d, pos);
         return true;
       });
       break;
     case SchedCommand::DeleteAll:
       if (!prompter_.AskYesNo(kAskDeleteAllSchText)) break;
-      edits_.Change(EditScope::Schedule(), [](DeviceData& d) {
+      edits_.Change(kDeleteAllStepName, EditScope::Schedule(), [](DeviceData& d) {
         for (int i = 0; i < kSchItemCount; ++i) ClearSchItem(d, i);
         return true;
       });
@@ -276,7 +272,7 @@ GridCell ScheduleEditor::Run(SchedCommand c, GridCell at) {
     case SchedCommand::Up:
     case SchedCommand::Down: {
       int moved = pos;
-      edits_.Change(EditScope::Schedule(), [&](DeviceData& d) {
+      edits_.Change(kMoveStepName, EditScope::Schedule(), [&](DeviceData& d) {
         moved = c == SchedCommand::Up ? MoveSchItemUp(d, pos) : MoveSchItemDown(d, pos);
         return true;
       });
@@ -286,7 +282,7 @@ GridCell ScheduleEditor::Run(SchedCommand c, GridCell at) {
     case SchedCommand::Sort:
       // The order decides which entry runs on a day: a sort that moves an
       // entry is a change to save and send. The day states travel along.
-      edits_.Change(EditScope::Schedule(), [](DeviceData& d) { return SortSchedule(d); });
+      edits_.Change(kSortStepName, EditScope::Schedule(), [](DeviceData& d) { return SortSchedule(d); });
       break;
   }
   return out;

@@ -1,10 +1,9 @@
 #pragma once
 // The schedule page "スケジュール編集" without its widgets: what a typed date,
-// a double-click, a key, the table drop-down and each command do to the
-// schedule, where the grid's current cell goes and when the warning sound
-// plays. Every change goes through the EditSession (marks, undo). The page
-// reads the grid again after every call (rows = count + 2, day states for the
-// year shown, the title).
+// a double click, a key, the table pick list and each command do to the
+// schedule, where the grid's current cell goes and when input is refused.
+// Every change goes through the EditSession (marks, undo, the day states of
+// the entries that changed).
 //
 // Grid rows: row 0 is the heading, row r (1..count + 1) shows entry r - 1, so
 // one empty row follows the used entries. Rows above 200 are never selectable.
@@ -14,28 +13,22 @@
 #include <vector>
 
 #include "core/common/clock.h"
-#include "core/session/cell_edit.h"
+#include "core/common/prompter.h"
 #include "core/session/edit_session.h"
 #include "core/session/grid_columns.h"
-#include "core/common/prompter.h"
+#include "core/session/grid_rules.h"
 
 namespace varnel {
 
-struct GridCell {
-  int row = 1;  // grid row, the heading being row 0
-  int col = 0;
-  bool operator==(const GridCell&) const = default;
-};
+// The masked editor of the two date columns (the program's design form): the
+// year takes letters or digits (upper case), month and day take digits (9
+// may stay unfilled, 0 must be filled), the slashes stand fixed, and '_'
+// shows an unfilled place, which the rules read as a blank.
+inline constexpr const char* kSchDateMask = "!>AAAA/99/00;1;_";
 
-// The masked editor of the two date columns: the year takes letters or digits
-// (upper case, N), month and day take digits (0 may stay unfilled, 9 must be
-// filled), the slashes stand fixed, and '_' shows an unfilled place, which
-// the rules read as a blank.
-inline constexpr const char* kSchDateMask = ">NNNN/00/99;_";
+inline constexpr const char* kPartDateText = "日付を最後まで入力してください";
 
 bool SchRowSelectable(int row);
-// The masked cell editor is on for the date columns only.
-inline bool SchCellEditable(int col) { return IsSchDateColumn(col); }
 
 // A typed date on commit (the text as the editor holds it, a blank for each
 // unfilled place), against the entry it was typed into.
@@ -68,7 +61,7 @@ SchDateResult CommitSchDate(const SchItem& entry, int col, const std::string& te
 // "XXXX/05/01" for an every-year entry.
 std::string SchDateCellText(const SchItem& entry, int col);
 
-// The table drop-down: the numbers ("1".."32") of the tables that have at
+// The table pick list: the numbers ("1".."32") of the tables that have at
 // least one step, and the entry's own table among them (-1 when it is not).
 struct TableChoices {
   std::vector<std::string> items;
@@ -78,55 +71,36 @@ TableChoices SchTableChoices(const DeviceData& data, int row);
 
 enum class SchedCommand { Insert, Delete, DeleteAll, Up, Down, Sort };
 
-struct CommandDef {
-  const char* name;      // the action's name
-  const char* caption;   // menu caption with its mnemonic
-  const char* shortcut;  // a key sequence in portable text ("Ctrl+Up"), empty for none
-};
-
-// The six commands in the order of the pop-up menu, with a null command
-// standing for a separator.
-struct SchedCommandItem {
-  std::optional<SchedCommand> command;
-};
-const CommandDef& SchedCommandDefOf(SchedCommand c);
-const std::vector<SchedCommandItem>& SchedMenuOrder();
-
 inline constexpr const char* kAskDeleteAllSchText = "全ての項目を削除しますか？";
 
-enum class SchedKey { Enter, Escape, Space, Delete };
+// The keys the grid takes for itself on a cell that opens no editor.
+enum class SchedKey { Enter, Space, Delete };
 
-// What the page does after a mouse or key rule.
-struct SchedOutcome {
-  GridCell cursor;               // the grid's current cell from now on
-  bool hide_panels = false;      // Esc: the drop-down panels close
-  bool open_table_list = false;  // the table drop-down opens over the cell
-};
-
-class ScheduleEditor {
+class ScheduleEditor : public GridRules {
  public:
   ScheduleEditor(EditSession& edits, Prompter& prompter, const Clock& clock);
 
-  const CellEdit& cell_edit() const { return cell_edit_; }
   const DeviceData& data() const { return edits_.data(); }
   // The day states of the year shown are working data, not an edit.
   void ResolveYear(uint16_t year);
 
-  // The cell editor opens on a date cell: the text handed to it (the entry's
-  // date, or today for an empty entry); the entry becomes EditSchItem.
-  std::string OpenEditor(GridCell at);
-  // The editor reported its text; at the commit the typed date is taken.
-  // `current` is the grid's current cell; the cell it should move to returns.
-  GridCell ReportEditText(GridCell current, const std::string& text);
-  // The editor closed without a commit (Esc).
-  void CancelEditor() { cell_edit_.Close(); }
-  // Why the last committed date was refused (the warning sound played);
-  // empty when it was not.
-  const std::string& refusal() const { return refusal_; }
+  int ColumnCount() const override { return kSchedColumns; }
+  const char* Heading(int col) const override { return SchedHeading(col); }
+  int RowCount() const override { return Count() + 2; }
+  int SelectableRows() const override { return kSchItemCount; }
+  CellLook Cell(int row, int col) const override { return SchedCell(data(), row, col); }
+  EditScope Shows() const override { return EditScope::Schedule(); }
 
-  SchedOutcome DoubleClick(GridCell at);
-  SchedOutcome Key(GridCell at, SchedKey key);
-  // The table drop-down closed with a choice (not cancelled).
+  CellEditorKind EditorKind(GridCell at) const override;
+  // A date cell opens with the entry's date, or today for an empty entry.
+  CellEditor OpenEditor(GridCell at) override;
+  GridCell CommitText(GridCell at, const std::string& text) override;
+  GridCell CommitChoice(GridCell at, int index) override;
+
+  // A double click on a mark cell toggles the mark and moves one column on.
+  GridCell DoubleClick(GridCell at);
+  GridCell Key(GridCell at, SchedKey key);
+  // The table list chose an item (its text).
   void TableChosen(int row, const std::string& text);
 
   bool Enabled(SchedCommand c, int row) const;
@@ -134,7 +108,6 @@ class ScheduleEditor {
   GridCell Run(SchedCommand c, GridCell at);
 
   int Count() const;
-  int RowCount() const { return Count() + 2; }
 
  private:
   // Toggles (or clears) the mark of a weekday or holiday column.
@@ -143,8 +116,6 @@ class ScheduleEditor {
   EditSession& edits_;
   Prompter& prompter_;
   const Clock& clock_;
-  CellEdit cell_edit_;
-  std::string refusal_;
 };
 
 }  // namespace varnel

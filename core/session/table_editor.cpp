@@ -4,35 +4,15 @@
 #include "core/data/date_text.h"
 #include "core/data/pattern_ops.h"
 #include "core/data/table_ops.h"
-#include "core/params/time_text.h"
-#include "core/session/normalise.h"
-#include "core/text/number_text.h"
 #include "core/text/text_utils.h"
 
 namespace varnel {
 
 namespace {
 
-constexpr int32_t kLastSecond = 86399;
-
-const CommandDef kCommandDefs[] = {
-    {"CopyTblStepAction", "ステップをコピー(&C)", ""},
-    {"PasteTblStepAction", "ステップを貼り付け(&P)", ""},
-    {"DelTblStepAction", "ステップ削除(&D)", ""},
-    {"DelAllTblStepAction", "全ステップ削除(&A)", ""},
-    {"ClrAllTblAction", "全ての時間表をクリア", ""},
-    {"SortTblAction", "ソート(&S)", ""},
-    {"ShiftTblTimeAction", "タイムのシフト(&T)...", ""},
-    {"CopyFromTableAction", "他の時間表からコピー", ""},
-};
-
-// A typed time of day; nothing when it lies outside 0..86399 (the masked
-// editor gives digits only, but a text from elsewhere may carry a sign).
-std::optional<int32_t> TimeOfDay(const std::string& text) {
-  const int32_t seconds = ReadTimeText(text);
-  if (seconds < 0 || seconds > kLastSecond) return std::nullopt;
-  return seconds;
-}
+constexpr const char* kKindStepName = "種別の選択";
+constexpr const char* kTimeStepName = "時刻の入力";
+constexpr const char* kPatternStepName = "パターンの選択";
 
 GridCell Right(GridCell c) { return {c.row, c.col + 1}; }
 
@@ -57,10 +37,6 @@ bool TblRowEditable(int table, int row) {
   return table >= 0 && table < kTableCount && row >= 1 && row <= kStepCount;
 }
 
-bool TblCellEditable(int table, int row, int col) {
-  return TblRowEditable(table, row) && (col == kTblColTime || col == kTblColComment);
-}
-
 PatternChoices TblPatternChoices(const DeviceData& data, int table, int row) {
   PatternChoices c;
   const int own = TblRowEditable(table, row) ? data.Tables[table].Steps[row - 1].PatternNo : -1;
@@ -72,140 +48,96 @@ PatternChoices TblPatternChoices(const DeviceData& data, int table, int row) {
   return c;
 }
 
-const CommandDef& TableCommandDefOf(TableCommand c) { return kCommandDefs[static_cast<int>(c)]; }
-
-const std::vector<TableCommandItem>& TableMenuOrder() {
-  static const std::vector<TableCommandItem> order{
-      {TableCommand::Copy},  {TableCommand::Paste},     {}, {TableCommand::Delete}, {TableCommand::DeleteAll}, {},
-      {TableCommand::Sort},  {TableCommand::Shift},     {}, {TableCommand::CopyFrom},
-  };
-  return order;
-}
-
-bool TableMenuOpens(int table, int row) { return TblRowEditable(table, row); }
-
-std::string CopyTablePrompt() {
+std::string TableRules::CopyFromPrompt() {
   return "コピー元の時間表No.(1～" + std::to_string(kTableCount) + ")を入力してください";
 }
 
-TableEditor::TableEditor(EditSession& edits, Prompter& prompter) : edits_(edits), prompter_(prompter) {}
-
-int TableEditor::table() const {
-  const int n = edits_.state().CurTableIndex;
-  return n >= 0 && n < kTableCount ? n : -1;
-}
-
-int TableEditor::Count() const { return table() < 0 ? 0 : CountSteps(edits_.data(), table()); }
-
-int TableEditor::Normalise(int row, ChangeKind kind) {
-  const int n = table();
-  if (n < 0) return 1;
-  int new_row = 1;
-  edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-    new_row = NormaliseTable(d, n, row);
-    return true;
-  }, kind);
-  return new_row;
-}
-
-int TableEditor::Choose(int n) {
-  cell_edit_.Close();
-  edits_.state().CurTableIndex = n >= 0 && n < kTableCount ? n : -1;
-  return Normalise(1, ChangeKind::Tidy);
-}
-
-int TableEditor::Refresh(bool normalise, bool page_shown, int row) {
-  if (!page_shown || table() < 0) return 1;
-  if (!normalise) return row;
-  return Normalise(row, ChangeKind::Tidy);
-}
-
-bool TableEditor::ChangeStep(int row, const std::function<void(TblStep&)>& change) {
-  const int n = table();
-  if (!TblRowEditable(n, row)) return false;
-  return edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-    change(d.Tables[n].Steps[row - 1]);
-    return true;
-  });
-}
-
-std::string TableEditor::OpenEditor(GridCell at) {
-  if (!TblCellEditable(table(), at.row, at.col)) {
-    cell_edit_.Open(-1, at.col, "");
-    return "";
+CellEditorKind TableEditor::EditorKind(GridCell at) const {
+  if (!RowEditable(at.row)) return CellEditorKind::None;
+  switch (at.col) {
+    case kTblColKind:
+    case kTblColPattern:
+      return CellEditorKind::PickList;
+    case kTblColTime:
+    case kTblColComment:
+      return CellEditorKind::Text;
+    default:
+      return CellEditorKind::None;
   }
-  const TblStep& step = edits_.data().Tables[table()].Steps[at.row - 1];
-  std::string text = at.col == kTblColTime ? SecondsToText(step.Time) : step.Comment;
-  cell_edit_.Open(at.row - 1, at.col, text);
-  return text;
 }
 
-GridCell TableEditor::ReportEditText(GridCell current, const std::string& text) {
-  if (!cell_edit_.Report(text)) return current;
-  const int row = cell_edit_.slot + 1;
-  if (!TblCellEditable(table(), row, cell_edit_.col)) return current;
-  if (cell_edit_.col == kTblColComment) {
-    // A comment is kept only with a step: the empty row takes none.
-    if (edits_.data().Tables[table()].Steps[row - 1].Kind == kStepUnset) return current;
-    ChangeStep(row, [&](TblStep& s) { s.Comment = text; });
-    return current;
+CellEditor TableEditor::OpenEditor(GridCell at) {
+  CellEditor e;
+  e.kind = EditorKind(at);
+  const TblStep* step = SlotAt(at.row);
+  if (!step) return e;
+  switch (at.col) {
+    case kTblColKind:
+      e.name = "SelTypeComboBox";
+      for (int i = 0; i < kStepKindChoices; ++i) e.items.push_back(StepKindItem(i));
+      e.selected = StepKindIndex(step->Kind);
+      break;
+    case kTblColPattern: {
+      e.name = "SelPatternComboBox";
+      PatternChoices c = TblPatternChoices(data(), table(), at.row);
+      e.items = std::move(c.items);
+      e.selected = c.selected;
+      break;
+    }
+    case kTblColTime:
+      e.mask = kTblTimeMask;
+      e.text = SecondsToText(step->Time);
+      break;
+    case kTblColComment:
+      e.text = step->Comment;
+      break;
+    default:
+      break;
   }
-  if (text.find(' ') != std::string::npos) return current;  // unfilled places
-  const auto seconds = TimeOfDay(text);
-  if (!seconds) {
-    prompter_.Beep();
-    return current;
+  return e;
+}
+
+GridCell TableEditor::CommitText(GridCell at, const std::string& text) {
+  if (EditorKind(at) != CellEditorKind::Text) return at;
+  if (at.col == kTblColComment) return CommitComment(at, text);
+  // A time typed up to a point reads with zeros for the places left.
+  const auto typed = TypedSoFar(text, ":");
+  if (!typed) {
+    prompter_.Refuse(kPartTimeText);
+    return at;
   }
-  ChangeStep(row, [&](TblStep& s) {
-    s.Time = *seconds;
+  const int32_t seconds = ReadTimeText(*typed);
+  if (seconds < 0 || seconds > TableTraits::kLastSecond) {
+    prompter_.Refuse(kLastTimeOfDayText);
+    return at;
+  }
+  ChangeSlot(at.row, kTimeStepName, [&](TblStep& s) {
+    s.Time = seconds;
     if (s.Kind == kStepUnset) s.Kind = kStepClock;
   });
-  return current.row == row ? GridCell{row, kTblColPattern} : current;
+  return {at.row, kTblColPattern};
 }
 
-TableOutcome TableEditor::DoubleClick(GridCell at) {
-  TableOutcome out{at};
-  if (!TblRowEditable(table(), at.row)) return out;
-  out.open_kind_list = at.col == kTblColKind;
-  out.open_pattern_list = at.col == kTblColPattern;
-  return out;
-}
-
-TableOutcome TableEditor::Key(GridCell at, TableKey key, RowRange selection) {
-  TableOutcome out{at};
-  if (table() < 0) return out;
-  switch (key) {
-    case TableKey::Enter:
-      return DoubleClick(at);
-    case TableKey::Escape:
-      out.hide_panels = true;
-      break;
-    case TableKey::Delete:
-      // Not while a cell is being edited: the key belongs to the editor then.
-      if ((at.col == kTblColNumber || at.col == kTblColKind) && !cell_edit_.open) {
-        out.cursor = Run(TableCommand::Delete, at, selection);
-      }
-      break;
-  }
-  return out;
+GridCell TableEditor::CommitChoice(GridCell at, int index) {
+  if (at.col == kTblColKind) return KindChosen(at, index);
+  if (at.col != kTblColPattern) return at;
+  const PatternChoices c = TblPatternChoices(data(), table(), at.row);
+  if (index < 0 || index >= static_cast<int>(c.items.size())) return at;
+  return PatternChosen(at, c.items[static_cast<size_t>(index)]);
 }
 
 GridCell TableEditor::KindChosen(GridCell at, int index) {
   // No choice (a list closed without one) changes nothing.
   if (index < 0 || index >= kStepKindChoices) return at;
   const uint8_t kind = StepKindOfIndex(index);
-  const int n = table();
-  if (kind == kStepUnset && TblRowEditable(n, at.row)) {
+  if (kind == kStepUnset && RowEditable(at.row)) {
     // An unset step is a free slot, which ends the table on the device and
     // in a file: the steps after it move up, and the empty row for a new
     // step follows the last one.
-    edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-      DeleteSteps(d, n, at.row - 1, 1);
-      return true;
-    });
+    ChangeList(kKindStepName, [&](DeviceData& d) { DeleteSteps(d, table(), at.row - 1, 1); });
     return at;
   }
-  const bool done = ChangeStep(at.row, [&](TblStep& s) {
+  const bool done = ChangeSlot(at.row, kKindStepName, [&](TblStep& s) {
     s.Kind = kind;
     s.Time = 0;
   });
@@ -215,120 +147,14 @@ GridCell TableEditor::KindChosen(GridCell at, int index) {
 GridCell TableEditor::PatternChosen(GridCell at, const std::string& text) {
   const auto n = ParseWholeNumber(SplitHead(text, ":"));
   if (!n || *n < 1 || *n > kPatternCount) return at;
-  const bool done = ChangeStep(at.row, [&](TblStep& s) { s.PatternNo = static_cast<int16_t>(*n - 1); });
+  const bool done =
+      ChangeSlot(at.row, kPatternStepName, [&](TblStep& s) { s.PatternNo = static_cast<int16_t>(*n - 1); });
   return done ? Right(at) : at;
 }
 
-bool TableEditor::Enabled(TableCommand c, int row) const {
-  const int n = table();
-  const bool chosen = n >= 0;
-  const bool used_row = TblRowEditable(n, row) && edits_.data().Tables[n].Steps[row - 1].Kind != kStepUnset;
-  const int count = Count();
-  switch (c) {
-    case TableCommand::Copy:
-    case TableCommand::Delete:
-      return used_row;
-    case TableCommand::Paste:
-      return chosen && !StepClipboardEmpty(edits_.data());
-    case TableCommand::DeleteAll:
-    case TableCommand::Shift:
-      return count > 0;
-    case TableCommand::ClearAll:
-      return true;
-    case TableCommand::Sort:
-      return count > 1;
-    case TableCommand::CopyFrom:
-      return TblRowEditable(n, row);
-  }
-  return false;
-}
-
-GridCell TableEditor::Run(TableCommand c, GridCell at, RowRange sel) {
-  if (!Enabled(c, at.row)) return at;
-  const int n = table();
-  if (sel.first > sel.last) std::swap(sel.first, sel.last);
-  GridCell out = at;
-  switch (c) {
-    case TableCommand::Copy:
-      // The clipboard is no part of the programme: no mark, no undo.
-      CopyStepsToClipboard(edits_.data(), n, sel.first - 1, sel.last - 1);
-      break;
-    case TableCommand::Paste: {
-      const std::string initial = SecondsToText(StepClipboardLastTime(edits_.data()));
-      const auto text = prompter_.InputBox(kPasteStepsCaption, kPasteStepsPrompt, initial);
-      if (!text) break;
-      const int32_t first_time = ReadTimeText(*text);
-      edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-        PasteSteps(d, n, at.row - 1, first_time);
-        return true;
-      });
-      break;
-    }
-    case TableCommand::Delete: {
-      const int count = Count();
-      edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-        DeleteSteps(d, n, sel.first - 1, sel.last - sel.first + 1);
-        return true;
-      });
-      // With the last steps gone the cursor goes to the row above them.
-      if (sel.last >= count) out.row = std::max(1, sel.first - 1);
-      break;
-    }
-    case TableCommand::DeleteAll:
-      if (!prompter_.AskYesNo(kAskDeleteAllStepsText)) break;
-      edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-        ClearSteps(d, n);
-        return true;
-      });
-      break;
-    case TableCommand::ClearAll:
-      if (!prompter_.AskYesNo(kAskClearAllTablesText)) break;
-      edits_.Change(EditScope::AllTables(), [](DeviceData& d) {
-        for (int t = 0; t < kTableCount; ++t) ClearSteps(d, t);
-        return true;
-      });
-      break;
-    case TableCommand::Sort:
-      out.row = Normalise(at.row, ChangeKind::Order);
-      break;
-    case TableCommand::Shift: {
-      const auto text = prompter_.InputBox(kShiftCaption, kShiftPrompt, kShiftDefault);
-      if (!text || text->empty()) break;
-      int32_t sign = 1;
-      std::string rest = *text;
-      if (rest[0] == '+' || rest[0] == '-') {
-        sign = rest[0] == '-' ? -1 : 1;
-        rest.erase(0, 1);
-      }
-      const auto seconds = TimeOfDay(rest);
-      if (!seconds) {
-        prompter_.Beep();
-        break;
-      }
-      edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-        ShiftStepTimes(d, n, at.row - 1, sign * *seconds);
-        return true;
-      });
-      break;
-    }
-    case TableCommand::CopyFrom: {
-      const auto text = prompter_.InputBox(kCopyTableCaption, CopyTablePrompt(), "");
-      if (!text || text->empty()) break;
-      const auto source = ParseWholeNumber(*text);
-      if (!source || *source < 1 || *source > kTableCount) {
-        prompter_.ShowError(kBadTableNoText);
-        break;
-      }
-      // The copy and its putting in order are one step for undo.
-      edits_.Change(EditScope::Table(n), [&](DeviceData& d) {
-        CopyTable(d, n, *source - 1);
-        out.row = NormaliseTable(d, n, at.row);
-        return true;
-      });
-      break;
-    }
-  }
-  return out;
+GridCell TableEditor::DeleteKey(GridCell at, RowRange selection) {
+  if (at.col != kTblColNumber && at.col != kTblColKind) return at;
+  return Run(SlotCommand::Delete, at, selection);
 }
 
 FindResult TableEditor::Find(const std::string& text) {
@@ -341,11 +167,12 @@ FindResult TableEditor::Find(const std::string& text) {
     return r;
   }
   r.searched = true;
-  cell_edit_.Close();
   const int n = FindTableForDate(edits_.data().Schedule, date);
   if (n < 0 || n >= kTableCount) {
-    prompter_.Beep();
-    edits_.state().CurTableIndex = -1;
+    // The table shown stays, so the operator keeps what was on the screen.
+    prompter_.Refuse(kNotFoundText);
+    r.table = table();
+    r.row = 0;
     r.status = kNotFoundText;
     return r;
   }

@@ -58,6 +58,12 @@ class ScriptPrompter final : public Prompter {
     return a;
   }
   void Beep() override { ++beeps; }
+  // A refusal plays the sound too; its reasons are kept in order.
+  void Refuse(const std::string& reason) override {
+    ++beeps;
+    refusals.push_back(reason);
+  }
+  std::vector<std::string> refusals;
 
   int Count(const std::string& kind) const {
     int n = 0;

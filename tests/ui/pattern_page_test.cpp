@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/data/pattern_ops.h"
 #include "core/params/param_assistant.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/dialogs/param_input_dialog.h"
-#include "ui/inplace_panels.h"
 #include "ui/pages/pattern_page.h"
 
 namespace varnel::ui::testing {
@@ -67,7 +67,6 @@ class PatternPageTest : public WindowTest {
   void ChooseTarget(int row, const char* name) {
     Goto(row, kPtnColTarget);
     QTest::keyClick(Grid(), Qt::Key_Return);
-    ASSERT_TRUE(window->inplace_panels()->panel(InplacePanel::Dist)->isVisible());
     ASSERT_TRUE(ChooseInPopup(QString::fromUtf8(name), window.get()));
   }
   // Runs "シリアル送出パラメータ入力"; `inside` works the modal dialog, then
@@ -111,7 +110,7 @@ TEST_F(PatternPageTest, ASerialStepMadeWithTheAssistantAndUndone) {
   ChooseTarget(1, "シリアル1送出");
   EXPECT_EQ(Rec(2, 1).Target, kTargetSer1);
   EXPECT_EQ(Current(), (GridCell{1, kPtnColParam}));
-  EXPECT_FALSE(w.inplace_panels()->panel(InplacePanel::Dist)->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
   RunAssistant(
       [](PrmInpForm* form) {
@@ -164,16 +163,21 @@ TEST_F(PatternPageTest, TheAssistantClosedByItsCloseBoxKeepsTheBytesAndRefusesBa
   EXPECT_EQ(Rec(1, 1).Params[2], 0);
   EXPECT_TRUE(w.data().Patterns[0].SendPending);  // marked changed all the same
 
-  // Sixteen bytes are refused with their message; the bytes stay.
+  // Ok on sixteen bytes is refused with a message naming the limit; the
+  // assistant stays open with the operator's text, and the bytes stay.
   RunAssistant(
-      [](PrmInpForm* form) {
+      [this](PrmInpForm* form) {
         form->field()->clear();
         for (int i = 0; i < 16; ++i) form->Insert("NUL 0x00");
         EXPECT_TRUE(form->windowTitle().endsWith(QString::fromUtf8("16/15 バイト 超過!]")));
+        const QString typed = form->field()->text();
+        QTest::mouseClick(form->ok_button(), Qt::LeftButton);
+        ASSERT_EQ(prompter.Errors().size(), 1u);
+        EXPECT_EQ(prompter.Errors()[0], "バイト数が15を超えています");
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->field()->text(), typed);
       },
-      true);
-  ASSERT_EQ(prompter.Errors().size(), 1u);
-  EXPECT_EQ(prompter.Errors()[0], "バイト数が15以上です");
+      false);
   EXPECT_EQ(Cell(1, kPtnColParam), "0x07");
 }
 
@@ -198,7 +202,7 @@ TEST_F(PatternPageTest, StatusPanel2CountsWhileAParameterIsTyped) {
   EXPECT_EQ(Panel2(), QString::fromUtf8("16/15 バイト 超過!"));
   Commit();
   ASSERT_EQ(prompter.Errors().size(), 1u);
-  EXPECT_EQ(prompter.Errors()[0], "バイト数が15以上です");
+  EXPECT_EQ(prompter.Errors()[0], "バイト数が15を超えています");
   EXPECT_EQ(w.status_panels()->panel(2)->text(), "");
   EXPECT_EQ(Panel2(), "");  // the ticks leave it alone once the editor is gone
 
@@ -304,6 +308,41 @@ TEST_F(PatternPageTest, TheMenusFollowThePageAndTheRow) {
   QTest::keyClick(Grid(), Qt::Key_F1);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(opened[0].toLocalFile().endsWith(QString("help/") + HelpPageForContext(kHelpEditPopup)));
+}
+
+
+TEST_F(PatternPageTest, CtrlCAndCtrlVCopyAndPasteRecordsAndTheMenuShowsThem) {
+  MainWindow& w = StartOnPattern(1);
+  for (int i = 0; i < 2; ++i) {
+    Rec(1, i + 1) = PtnRec{};
+    Rec(1, i + 1).Time = 60 * (i + 1);
+    Rec(1, i + 1).Target = kTargetContact;
+    Rec(1, i + 1).Comment = "c" + std::to_string(i);
+  }
+  w.RefreshPatternPage(false);
+  Goto(1, kPtnColNumber);
+  Grid()->selectionModel()->select(QItemSelection(Grid()->model()->index(0, 0), Grid()->model()->index(1, 4)),
+                                   QItemSelectionModel::ClearAndSelect);
+  QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_FALSE(RecordClipboardEmpty(w.data()));
+
+  w.pattern_page()->number_list()->setCurrentIndex(2);
+  Grid()->setFocus();
+  Goto(1, kPtnColNumber);
+  prompter.inputs.push_back("00:10:00");
+  QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Rec(3, 1).Time, 600);
+  EXPECT_EQ(Rec(3, 2).Time, 660);
+  EXPECT_EQ(Rec(3, 2).Comment, "c1");
+  EXPECT_TRUE(w.data().Patterns[2].SendPending);
+
+  // The Edit menu shows the keys beside the two commands.
+  EXPECT_EQ(w.action("CopyPtnRecAction")->shortcut(), QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(w.action("PastePtnRecAction")->shortcut(), QKeySequence(QKeySequence::Paste));
+  EXPECT_EQ(w.action("CopyPtnRecAction")->shortcut(), QKeySequence("Ctrl+C"));
+  // On another page the pattern's keys are not its: the time table's take them.
+  w.ShowPage(Page::Table);
+  EXPECT_FALSE(w.action("CopyPtnRecAction")->isEnabled());
 }
 
 }  // namespace

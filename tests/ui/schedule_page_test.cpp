@@ -2,6 +2,7 @@
 // real grid, its cell editor, its drop-down list, its menus and shortcuts.
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
@@ -9,7 +10,6 @@
 #include "core/data/schedule_ops.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/dialogs/options_dialog.h"
-#include "ui/inplace_panels.h"
 #include "ui/pages/schedule_page.h"
 
 namespace varnel::ui::testing {
@@ -109,14 +109,14 @@ TEST_F(SchedulePageTest, TheTableDropDownSetsTheTable) {
   w.RefreshSchedule();
   Goto(1, kSchColTable);
   QTest::keyClick(Grid(), Qt::Key_Return);
-  InplacePanels* panels = w.inplace_panels();
-  ASSERT_TRUE(panels->panel(InplacePanel::Table)->isVisible());
-  QComboBox* list = panels->list(InplacePanel::Table);
+  ASSERT_NE(FocusedPopupList(), nullptr);
+  const QPointer<QComboBox> list = Grid()->findChild<QComboBox*>("SelTableComboBox");
+  ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->itemText(1), "6");
   EXPECT_EQ(list->currentIndex(), -1);  // table 1 has no steps
   ASSERT_TRUE(ChooseInPopup("6", window.get()));
-  EXPECT_FALSE(panels->panel(InplacePanel::Table)->isVisible());
+  EXPECT_TRUE(!list || !list->isVisible());  // the list's editor has gone
   EXPECT_EQ(w.data().Schedule[0].TableNo, 5);
   EXPECT_EQ(Grid()->model()->index(0, kSchColTable).data().toString(), " 6");
   EXPECT_TRUE(w.windowTitle().contains(":F:R"));
@@ -164,7 +164,8 @@ TEST_F(SchedulePageTest, EditMenuAndPopUpMenuFollowThePage) {
   for (Page page : {Page::Table, Page::Pattern, Page::Log}) {
     w.ShowPage(page);
     const QString shown = VisibleCaptions(w.edit_menu()).join("|");
-    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("元に戻す(&Z)|やり直し(&Y)"))) << shown.toStdString();
+    // Undo names the step it takes back.
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("元に戻す(&Z): 項目の移動|やり直し(&Y)"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QString::fromUtf8("項目を"))) << shown.toStdString();
   }
   w.ShowPage(Page::Setup);

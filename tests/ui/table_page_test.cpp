@@ -11,7 +11,6 @@
 #include "core/data/table_ops.h"
 #include "core/session/table_editor.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/inplace_panels.h"
 #include "ui/pages/schedule_page.h"
 #include "ui/pages/table_page.h"
 #include "ui/qt_text.h"
@@ -66,7 +65,9 @@ TEST_F(TablePageTest, TypeATimeChooseAPatternAndTypeAComment) {
 
   // The pattern list offers the patterns with records.
   Key(grid, Qt::Key_Return);
-  QComboBox* list = w.inplace_panels()->list(InplacePanel::Pattern);
+  ASSERT_NE(FocusedPopupList(), nullptr);
+  auto* list = grid->findChild<QComboBox*>("SelPatternComboBox");
+  ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->itemText(1), Q("8"));
   ASSERT_TRUE(ChooseInPopup("8", window.get()));
@@ -93,8 +94,6 @@ TEST_F(TablePageTest, CopyTwoStepsAndPasteThemIntoTable4) {
   Put(w, 3, 0, 6 * 3600, 0);
   TablePage* page = Page(w);
   QTableView* grid = page->grid();
-  // No menu before a table is chosen.
-  EXPECT_FALSE(TableMenuOpens(w.state().CurTableIndex, page->Current().row));
   Choose(page, 3);
   grid->setFocus();
   grid->setCurrentIndex(page->model()->index(0, kTblColNumber));
@@ -145,7 +144,7 @@ TEST_F(TablePageTest, TheSearchBoxFindsTheTableOfADate) {
   };
   const Case cases[] = {
       {"2024/04/15", 4, "発見:5"},
-      {"2024/05/15", -1, "見つかりません"},
+      {"2024/05/15", 4, "見つかりません"},  // the table shown stays
   };
   for (const Case& c : cases) {
     page->find_edit()->setFocus();

@@ -4,11 +4,14 @@
 // the ActionRegistry from the definitions in action_defs.cpp; code reaches an
 // action as actions[Act::Save], never by its object name.
 //
-// Adding a command: add its Act below (in its group), its definition in
-// action_defs.cpp (name, caption, hint, shortcut, the page it belongs to) and
-// its place in a menu list there; connect its triggered() where its handler
-// lives and set its enabling in that place's UpdateActions.
+// Adding a command: add its Act below (in its group), its one definition in
+// action_defs.cpp (name, caption, hint, shortcut, the pages it belongs to and,
+// for an editing page's command, the rule of the page's editor it runs) and
+// its place in a menu list there. A page command is then connected and
+// enabled by its page (GridPage) from that definition; any other command is
+// connected where its handler lives, which also sets its enabling.
 
+#include <QKeySequence>
 #include <optional>
 #include <vector>
 
@@ -97,14 +100,27 @@ enum PageSet : unsigned {
   kLogPage = 1u << static_cast<int>(Page::Log),
 };
 
+// No rule: the command is not an editing page's.
+inline constexpr int kNoRule = -1;
+
 struct ActionDef {
   Act id;
   const char* name;      // object name, as the program's design names the command
   const char* caption;   // with its mnemonic
   const char* hint;      // tool tip and status tip, empty for none
-  const char* shortcut;  // key sequences in portable text, ";" between two; empty for none
+  // The desktop's standard keys for the command, then key sequences in
+  // portable text (";" between two); neither for none.
+  QKeySequence::StandardKey standard;
+  const char* shortcut;
   unsigned pages;        // PageSet
+  // For an editing page's command, the rule its editor runs (a SchedCommand
+  // or a SlotCommand by value); kNoRule for the others.
+  int rule;
 };
+
+// The commands of a page that run a rule of its editor, in the order of
+// their definitions.
+std::vector<const ActionDef*> PageCommands(Page page);
 
 // The definition of each command, indexed by Act.
 const ActionDef& ActionDefOf(Act a);

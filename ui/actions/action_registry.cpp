@@ -14,11 +14,15 @@ ActionRegistry::ActionRegistry(QWidget* owner, Prompter& prompter) : prompter_(p
       a->setToolTip(Q(def.hint));
       a->setStatusTip(Q(def.hint));
     }
+    QList<QKeySequence> keys;
+    if (def.standard != QKeySequence::UnknownKey) keys = QKeySequence::keyBindings(def.standard);
     if (*def.shortcut) {
-      QList<QKeySequence> keys;
-      for (const QString& k : Q(def.shortcut).split(';')) keys << QKeySequence(k, QKeySequence::PortableText);
-      a->setShortcuts(keys);
+      for (const QString& k : Q(def.shortcut).split(';')) {
+        const QKeySequence key(k, QKeySequence::PortableText);
+        if (!keys.contains(key)) keys << key;
+      }
     }
+    if (!keys.isEmpty()) a->setShortcuts(keys);
     owner->addAction(a);
     actions_[i] = a;
   }

@@ -8,7 +8,8 @@
 
 namespace varnel::ui {
 
-PrmInpForm::PrmInpForm(QWidget* parent) : QDialog(parent) {
+PrmInpForm::PrmInpForm(Prompter& prompter, RefusalFn refusal, QWidget* parent)
+    : QDialog(parent), prompter_(prompter), refusal_(std::move(refusal)) {
   setObjectName("PrmInpForm");
   setWindowTitle(Q(kAssistantTitle));
   // A resizable tool window; its close box ends it without the Ok result.
@@ -42,7 +43,7 @@ PrmInpForm::PrmInpForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Q(AssistantCaption(S(text), S(windowTitle()))));
   });
   connect(code_button_, &QToolButton::clicked, this, &PrmInpForm::PopUpMenu);
-  connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok_button_, &QPushButton::clicked, this, &PrmInpForm::OkClicked);
 }
 
 // A menu cannot be split into columns here: where the item list starts a
@@ -62,6 +63,17 @@ void PrmInpForm::BuildMenu() {
       connect(a, &QAction::triggered, this, [this, caption] { Insert(caption); });
     }
   }
+}
+
+void PrmInpForm::OkClicked() {
+  if (refusal_) {
+    if (const auto why = refusal_(S(field_->text()))) {
+      prompter_.ShowError(*why);
+      field_->setFocus();
+      return;
+    }
+  }
+  accept();
 }
 
 void PrmInpForm::PopUpMenu() {

@@ -3,21 +3,28 @@
 // one-line field for the text form of a serial parameter, a "▼" button with
 // the ready-made items (core/params/param_assistant.h) and "OK". The caption
 // counts the bytes as the text changes. Closing by the close box is a cancel.
+// "Ok" on a text that cannot be stored shows why and keeps the dialog open
+// with the operator's text.
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "core/common/prompter.h"
 
 namespace varnel::ui {
 
 class PrmInpForm : public QDialog {
   Q_OBJECT
  public:
-  explicit PrmInpForm(QWidget* parent);
+  // `refusal` tells why a text cannot be stored, nothing when it can.
+  using RefusalFn = std::function<std::optional<std::string>(const std::string& text)>;
+  PrmInpForm(Prompter& prompter, RefusalFn refusal, QWidget* parent);
 
   // Shows the dialog modally with `text` in the field: the field's text on
   // Ok, nothing when it was closed otherwise.
@@ -37,6 +44,10 @@ class PrmInpForm : public QDialog {
  private:
   void BuildMenu();
   void PopUpMenu();
+  void OkClicked();
+
+  Prompter& prompter_;
+  RefusalFn refusal_;
 
   QLineEdit* field_;
   QToolButton* code_button_;

@@ -1,10 +1,15 @@
 #include "ui/grids/cell_delegate.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "core/session/grid_cells.h"
 #include "ui/grids/grid_model.h"
+#include "ui/list_popup.h"
+#include "ui/qt_text.h"
 
 namespace varnel::ui {
 
@@ -21,25 +26,63 @@ QColor BackgroundColour(CellBg bg, const QPalette& palette) {
   }
 }
 
+// Set on an editor once it is committed or closed, so that the focus it
+// loses as it goes does not commit it again.
+constexpr const char* kDoneProperty = "varnelEditDone";
+
 }  // namespace
 
+PickListEditor::PickListEditor(QWidget* parent) : QComboBox(parent) {
+  LimitListRows(this, 10);
+  // The item clicked or taken with Enter; it follows the list's closing.
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (done_) return;
+    done_ = true;
+    chosen_ = index;
+    emit Chosen();
+  });
+}
+
+void PickListEditor::showEvent(QShowEvent* event) {
+  QComboBox::showEvent(event);
+  if (dropped_) return;
+  dropped_ = true;
+  // Once the view has placed and focused the editor.
+  QMetaObject::invokeMethod(this, &QComboBox::showPopup, Qt::QueuedConnection);
+}
+
+void PickListEditor::hidePopup() {
+  QComboBox::hidePopup();
+  // A choice is reported just after the list closes; without one the list
+  // was left (Esc, a click elsewhere).
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (done_) return;
+        done_ = true;
+        emit Left();
+      },
+      Qt::QueuedConnection);
+}
+
+CellDelegate::CellDelegate(GridRules& rules, QObject* parent) : QStyledItemDelegate(parent), rules_(rules) {}
+
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (covered_ && covered_(index.row() + 1, index.column())) return;
-  const auto bg = static_cast<CellBg>(index.data(kBackgroundRole).toUInt());
-  const bool data_cell = bg != CellBg::Workspace && (index.flags() & Qt::ItemIsSelectable);
+  const CellLook look = static_cast<const GridModel*>(index.model())->Look(index);
+  const bool data_cell = look.background != CellBg::Workspace && (index.flags() & Qt::ItemIsSelectable);
   const bool selected = data_cell && (option.state & QStyle::State_Selected);
   const QRect rect = option.rect;
   painter->save();
-  painter->fillRect(rect, selected ? option.palette.color(QPalette::Highlight) : BackgroundColour(bg, option.palette));
-  if (index.data(kYearBarRole).toBool() && year_) PaintYearBar(painter, rect, index.data(kDayStatesRole).toByteArray());
-  const QString text = index.data(Qt::DisplayRole).toString();
-  if (!text.isEmpty()) {
+  painter->fillRect(rect, selected ? option.palette.color(QPalette::Highlight)
+                                   : BackgroundColour(look.background, option.palette));
+  if (look.year_bar && year_) PaintYearBar(painter, rect, look.day_states, look.runs_nothing);
+  if (!look.text.empty()) {
     QColor ink = Qt::black;
     if (selected) ink = option.palette.color(QPalette::HighlightedText);
-    if (bg == CellBg::Workspace) ink = option.palette.color(QPalette::Disabled, QPalette::Text);
+    if (look.background == CellBg::Workspace) ink = option.palette.color(QPalette::Disabled, QPalette::Text);
     painter->setPen(ink);
     painter->setFont(option.font);
-    painter->drawText(rect.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->drawText(rect.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Q(look.text));
   }
   painter->restore();
 }
@@ -47,7 +90,10 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 // One pixel per day: blue month lines from top to bottom, then each day's
 // state over them, 5 pixels short of both edges, so the month lines show only
 // at the top and bottom.
-void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, const QByteArray& states) const {
+// An entry that names no table runs nothing: its applying days are drawn as
+// days inside its range that no mark matches.
+void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, std::span<const int32_t> states,
+                                bool runs_nothing) const {
   const int year = year_();
   const int x0 = rect.left() + 2;
   painter->setPen(QColor(0x00, 0x00, 0xFF));
@@ -62,53 +108,131 @@ void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, const QByt
   if (height <= 0) return;
   // Days of one state side by side are one block of one-pixel lines.
   for (int d = 0; d < days;) {
-    const char state = states[d];
+    const auto shown = [&](int day) {
+      const int32_t state = states[static_cast<size_t>(day)];
+      return runs_nothing && state == 2 ? 1 : state;
+    };
+    const int32_t state = shown(d);
     int end = d + 1;
-    while (end < days && states[end] == state) ++end;
+    while (end < days && shown(end) == state) ++end;
     painter->fillRect(x0 + d, top, end - d, height, state == 2 ? red : state == 1 ? green : black);
     d = end;
   }
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-  auto* editor = new QLineEdit(parent);
-  editor->setFrame(false);
-  if (hooks_.mask) {
-    const QString mask = hooks_.mask(index.row() + 1, index.column());
-    if (!mask.isEmpty()) editor->setInputMask(mask);
+  const CellEditor spec = rules_.OpenEditor(GridModel::CellOf(index));
+  auto* self = const_cast<CellDelegate*>(this);
+  if (spec.kind == CellEditorKind::PickList) {
+    auto* list = new PickListEditor(parent);
+    list->setObjectName(Q(spec.name));
+    for (const std::string& item : spec.items) list->addItem(Q(item));
+    // A selection outside the list leaves none.
+    list->setCurrentIndex(spec.selected);
+    connect(list, &PickListEditor::Chosen, self, [self, list] { self->CommitAndClose(list); });
+    connect(list, &PickListEditor::Left, self, [self, list] { self->CloseUnchanged(list); });
+    return list;
   }
-  if (limit_ && editor->inputMask().isEmpty()) editor->setMaxLength(limit_(index.row() + 1, index.column()));
-  if (hooks_.report) {
-    // Only a real change is reported while typing; the same text reported
-    // again is the commit, which only the end of editing may give.
-    connect(editor, &QLineEdit::textEdited, editor, [this, editor] {
-      const QString text = EditorText(editor);
-      if (text == editor->property("reported").toString()) return;
-      editor->setProperty("reported", text);
-      hooks_.report(text);
-    });
+  if (spec.kind == CellEditorKind::Text) {
+    auto* line = new QLineEdit(parent);
+    line->setFrame(false);
+    if (!spec.mask.empty()) {
+      line->setInputMask(LineEditMask(spec.mask.c_str()));
+    } else if (spec.max_length > 0) {
+      line->setMaxLength(spec.max_length);
+    }
+    line->setText(Q(spec.text));
+    const auto changed = [self, line] { emit self->EditorTextChanged(line); };
+    connect(line, &QLineEdit::textChanged, self, changed);
+    connect(line, &QLineEdit::cursorPositionChanged, self, changed);
+    connect(line, &QLineEdit::selectionChanged, self, changed);
+    QMetaObject::invokeMethod(line, changed, Qt::QueuedConnection);
+    return line;
   }
-  return editor;
+  rules_.EditorClosed();
+  return nullptr;
 }
 
-void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  auto* line = qobject_cast<QLineEdit*>(editor);
-  if (!line || !hooks_.open) return;
-  // Only when the editor opens: the model's later updates do not reset it.
-  if (line->property("opened").toBool()) return;
-  line->setProperty("opened", true);
-  line->setText(hooks_.open(index.row() + 1, index.column()));
-  line->setProperty("reported", EditorText(line));
-}
+// The editor got its text or items as it was made; the model's later
+// updates do not reset what the operator is typing.
+void CellDelegate::setEditorData(QWidget*, const QModelIndex&) const {}
 
-void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const {
-  auto* line = qobject_cast<QLineEdit*>(editor);
-  if (line && hooks_.report) hooks_.report(EditorText(line));
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* list = qobject_cast<PickListEditor*>(editor)) {
+    if (list->chosen() >= 0) model->setData(index, list->chosen());
+  } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    model->setData(index, EditorText(line));
+  }
 }
 
 void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-  if (hooks_.closed) hooks_.closed();
+  rules_.EditorClosed();
+  emit const_cast<CellDelegate*>(this)->EditorClosed();
   QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void CellDelegate::CommitAndClose(QWidget* editor) {
+  if (editor->property(kDoneProperty).toBool()) return;
+  editor->setProperty(kDoneProperty, true);
+  emit commitData(editor);
+  emit closeEditor(editor, NoHint);
+}
+
+void CellDelegate::CloseUnchanged(QWidget* editor) {
+  if (editor->property(kDoneProperty).toBool()) return;
+  editor->setProperty(kDoneProperty, true);
+  emit closeEditor(editor, RevertModelCache);
+}
+
+bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(watched);
+  if (!editor) return QStyledItemDelegate::eventFilter(watched, event);
+  const bool pick_list = qobject_cast<PickListEditor*>(editor) != nullptr;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Esc belongs to the editor, not to a command of the window.
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+      }
+      return false;
+    case QEvent::KeyPress:
+      switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Escape:
+          CloseUnchanged(editor);
+          return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+          // A pick list's choice is made in its list; the closed box takes none.
+          if (pick_list) {
+            CloseUnchanged(editor);
+          } else {
+            CommitAndClose(editor);
+          }
+          return true;
+        default:
+          return false;
+      }
+    case QEvent::FocusOut: {
+      // The window losing the activation, or a pop-up of the editor's own
+      // (its list, its context menu), leaves it open.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w == editor) return false;
+      }
+      if (pick_list) {
+        CloseUnchanged(editor);
+      } else {
+        CommitAndClose(editor);
+      }
+      return false;
+    }
+    default:
+      return QStyledItemDelegate::eventFilter(watched, event);
+  }
 }
 
 QString LineEditMask(const char* edit_mask) {

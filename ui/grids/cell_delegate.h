@@ -1,15 +1,25 @@
 #pragma once
-// Paints grid cells as the data set's grids are drawn: the background the
-// cell look names, black text 4 pixels in from the top-left corner, the
-// highlight colours on a selected data cell, and the schedule's year bars
-// from the day states the model gives. It also opens the line editor of a
-// typed cell and reports its texts to the page's rules (CellEditHooks).
+// The editing grids' one delegate. It paints a cell as the data set's grids
+// are drawn (the background the cell's look names, black text 4 pixels in
+// from the top-left corner, the highlight colours on a selected data cell,
+// the schedule's year bars from the day states), and it makes the cell's
+// editor from what the grid's rules say it opens:
+//
+// - a text cell: a line editor, masked or free. Enter, Tab, Shift+Tab and a
+//   click elsewhere commit its text (the rules read a text typed only in part
+//   or refuse it with a reason); Esc closes it with nothing changed.
+// - a pick list cell: a list that drops down over the cell at once. The item
+//   clicked, or taken with Enter (a typed character selects one), is the
+//   choice; Esc or a click elsewhere closes it with nothing changed.
+//
+// Commits reach the rules through the model's setData (GridModel).
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <functional>
 
-#include "core/data/device_data.h"
+#include "core/session/grid_rules.h"
 
 namespace varnel::ui {
 
@@ -20,29 +30,35 @@ namespace varnel::ui {
 // "!" (trim leading blanks) has no counterpart and is dropped.
 QString LineEditMask(const char* edit_mask);
 
-// What a page's rules do with its cell editor. Grid rows are 1-based (the
-// heading is row 0), as the rules count them.
-struct CellEditHooks {
-  // The editor opens: its input mask (empty for free text) and the text handed to it.
-  std::function<QString(int row, int col)> mask;
-  std::function<QString(int row, int col)> open;
-  // Every text the editor reports: on each change and once more as editing ends.
-  std::function<void(const QString& text)> report;
-  // The editor went away (after a commit, or cancelled with Esc).
-  std::function<void()> closed;
+// A pick list as a cell's editor: it drops its list down once shown and says
+// how the list closed.
+class PickListEditor : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit PickListEditor(QWidget* parent);
+  // The item chosen, -1 while none is.
+  int chosen() const { return chosen_; }
+  void hidePopup() override;
+
+ signals:
+  void Chosen();  // an item was chosen
+  void Left();    // the list closed without a choice
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  int chosen_ = -1;
+  bool dropped_ = false;
+  bool done_ = false;
 };
 
 class CellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  explicit CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  CellDelegate(GridRules& rules, QObject* parent);
   // For the schedule grid: the year the bars show.
   void SetYear(std::function<int()> year) { year_ = std::move(year); }
-  void SetEditHooks(CellEditHooks hooks) { hooks_ = std::move(hooks); }
-  // The longest text an editor without a mask takes; the line editor's own when unset.
-  void SetEditLimit(std::function<int(int row, int col)> limit) { limit_ = std::move(limit); }
-  // The cell a drop-down panel covers is not drawn.
-  void SetCovered(std::function<bool(int row, int col)> covered) { covered_ = std::move(covered); }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -53,12 +69,23 @@ class CellDelegate : public QStyledItemDelegate {
   // The editor's text as the rules read it: an unfilled place of a mask is a blank.
   static QString EditorText(const QLineEdit* editor);
 
+ signals:
+  // A text editor's text or caret moved (the pattern page counts parameter bytes).
+  void EditorTextChanged(const QLineEdit* editor);
+  // A cell's editor went away, committed or not.
+  void EditorClosed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void PaintYearBar(QPainter* painter, const QRect& rect, const QByteArray& states) const;
+  // Commits the editor's text or choice once and closes it.
+  void CommitAndClose(QWidget* editor);
+  void CloseUnchanged(QWidget* editor);
+  void PaintYearBar(QPainter* painter, const QRect& rect, std::span<const int32_t> states, bool runs_nothing) const;
+
+  GridRules& rules_;
   std::function<int()> year_;
-  std::function<bool(int, int)> covered_;
-  CellEditHooks hooks_;
-  std::function<int(int, int)> limit_;
 };
 
 }  // namespace varnel::ui

@@ -1,56 +1,65 @@
 #include "ui/grids/grid_model.h"
 
+#include <algorithm>
+
 #include "ui/qt_text.h"
 
 namespace varnel::ui {
 
-GridModel::GridModel(int columns, HeadingFn heading, RowsFn rows, CellFn cell, int selectable_rows,
-                     QObject* parent)
-    : QAbstractTableModel(parent),
-      columns_(columns),
-      heading_(heading),
-      rows_(std::move(rows)),
-      cell_(std::move(cell)),
-      selectable_rows_(selectable_rows) {
-  row_count_ = rows_() - 1;
+GridModel::GridModel(GridRules& rules, EditSession& edits, QObject* parent)
+    : QAbstractTableModel(parent), rules_(rules), edits_(edits) {
+  row_count_ = rules_.RowCount() - 1;
+  listener_ = edits_.Listen([this](const EditNotice& n) { Follow(n); });
 }
+
+GridModel::~GridModel() { edits_.Unlisten(listener_); }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : row_count_; }
 
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rules_.ColumnCount(); }
+
+CellLook GridModel::Look(const QModelIndex& index) const {
+  return rules_.Cell(index.row() + 1, index.column());
+}
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role != Qt::DisplayRole && role != kBackgroundRole && role != kYearBarRole && role != kDayStatesRole) {
-    return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return Q(Look(index).text);
+    case kBackgroundRole:
+      return static_cast<uint>(Look(index).background);
+    case kYearBarRole:
+      return Look(index).year_bar;
+    default:
+      return {};
   }
-  const CellLook look = cell_(index.row() + 1, index.column());
-  if (role == Qt::DisplayRole) return Q(look.text);
-  if (role == kBackgroundRole) return static_cast<uint>(look.background);
-  if (role == kYearBarRole) return look.year_bar;
-  QByteArray states(static_cast<qsizetype>(look.day_states.size()), '\0');
-  for (size_t i = 0; i < look.day_states.size(); ++i) {
-    const int32_t state = look.runs_nothing && look.day_states[i] == 2 ? 1 : look.day_states[i];
-    states[static_cast<qsizetype>(i)] = static_cast<char>(state);
-  }
-  return states;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return Q(heading_(section));
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return Q(rules_.Heading(section));
   return {};
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  if (index.row() >= selectable_rows_) return Qt::ItemIsEnabled;
+  if (index.row() >= rules_.SelectableRows()) return Qt::ItemIsEnabled;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (editable_ && editable_(index.row() + 1, index.column())) f |= Qt::ItemIsEditable;
+  if (rules_.EditorKind(CellOf(index)) != CellEditorKind::None) f |= Qt::ItemIsEditable;
   return f;
 }
 
-void GridModel::Reload() {
-  const int rows = rows_() - 1;
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  const GridCell at = CellOf(index);
+  const GridCell to = value.typeId() == QMetaType::Int ? rules_.CommitChoice(at, value.toInt())
+                                                       : rules_.CommitText(at, S(value.toString()));
+  emit CursorRequested(to.row, to.col);
+  return true;
+}
+
+void GridModel::FitRows() {
+  const int rows = rules_.RowCount() - 1;
   if (rows > row_count_) {
     beginInsertRows({}, row_count_, rows - 1);
     row_count_ = rows;
@@ -60,7 +69,22 @@ void GridModel::Reload() {
     row_count_ = rows;
     endRemoveRows();
   }
-  if (row_count_ > 0) emit dataChanged(index(0, 0), index(row_count_ - 1, columns_ - 1));
+}
+
+void GridModel::Follow(const EditNotice& n) {
+  if (!n.scope.Overlaps(rules_.Shows())) return;
+  FitRows();
+  const int last = std::min(n.last, row_count_ - 1);
+  if (n.Changed() && n.first <= last) {
+    emit dataChanged(index(n.first, 0), index(last, rules_.ColumnCount() - 1));
+  }
+  emit Changed();
+}
+
+void GridModel::Reload() {
+  FitRows();
+  if (row_count_ > 0) emit dataChanged(index(0, 0), index(row_count_ - 1, rules_.ColumnCount() - 1));
+  emit Changed();
 }
 
 }  // namespace varnel::ui

@@ -1,49 +1,62 @@
 #pragma once
-// A read-only table model over one of the data set's grids. Model row r is
-// grid row r + 1 (the heading row is the view's header).
+// The one table model of the editing grids, over a grid's rules
+// (core/session/grid_rules.h). Model row r is grid row r + 1 (the heading row
+// is the view's header), so model row r shows slot r.
+//
+// It takes edits as a model does: setData() with a text commits a text
+// editor's text, with an integer a pick list's choice, both through the rules
+// (and so through the EditSession). It follows the session's notices for the
+// parts the grid shows with ranged updates: rows come and go at the end (the
+// empty row for a new slot stays last), dataChanged names the rows whose
+// slots changed. Reload() reads everything again, for what replaces the list
+// shown (another table chosen, a file opened, a receive).
 
 #include <QAbstractTableModel>
-#include <functional>
 
-#include "core/session/grid_cells.h"
+#include "core/session/edit_session.h"
+#include "core/session/grid_rules.h"
 
 namespace varnel::ui {
 
 inline constexpr int kBackgroundRole = Qt::UserRole + 1;  // CellBg as an integer
 inline constexpr int kYearBarRole = Qt::UserRole + 2;     // bool
-inline constexpr int kDayStatesRole = Qt::UserRole + 3;   // QByteArray, one state (0..2) per day
 
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  using CellFn = std::function<CellLook(int row, int col)>;  // grid row (1-based)
-  using RowsFn = std::function<int()>;                       // grid rows with the heading
-  using HeadingFn = const char* (*)(int col);
-  using EditableFn = std::function<bool(int row, int col)>;  // grid row (1-based)
-
-  GridModel(int columns, HeadingFn heading, RowsFn rows, CellFn cell, int selectable_rows, QObject* parent);
+  GridModel(GridRules& rules, EditSession& edits, QObject* parent);
+  ~GridModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-  // Cells whose cell editor may open; none unless set.
-  void SetEditable(EditableFn editable) { editable_ = std::move(editable); }
+  // What a cell shows, as the delegate paints it.
+  CellLook Look(const QModelIndex& index) const;
+  GridRules& rules() const { return rules_; }
+  static GridCell CellOf(const QModelIndex& index) { return {index.row() + 1, index.column()}; }
 
-  // The data changed: rows and cells are read again. Rows come and go at the
-  // end, so the view keeps its current cell.
+  // Everything read again; rows come and go at the end, so the view keeps
+  // its current cell where it still is.
   void Reload();
 
+ signals:
+  // A committed edit sends the cursor to this cell (1-based row).
+  void CursorRequested(int row, int col);
+  // The grid's rows changed (an edit, an undo, a redo, a reload).
+  void Changed();
+
  private:
-  int columns_;
-  HeadingFn heading_;
-  RowsFn rows_;
-  CellFn cell_;
-  EditableFn editable_;
-  int selectable_rows_;
-  int row_count_ = 1;
+  void Follow(const EditNotice& notice);
+  void FitRows();
+
+  GridRules& rules_;
+  EditSession& edits_;
+  int listener_ = 0;
+  int row_count_ = 0;
 };
 
 }  // namespace varnel::ui

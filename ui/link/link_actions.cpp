@@ -4,17 +4,13 @@
 #include <QClipboard>
 
 #include "core/data/date_text.h"
-#include "core/tools/device_compare.h"
 #include "core/link/free_send.h"
 #include "core/link/port_permission.h"
+#include "core/session/hdr_page.h"
+#include "core/tools/device_compare.h"
+#include "platform/config_dir.h"
 #include "ui/actions/action_registry.h"
 #include "ui/command_guard.h"
-#include "platform/config_dir.h"
-#include "ui/main_window.h"
-#include "ui/pages/pattern_page.h"
-#include "ui/pages/table_page.h"
-#include "ui/pages/pattern_page.h"
-#include "ui/pages/setup_page.h"
 #include "ui/link/send_words.h"
 #include "ui/qt_text.h"
 #include "ui/status_progress.h"
@@ -46,24 +42,21 @@ std::string PortOpenFailedText(int number) {
 
 }  // namespace
 
-LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter,
-                         const Clock& clock, LogPage* log_page)
-    : QObject(&window),
-      WindowTransferHost(window.state(), files),
+LinkActions::LinkActions(LinkDeps deps, QWidget* window)
+    : QObject(window),
+      WindowTransferHost(*deps.state, *deps.files),
+      deps_(std::move(deps)),
       window_(window),
-      link_port_(port),
-      prompter_(prompter),
-      clock_(clock),
-      log_page_(log_page),
-      port_([this] { return link_port_.Port(); }) {
-  session_ = std::make_unique<LinkSession>(window.data(), window.link(), files, prompter, *this, clock);
+      port_([this] { return deps_.port->Port(); }) {
+  session_ = std::make_unique<LinkSession>(*deps_.data, *deps_.link, *deps_.files, *deps_.prompter, *this,
+                                           *deps_.clock);
   session_->link().SetPort(&port_);
   session_->log().OnAppended = [this] {
-    if (log_page_) log_page_->ShowLines(session_->log().Lines());
+    if (deps_.log_page) deps_.log_page->ShowLines(session_->log().Lines());
   };
 
   Transfers* t = &session_->transfers();
-  const ActionRegistry& a = window_.actions();
+  const ActionRegistry& a = *deps_.actions;
   a.Connect(Act::Connect, this, [this] { RunOnPort([this] { session_->Connect(); }); });
   a.Connect(Act::DisConnect, this, [this, t] {
     Run([t] { t->Disconnect(); });
@@ -81,11 +74,11 @@ LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files,
   a.Connect(Act::CopyLog, this, [this] { QApplication::clipboard()->setText(Q(session_->log().Text())); });
   a.Connect(Act::ClrLog, this, [this] {
     session_->log().Clear();
-    if (log_page_) log_page_->ShowLines({});
+    if (deps_.log_page) deps_.log_page->ShowLines({});
   });
   a.Connect(Act::ClrHistory, this, [this] {
     session_->history().clear();
-    if (log_page_) log_page_->ShowHistory({});
+    if (deps_.log_page) deps_.log_page->ShowHistory({});
   });
   a.Connect(Act::PutHdrInfo, this, [this, t] {
     if (!t->CanSendHdrInfo()) return;
@@ -94,16 +87,13 @@ LinkActions::LinkActions(MainWindow& window, LinkPort& port, FileSession& files,
     TellLine("全般設定", taken);
   });
 
-  // The test run's button stands in the pattern page's top bar.
-  window_.pattern_page()->AddTool(a[Act::ExePtnRec]);
-
   send_checks_.backup_folder = platform::ConfigDir() + "/backups";
 
-  if (log_page_) {
-    log_page_->SetSendAction(a[Act::TxStr]);
-    log_page_->SetContextActions({a[Act::CopyLog], a[Act::ClrLog], a[Act::ClrHistory]});
-    connect(log_page_, &LogPage::SendRequested, this, [this] {
-      QAction* send = window_.actions()[Act::TxStr];
+  if (LogPage* log = deps_.log_page) {
+    log->SetSendAction(a[Act::TxStr]);
+    log->SetContextActions({a[Act::CopyLog], a[Act::ClrLog], a[Act::ClrHistory]});
+    connect(log, &LogPage::SendRequested, this, [this] {
+      QAction* send = (*deps_.actions)[Act::TxStr];
       UpdateActions();
       if (send->isEnabled()) send->trigger();
     });
@@ -114,8 +104,7 @@ LinkActions::~LinkActions() = default;
 
 void LinkActions::UpdateActions() {
   Transfers& t = session_->transfers();
-  const ActionRegistry& a = window_.actions();
-  const Page page = window_.CurrentPage();
+  const ActionRegistry& a = *deps_.actions;
   a[Act::Connect]->setEnabled(t.CanConnect());
   a[Act::DisConnect]->setEnabled(t.CanDisconnect());
   a[Act::GetAllInfo]->setEnabled(t.CanReceive());
@@ -125,9 +114,10 @@ void LinkActions::UpdateActions() {
   a[Act::SetTime]->setEnabled(t.CanSetClock());
   a[Act::InpTime]->setEnabled(t.CanSetClock());
   a[Act::LastExe]->setEnabled(t.CanLastExe());
-  a[Act::ExePtnRec]->setEnabled(page == Page::Pattern &&
-                                t.CanTestRun(window_.state().CurPatternIndex, PatternGridRow()));
-  a[Act::TxStr]->setEnabled(PortUsable(window_.link()) && !(log_page_ && log_page_->SendText().empty()));
+  a[Act::ExePtnRec]->setEnabled(deps_.current_page() == Page::Pattern &&
+                                t.CanTestRun(deps_.state->CurPatternIndex, deps_.pattern_row()));
+  a[Act::TxStr]->setEnabled(PortUsable(*deps_.link) && !(deps_.log_page && deps_.log_page->SendText().empty()));
+  a[Act::PutHdrInfo]->setEnabled(PutHdrInfoEnabled(deps_.link->Connected, deps_.data->Hdr, deps_.hdr_page()));
 }
 
 void LinkActions::Run(const std::function<void()>& command) {
@@ -135,19 +125,18 @@ void LinkActions::Run(const std::function<void()>& command) {
     RunningScope running(running_);
     // A transfer that ends by an exception is shown here, and its progress
     // leaves the status bar.
-    if (!RunGuarded(prompter_, command)) ProgressFinish();
+    if (!RunGuarded(*deps_.prompter, command)) ProgressFinish();
   }
-  window_.UpdateTitle();
-  window_.UpdateActions();
+  deps_.changed();
 }
 
 void LinkActions::RunOnPort(const std::function<void()>& command) {
-  if (link_port_.number() > 0 && !link_port_.Reopen()) {
+  if (deps_.port->number() > 0 && !deps_.port->Reopen()) {
     // As at start: the reason when the system refuses the port, else what
     // the operator can look at.
-    prompter_.ShowError(link_port_.AccessDenied() ? std::string(kPortPermissionText) : PortOpenFailedText(link_port_.number()),
+    deps_.prompter->ShowError(deps_.port->AccessDenied() ? std::string(kPortPermissionText) : PortOpenFailedText(deps_.port->number()),
                         kErrorCaption);
-    window_.UpdateActions();
+    deps_.changed();
     return;
   }
   Run(command);
@@ -155,30 +144,31 @@ void LinkActions::RunOnPort(const std::function<void()>& command) {
 }
 
 void LinkActions::ReleaseIdlePort() {
-  if (!window_.link().Connected) link_port_.Release();
+  if (!deps_.link->Connected) deps_.port->Release();
 }
 
 void LinkActions::FreeSendExecute() {
-  if (!log_page_) return;
-  RunOnPort([this] {
-    const std::string sent = session_->FreeSend(log_page_->SendText());
+  LogPage* log = deps_.log_page;
+  if (!log) return;
+  RunOnPort([this, log] {
+    const std::string sent = session_->FreeSend(log->SendText());
     if (sent.empty()) return;
-    log_page_->ShowHistory(session_->history());
-    log_page_->SetSendText(session_->history().front());
+    log->ShowHistory(session_->history());
+    log->SetSendText(session_->history().front());
   });
 }
 
 bool LinkActions::ConfirmPlan(const SendPlan& plan) {
   // The question belongs to the send: no status poll while it is open.
-  LinkBusyScope busy(window_.link());
-  if (!plan_dialog_) plan_dialog_ = new SendPlanDialog(&window_);
+  LinkBusyScope busy(*deps_.link);
+  if (!plan_dialog_) plan_dialog_ = new SendPlanDialog(window_);
   return plan_dialog_->Ask(plan);
 }
 
 SendReport LinkActions::CheckedSend() {
   ConfirmSend confirm;
   if (send_checks_.confirm) confirm = [this](const SendPlan& plan) { return ConfirmPlan(plan); };
-  return CheckedSendAll(session_->transfers(), send_checks_, connection_backup_, prompter_, clock_, confirm);
+  return CheckedSendAll(session_->transfers(), send_checks_, connection_backup_, *deps_.prompter, *deps_.clock, confirm);
 }
 
 void LinkActions::SendAllExecute() {
@@ -191,41 +181,41 @@ void LinkActions::SendAllExecute() {
 // sends; a send that is not made gives the editor its data back.
 void LinkActions::RestoreExecute() {
   if (!session_->transfers().CanSendAll()) return;
-  if (!restore_dialog_) restore_dialog_ = new RestoreDialog(&window_);
+  if (!restore_dialog_) restore_dialog_ = new RestoreDialog(window_);
   const auto chosen = restore_dialog_->Choose(ListBackups(send_checks_.backup_folder));
   if (!chosen) return;
   std::optional<SendReport> report;
   Run([&] {
     if (AskSaveChanges() == SaveAnswer::Cancel) return;
-    auto backup = std::make_unique<DeviceData>(window_.data());
+    auto backup = std::make_unique<DeviceData>(*deps_.data);
     try {
       ReadBackup(*chosen, *backup);
     } catch (const std::exception& e) {
-      prompter_.ShowError(e.what());
+      deps_.prompter->ShowError(e.what());
       return;
     }
     // The general settings page's lists are what a send sends: they show
     // the backup's while it is sent, and what they showed when it is not.
-    const HdrSelections shown = window_.setup_page()->selections().index;
-    auto before = std::make_unique<DeviceData>(window_.data());
-    window_.data() = *backup;
-    window_.ShowHdrInfo();
+    const HdrSelections shown = deps_.hdr_page().index;
+    auto before = std::make_unique<DeviceData>(*deps_.data);
+    *deps_.data = *backup;
+    deps_.show_hdr_info();
     report = CheckedSend();
     switch (report->result) {
       case CheckedSendResult::Refused:
       case CheckedSendResult::Stopped:
       case CheckedSendResult::Declined: {
-        window_.data() = *before;
+        *deps_.data = *before;
         const HdrInfo kept = before->Hdr;
-        HdrFromSelections(shown, window_.data().Hdr);
-        window_.ShowHdrInfo();
-        window_.data().Hdr = kept;
+        HdrFromSelections(shown, deps_.data->Hdr);
+        deps_.show_hdr_info();
+        deps_.data->Hdr = kept;
         return;
       }
       case CheckedSendResult::SendFailed:
         // The editor holds the backup, the device part of it.
-        window_.state().DataFileName.clear();
-        ApplyMarkEvent(window_.state(), MarkEvent::Open);
+        deps_.state->DataFileName.clear();
+        ApplyMarkEvent(*deps_.state, MarkEvent::Open);
         DataReceived();
         return;
       case CheckedSendResult::Sent:
@@ -241,20 +231,20 @@ void LinkActions::RestoreExecute() {
 
 void LinkActions::TellLine(const std::string& what, bool taken) {
   const std::string text = LineTakenText(what, taken);
-  window_.status_panels()->SetText(1, Q(text));
+  deps_.panels->SetText(1, Q(text));
   session_->log().LogNote(text);
 }
 
 void LinkActions::ShowSendReport(const SendReport& report) {
   last_report_ = report;
   const std::string text = SendResultText(report);
-  window_.status_panels()->SetText(1, Q(text));
+  deps_.panels->SetText(1, Q(text));
   session_->log().LogNote(text);
-  if (report.result == CheckedSendResult::SendFailed) prompter_.ShowError(SendFailedMessage(report), kErrorCaption);
+  if (report.result == CheckedSendResult::SendFailed) deps_.prompter->ShowError(SendFailedMessage(report), kErrorCaption);
   if (report.result == CheckedSendResult::VerifyFailed && report.verified) {
     std::vector<std::string> lines;
     for (const auto& d : report.differences) lines.push_back(DifferenceText(d, kSentLabel, kReceivedLabel));
-    if (!compare_dialog_) compare_dialog_ = new CompareDialog(&window_);
+    if (!compare_dialog_) compare_dialog_ = new CompareDialog(window_);
     compare_dialog_->ShowResult(lines, CompareSummary(report.differences.size()));
   }
 }
@@ -265,14 +255,14 @@ void LinkActions::CompareExecute() {
   Run([&] {
     Transfers& t = session_->transfers();
     if (!t.CanReceive()) return;
-    auto device = std::make_unique<DeviceData>(window_.data());
+    auto device = std::make_unique<DeviceData>(*deps_.data);
     if (!t.ReadDevice(*device)) return;
-    const auto diffs = CompareOnDevice(window_.data(), *device);
+    const auto diffs = CompareOnDevice(*deps_.data, *device);
     for (const auto& d : diffs) lines.push_back(DifferenceText(d, kEditorLabel, kDeviceLabel));
     summary = CompareSummary(diffs.size());
   });
   if (summary.empty()) return;  // the device could not be read; the reason was shown
-  if (!compare_dialog_) compare_dialog_ = new CompareDialog(&window_);
+  if (!compare_dialog_) compare_dialog_ = new CompareDialog(window_);
   compare_dialog_->ShowResult(lines, summary);
 }
 
@@ -281,29 +271,24 @@ void LinkActions::CompareExecute() {
 // the link like any question of a link command: no status poll meanwhile.
 void LinkActions::InpTimeExecute() {
   RunOnPort([this] {
-    LinkBusyScope busy(window_.link());
-    const auto text = prompter_.InputBox(kInpTimeCaption, kInpTimePrompt, "");
+    LinkBusyScope busy(*deps_.link);
+    const auto text = deps_.prompter->InputBox(kInpTimeCaption, kInpTimePrompt, "");
     if (!text) return;
     TimeParts time;
     try {
       time = DecodeTime(ParseDateTimeText(*text));
     } catch (const DateConvertError&) {
-      prompter_.ShowError(kBadTimeText, kErrorCaption);
+      deps_.prompter->ShowError(kBadTimeText, kErrorCaption);
       return;
     }
     session_->transfers().SetTimeEntered(time);
   });
 }
 
-int LinkActions::PatternGridRow() const {
-  const QModelIndex current = window_.pattern_page()->grid()->currentIndex();
-  return current.isValid() ? current.row() + 1 : 0;
-}
-
 void LinkActions::TestRunExecute() {
-  if (window_.CurrentPage() != Page::Pattern) return;
-  const int pattern = window_.state().CurPatternIndex;
-  const int row = PatternGridRow();
+  if (deps_.current_page() != Page::Pattern) return;
+  const int pattern = deps_.state->CurPatternIndex;
+  const int row = deps_.pattern_row();
   if (!session_->transfers().CanTestRun(pattern, row)) return;
   bool taken = false;
   RunOnPort([&] { taken = session_->transfers().TestRun(pattern, row); });
@@ -325,18 +310,15 @@ void LinkActions::Tick(QTimer& timer) {
     ReleaseIdlePort();
     timer.start();
   }
-  StatusPanels* panels = window_.status_panels();
-  panels->SetText(0, Q(LinkStateText(window_.link())));
-  if (window_.CurrentPage() == Page::Pattern && param_counter) {
-    if (const auto text = param_counter()) panels->SetText(2, Q(*text));
-  }
+  deps_.panels->SetText(0, Q(LinkStateText(*deps_.link)));
+  UpdateActions();
   in_tick_ = false;
 }
 
 void LinkActions::DeferredConnect() {
   // A port that did not open at start is shown in the status bar (and a
   // refusal by the system was told already); the operator's 接続 tries again.
-  if (!link_port_.open()) return;
+  if (!deps_.port->open()) return;
   Run([this] { session_->Connect(); });
   ReleaseIdlePort();
 }
@@ -350,7 +332,7 @@ bool LinkActions::CloseQuery() {
 }
 
 void LinkActions::CloseLink() {
-  if (!window_.link().Connected) return;
+  if (!deps_.link->Connected) return;
   RunningScope running(running_);
   session_->transfers().Disconnect();
 }
@@ -359,47 +341,38 @@ void LinkActions::SetLogShown(bool shown) { session_->log().SetShown(shown); }
 
 void LinkActions::LoadHistory(const std::vector<std::string>& items) {
   session_->history() = items;
-  if (log_page_) log_page_->ShowHistory(items);
+  if (deps_.log_page) deps_.log_page->ShowHistory(items);
 }
 
-void LinkActions::ShowHdrInfo(const HdrInfo&) { window_.ShowHdrInfo(); }
+void LinkActions::ShowHdrInfo(const HdrInfo&) { deps_.show_hdr_info(); }
 
-HdrSelections LinkActions::SelectedHdrInfo() { return window_.setup_page()->selections().index; }
+HdrSelections LinkActions::SelectedHdrInfo() { return deps_.hdr_page().index; }
 
-void LinkActions::ScheduleReceived() { window_.RefreshSchedule(); }
+void LinkActions::ScheduleReceived() { deps_.schedule_received(); }
 
-void LinkActions::DataReceived() {
-  window_.RefreshSchedule();
-  window_.UpdateTitle();
-  window_.RefreshTablePage(true);
-  window_.RefreshPatternPage(true);
-}
+void LinkActions::DataReceived() { deps_.data_received(); }
 
-void LinkActions::MarksChanged() { window_.UpdateTitle(); }
+void LinkActions::MarksChanged() { deps_.changed(); }
 
-void LinkActions::PutShownInOrder() {
-  window_.RefreshTablePage(true);
-  window_.RefreshPatternPage(true);
-}
+void LinkActions::PutShownInOrder() { deps_.shown_put_in_order(); }
 
 // A new phase of a transfer may begin while the bar still shows the last one.
 void LinkActions::ProgressStart(const std::string& text) {
-  StatusProgress* progress = window_.status_progress();
   if (progress_shown_) {
-    progress->SetText(Q(text));
-    progress->SetFraction(0);
+    deps_.progress->SetText(Q(text));
+    deps_.progress->SetFraction(0);
     return;
   }
   progress_shown_ = true;
-  progress->Begin(Q(text));
+  deps_.progress->Begin(Q(text));
 }
 
-void LinkActions::ProgressSet(double fraction) { window_.status_progress()->SetFraction(fraction); }
+void LinkActions::ProgressSet(double fraction) { deps_.progress->SetFraction(fraction); }
 
 void LinkActions::ProgressFinish() {
   if (!progress_shown_) return;
   progress_shown_ = false;
-  window_.status_progress()->End({});
+  deps_.progress->End({});
 }
 
 void LinkActions::BusyCursor(bool on) {

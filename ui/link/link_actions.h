@@ -14,6 +14,8 @@
 #include <optional>
 
 #include "core/session/checked_send.h"
+#include "core/session/hdr_page.h"
+#include "core/session/page_rules.h"
 #include "core/session/link_session.h"
 #include "core/session/window_transfer_host.h"
 #include "core/link/link_port.h"
@@ -25,13 +27,38 @@
 
 namespace varnel::ui {
 
-class MainWindow;
+class ActionRegistry;
+class StatusPanels;
+class StatusProgress;
+
+// What the link's commands need of the window, handed in by it.
+struct LinkDeps {
+  DeviceData* data = nullptr;
+  WindowState* state = nullptr;
+  LinkState* link = nullptr;
+  LinkPort* port = nullptr;
+  FileSession* files = nullptr;
+  Prompter* prompter = nullptr;
+  const Clock* clock = nullptr;
+  const ActionRegistry* actions = nullptr;
+  StatusPanels* panels = nullptr;
+  StatusProgress* progress = nullptr;
+  LogPage* log_page = nullptr;
+  std::function<Page()> current_page;
+  std::function<int()> pattern_row;              // the pattern grid's current row, 0 none
+  std::function<const HdrPageState&()> hdr_page;  // the general settings page's selections
+  std::function<void()> show_hdr_info;           // the general settings page reads HdrInfo
+  std::function<void()> schedule_received;       // the schedule page reads the schedule again
+  std::function<void()> data_received;           // every editing page reads the data again
+  std::function<void()> changed;                 // the title and the commands follow
+  std::function<void()> shown_put_in_order;      // the table and pattern shown are put in order
+};
 
 class LinkActions : public QObject, public WindowTransferHost {
   Q_OBJECT
  public:
-  LinkActions(MainWindow& window, LinkPort& port, FileSession& files, Prompter& prompter, const Clock& clock,
-              LogPage* log_page);
+  // Connects the registry's link commands; dialogs belong to `window`.
+  LinkActions(LinkDeps deps, QWidget* window);
   ~LinkActions() override;
 
   LinkSession& session() { return *session_; }
@@ -45,12 +72,12 @@ class LinkActions : public QObject, public WindowTransferHost {
   RestoreDialog* restore_dialog() const { return restore_dialog_; }
   // What the last send reported.
   const SendReport& last_send_report() const { return last_report_; }
-  LogPage* log_page() const { return log_page_; }
+  LogPage* log_page() const { return deps_.log_page; }
 
   // The enabling rules, evaluated whenever the window updates its actions.
   void UpdateActions();
   // The link's share of a tick of the link timer: the status poll (with the
-  // timer stopped while it runs), the link state and the parameter counter.
+  // timer stopped while it runs), the link state and its commands' enabling.
   void Tick(QTimer& timer);
   // The deferred start's connect.
   void DeferredConnect();
@@ -63,10 +90,6 @@ class LinkActions : public QObject, public WindowTransferHost {
   // The log follows the tab's visibility.
   void SetLogShown(bool shown);
   void LoadHistory(const std::vector<std::string>& items);
-
-  // The pattern editor's parameter counter: the text for status panel 2
-  // while a parameter cell is being edited on the pattern page.
-  std::function<std::optional<std::string>()> param_counter;
 
  private:
   // Runs a command with the window marked busy, then brings title and
@@ -96,7 +119,6 @@ class LinkActions : public QObject, public WindowTransferHost {
   void CompareExecute();
   void InpTimeExecute();
   void TestRunExecute();
-  int PatternGridRow() const;
 
   // TransferHost, the change marks aside
   void ShowHdrInfo(const HdrInfo& hdr) override;
@@ -110,16 +132,13 @@ class LinkActions : public QObject, public WindowTransferHost {
   void ProgressFinish() override;
   void BusyCursor(bool on) override;
 
-  MainWindow& window_;
-  LinkPort& link_port_;
-  Prompter& prompter_;
-  const Clock& clock_;
+  LinkDeps deps_;
+  QWidget* window_;
   SendChecks send_checks_;
   ConnectionBackup connection_backup_;
   CompareDialog* compare_dialog_ = nullptr;
   SendPlanDialog* plan_dialog_ = nullptr;
   RestoreDialog* restore_dialog_ = nullptr;
-  LogPage* log_page_;
   ResponsivePort port_;
   std::unique_ptr<LinkSession> session_;
   SendReport last_report_;

@@ -1,17 +1,14 @@
 #include "ui/pages/grid_view.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <algorithm>
 
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
-#include "ui/list_popup.h"
 
 namespace varnel::ui {
 
-QTableView* MakeGridView(GridModel* model, CellDelegate* delegate, QWidget* parent) {
+QTableView* MakeGridView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent) {
   auto* view = new QTableView(parent);
   view->setModel(model);
   view->setItemDelegate(delegate);
@@ -33,22 +30,6 @@ void SetUpGridHeader(QHeaderView* header) {
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setHighlightSections(false);
   header->setMinimumSectionSize(4);
-}
-
-QTableView* MakeEditGrid(GridModel* model, CellDelegate* delegate, QWidget* page, const char* name,
-                         int help_context, bool row_selection) {
-  QTableView* grid = MakeGridView(model, delegate, page);
-  grid->setObjectName(name);
-  grid->setProperty("helpContext", help_context);
-  if (row_selection) {
-    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  }
-  grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                        QAbstractItemView::AnyKeyPressed);
-  grid->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid->installEventFilter(page);
-  return grid;
 }
 
 GridCell CurrentCell(const QTableView* grid) {
@@ -74,18 +55,6 @@ void MoveToCell(QTableView* grid, GridCell cell) {
   const int row = std::clamp(cell.row, 1, std::max(1, model->rowCount())) - 1;
   const int col = std::clamp(cell.col, 0, std::max(0, model->columnCount() - 1));
   grid->setCurrentIndex(model->index(row, col));
-}
-
-QComboBox* AddNumberList(QWidget* top, const char* name, int count) {
-  top->layout()->addWidget(new QLabel(Q("No."), top));
-  auto* list = new QComboBox(top);
-  list->setObjectName(name);
-  LimitListRows(list, 10);
-  list->setMinimumWidth(60);
-  for (int i = 1; i <= count; ++i) list->addItem(QString::number(i));
-  list->setCurrentIndex(-1);
-  top->layout()->addWidget(list);
-  return list;
 }
 
 std::vector<int> ColumnWidths(const QTableView* view) {

@@ -2,33 +2,30 @@
 
 #include "core/session/tool_rules.h"
 #include "ui/actions/action_registry.h"
-#include "ui/main_window.h"
-#include "ui/pages/schedule_page.h"
-#include "ui/pages/setup_page.h"
 #include "ui/tools/never_run_dialog.h"
 #include "ui/tools/overlap_dialog.h"
 #include "ui/tools/sun_list_window.h"
 
 namespace varnel::ui {
 
-ToolActions::ToolActions(MainWindow& window, const ToolDeps& deps) : QObject(&window), window_(window), deps_(deps) {
-  const ActionRegistry& a = window.actions();
-  a.Connect(Act::ChkDupl, this, [this] { ChkDuplActionExecute(); });
-  a.Connect(Act::ChkNoEx, this, [this] { ChkNoExActionExecute(); });
-  a[Act::ViewSunList]->setCheckable(true);
-  a.Connect(Act::ViewSunList, this, [this] { ViewSunListActionExecute(); });
+ToolActions::ToolActions(ToolDeps deps, const ActionRegistry& actions, QWidget* window)
+    : QObject(window), deps_(std::move(deps)), actions_(actions) {
+  actions.Connect(Act::ChkDupl, this, [this] { ChkDuplActionExecute(); });
+  actions.Connect(Act::ChkNoEx, this, [this] { ChkNoExActionExecute(); });
+  actions[Act::ViewSunList]->setCheckable(true);
+  actions.Connect(Act::ViewSunList, this, [this] { ViewSunListActionExecute(); });
 }
 
+QWidget* ToolActions::Window() const { return static_cast<QWidget*>(parent()); }
+
 OverlapDialog* ToolActions::overlap_dialog() {
-  if (!overlap_) {
-    overlap_ = new OverlapDialog(window_.data(), window_.state().CurYear, *deps_.ini, *deps_.prompter, &window_);
-  }
+  if (!overlap_) overlap_ = new OverlapDialog(*deps_.data, deps_.state->CurYear, *deps_.ini, *deps_.prompter, Window());
   return overlap_;
 }
 
 NeverRunDialog* ToolActions::never_run_dialog() {
   if (!never_run_) {
-    never_run_ = new NeverRunDialog(window_.data(), deps_.area_names, *deps_.ini, *deps_.prompter, &window_);
+    never_run_ = new NeverRunDialog(*deps_.data, deps_.area_names, *deps_.ini, *deps_.prompter, Window());
   }
   return never_run_;
 }
@@ -36,35 +33,32 @@ NeverRunDialog* ToolActions::never_run_dialog() {
 SunListWindow* ToolActions::sun_list() {
   if (!sun_list_) {
     sun_list_ = new SunListWindow(deps_.area_names, *deps_.ini, *deps_.clock, *deps_.prompter, *deps_.dialogs,
-                                  deps_.home_dir, &window_);
-    connect(sun_list_, &SunListWindow::VisibilityChanged, window_.actions()[Act::ViewSunList], &QAction::setChecked);
+                                  deps_.home_dir, Window());
+    connect(sun_list_, &SunListWindow::VisibilityChanged, actions_[Act::ViewSunList], &QAction::setChecked);
   }
   return sun_list_;
 }
 
 void ToolActions::UpdateActions() {
-  const ActionRegistry& a = window_.actions();
-  a[Act::ChkDupl]->setEnabled(ChkDuplEnabled(window_.data()));
-  a[Act::ChkNoEx]->setEnabled(ChkNoExEnabled(window_.state().CurTableIndex));
-  a[Act::ViewSunList]->setChecked(sun_list_ && sun_list_->isVisible());
+  actions_[Act::ChkDupl]->setEnabled(ChkDuplEnabled(*deps_.data));
+  actions_[Act::ChkNoEx]->setEnabled(ChkNoExEnabled(deps_.state->CurTableIndex));
+  actions_[Act::ViewSunList]->setChecked(sun_list_ && sun_list_->isVisible());
 }
-
-int ToolActions::SettingsArea() const { return window_.setup_page()->selections().index[kArea]; }
 
 void ToolActions::ChkDuplActionExecute() {
   UpdateActions();
-  if (!window_.actions()[Act::ChkDupl]->isEnabled()) return;
+  if (!actions_[Act::ChkDupl]->isEnabled()) return;
   overlap_dialog()->exec();
   // The check resolves other years on the way; the page draws its own again.
-  window_.RefreshSchedule();
+  if (deps_.schedule_resolved) deps_.schedule_resolved();
 }
 
 void ToolActions::ChkNoExActionExecute() {
   UpdateActions();
-  if (!window_.actions()[Act::ChkNoEx]->isEnabled()) return;
+  if (!actions_[Act::ChkNoEx]->isEnabled()) return;
   NeverRunDialog* never_run = never_run_dialog();
-  never_run->Prepare(DateFieldText(deps_.clock->Now()), SettingsArea(),
-                     NeverRunTable(window_.CurrentPage(), window_.state().CurTableIndex));
+  never_run->Prepare(DateFieldText(deps_.clock->Now()), deps_.general_area(),
+                     NeverRunTable(deps_.current_page(), deps_.state->CurTableIndex));
   never_run->exec();
 }
 
@@ -73,10 +67,10 @@ void ToolActions::ViewSunListActionExecute() {
   if (list->isVisible()) {
     list->close();
   } else {
-    list->Prepare(SettingsArea(), window_.state().CurYear);
+    list->Prepare(deps_.general_area(), deps_.state->CurYear);
     list->show();
   }
-  window_.actions()[Act::ViewSunList]->setChecked(list->isVisible());
+  actions_[Act::ViewSunList]->setChecked(list->isVisible());
 }
 
 void ToolActions::CloseAtEnd() {

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/data/table_ops.h"
+#include "core/calendar/schedule_resolution.h"
+#include "core/session/page_rules.h"
 
 namespace varnel {
 namespace {
@@ -257,6 +261,130 @@ TEST(EditSession, AStepKeepsOnlyThePartItTouched) {
   });
   EXPECT_LT(f.edits.HistoryBytes(), 16u * 1024);
   EXPECT_GT(f.edits.HistoryBytes(), 200u * 40);
+}
+
+
+TEST(EditSession, UndoingBackToWhatIsSavedClearsTheMarks) {
+  Fixture f;
+  f.ClearMarks();  // what the file and the device hold
+  const auto set_time = [&f](int t) {
+    f.edits.Change("時刻の入力", EditScope::Table(0), [t](DeviceData& d) {
+      d.Tables[0].Steps[0].Time = t;
+      return true;
+    });
+  };
+  set_time(100);
+  EXPECT_TRUE(f.state.FileModified && f.state.DeviceModified);
+  ASSERT_TRUE(f.edits.Undo());
+  EXPECT_FALSE(f.state.FileModified || f.state.DeviceModified);
+  ASSERT_TRUE(f.edits.Redo());
+  EXPECT_TRUE(f.state.FileModified && f.state.DeviceModified);
+
+  // Saved with the first edit; the device still holds the state before it.
+  f.state.FileModified = false;
+  set_time(200);
+  struct Case {
+    bool undo;
+    bool file, device;
+  };
+  const Case cases[] = {
+      {true, false, true},   // back to what was saved
+      {true, true, false},   // back to what the device holds
+      {false, false, true},  // forward to what was saved
+      {false, true, true},   // past it
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.undo ? f.edits.Undo() : f.edits.Redo());
+    EXPECT_EQ(f.state.FileModified, c.file) << (c.undo ? "undo" : "redo");
+    EXPECT_EQ(f.state.DeviceModified, c.device) << (c.undo ? "undo" : "redo");
+  }
+
+  // A sort marks nothing, so undoing it does not count as a difference.
+  Fixture g;
+  g.data->Tables[0].Steps[0].Time = 80000;
+  g.ClearMarks();
+  g.edits.Change("ソート", EditScope::Table(0), [](DeviceData& d) {
+    SortSteps(d, 0);
+    return true;
+  }, ChangeKind::Order);
+  ASSERT_TRUE(g.edits.Undo());
+  EXPECT_FALSE(g.state.FileModified || g.state.DeviceModified);
+}
+
+TEST(EditSession, StepsAreNamedForTheEditMenu) {
+  Fixture f;
+  EXPECT_EQ(f.edits.UndoName(), "");
+  f.edits.Change("日付の入力", EditScope::Schedule(), [](DeviceData& d) {
+    d.Schedule[0].WeekdayMask = 1;
+    return true;
+  });
+  f.edits.Change(EditScope::Pattern(2), [](DeviceData& d) {
+    d.Patterns[2].Records[0].Comment = "消灯";
+    return true;
+  });
+  EXPECT_EQ(f.edits.UndoName(), "");  // an unnamed step
+  ASSERT_TRUE(f.edits.Undo());
+  EXPECT_EQ(f.edits.UndoName(), "日付の入力");
+  ASSERT_TRUE(f.edits.Undo());
+  EXPECT_EQ(f.edits.RedoName(), "日付の入力");
+  EXPECT_EQ(HistoryCaption("元に戻す(&Z)", f.edits.RedoName()), "元に戻す(&Z): 日付の入力");
+  EXPECT_EQ(HistoryCaption("元に戻す(&Z)", ""), "元に戻す(&Z)");
+}
+
+TEST(EditSession, ListenersHearWhichSlotsChanged) {
+  Fixture f;
+  std::vector<EditNotice> heard;
+  const int id = f.edits.Listen([&heard](const EditNotice& n) { heard.push_back(n); });
+  struct Case {
+    const char* name;
+    EditScope scope;
+    std::function<void(DeviceData&)> change;
+    int first, last;  // last < first: none
+  };
+  const Case cases[] = {
+      {"one step's time", EditScope::Table(1), [](DeviceData& d) { d.Tables[1].Steps[2].Time = 7; }, 2, 2},
+      {"a new step after the last", EditScope::Table(1), [](DeviceData& d) { d.Tables[1].Steps[4].Kind = kStepClock; },
+       4, 4},
+      {"the first step deleted: the others move up", EditScope::Table(0),
+       [](DeviceData& d) { DeleteSteps(d, 0, 0, 1); }, 0, kStepCount - 2},
+      {"one entry's mark", EditScope::Schedule(), [](DeviceData& d) { d.Schedule[1].WeekdayMask = 1; }, 1, 1},
+      {"the same value stored again", EditScope::Pattern(2), [](DeviceData& d) { d.Patterns[2].Records[0].Time = 0; },
+       0, -1},
+  };
+  for (const Case& c : cases) {
+    heard.clear();
+    f.edits.Change(c.scope, [&](DeviceData& d) {
+      c.change(d);
+      return true;
+    });
+    ASSERT_EQ(heard.size(), 1u) << c.name;
+    EXPECT_TRUE(heard[0].scope == c.scope) << c.name;
+    EXPECT_EQ(heard[0].first, c.last < c.first ? 0 : c.first) << c.name;
+    EXPECT_EQ(heard[0].last, c.last) << c.name;
+  }
+  // An undo is heard with the same slots; a refused change is not heard.
+  heard.clear();
+  ASSERT_TRUE(f.edits.Undo());
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].first, 1);
+  EXPECT_EQ(heard[0].last, 1);
+  heard.clear();
+  f.edits.Change(EditScope::Table(0), [](DeviceData& d) {
+    d.Tables[0].Steps[0].Time = 5;
+    return false;
+  });
+  EXPECT_TRUE(heard.empty());
+  // The day states of the entry that changed follow it at once.
+  f.edits.Change(EditScope::Schedule(), [](DeviceData& d) {
+    d.Schedule[2].WeekdayMask = 0;
+    return true;
+  });
+  EXPECT_EQ(f.data->Schedule[2].DayStates[100], kDayInRange);
+  f.edits.Unlisten(id);
+  heard.clear();
+  ASSERT_TRUE(f.edits.Undo());
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(f.data->Schedule[2].DayStates[100], kDayApplies);
 }
 
 }  // namespace

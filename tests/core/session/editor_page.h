@@ -2,7 +2,7 @@
 // What an editor's tests drive it with: a data set, the window state, the one
 // editing path and a scripted prompter; the change marks as a test reads and
 // clears them; and typing a text into a cell as the grid does it (open the
-// editor, report the text, leave the cell).
+// editor, commit the text).
 
 #include <memory>
 #include <string>
@@ -29,12 +29,11 @@ struct EditorBench {
   }
 };
 
-// Returns where the cursor went when the cell was left.
+// Returns where the cursor went when the text was committed.
 template <typename Editor>
 GridCell TypeInto(Editor& editor, GridCell at, const std::string& text) {
   editor.OpenEditor(at);
-  const GridCell c = editor.ReportEditText(at, text);
-  return editor.ReportEditText(c, text);
+  return editor.CommitText(at, text);
 }
 
 }  // namespace varnel::test

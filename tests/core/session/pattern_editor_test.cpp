@@ -58,7 +58,8 @@ TEST(PatternEditor, TypedTimes) {
       {"--:05:30 into the empty row", {}, "--:05:30", 0, 330, {1, kPtnColTarget}, false},
       {"--:99:59 is the last second", {}, "--:99:59", 0, 5999, {1, kPtnColTarget}, false},
       {"--:99:60 is refused", {}, "--:99:60", kTargetEmpty, 0, {1, kPtnColTime}, true},
-      {"an unfilled place is ignored", {}, "--:0 :30", kTargetEmpty, 0, {1, kPtnColTime}, false},
+      {"typed up to the seconds", {}, "--:05:  ", 0, 300, {1, kPtnColTarget}, false},
+      {"a gap before what was typed is refused", {}, "--:0 :30", kTargetEmpty, 0, {1, kPtnColTime}, true},
       {"a used record keeps its target", {{kTargetSer1, 10, Serial({0x0D})}}, "--:01:00", kTargetSer1, 60,
        {1, kPtnColTarget}, false},
   };
@@ -81,16 +82,16 @@ TEST(PatternEditor, TypedTimes) {
 
 TEST(PatternEditor, LeavingAnEditorUntouched) {
   Page p;
-  const std::string text = p.editor.OpenEditor({1, kPtnColTime});
+  const std::string text = p.editor.OpenEditor({1, kPtnColTime}).text;
   EXPECT_EQ(text, "--:00:00");
-  p.editor.ReportEditText({1, kPtnColTime}, text);
+  p.editor.CommitText({1, kPtnColTime}, text);
   EXPECT_EQ(p.rec(1).Target, 0);
   EXPECT_EQ(p.rec(1).Time, 0);
   // Stored again unchanged: marked, but no undo step.
   p.Unmark();
   const int steps = p.edits.UndoSteps();
-  const std::string same = p.editor.OpenEditor({1, kPtnColTime});
-  p.editor.ReportEditText({1, kPtnColTime}, same);
+  const std::string same = p.editor.OpenEditor({1, kPtnColTime}).text;
+  p.editor.CommitText({1, kPtnColTime}, same);
   EXPECT_TRUE(p.Marked());
   EXPECT_EQ(p.edits.UndoSteps(), steps);
 }
@@ -123,11 +124,12 @@ TEST(PatternEditor, TheTargetList) {
 
 TEST(PatternEditor, ContactParameters) {
   Page p(1, {{kTargetContact, 0}});
-  EXPECT_EQ(p.editor.OpenEditor({1, kPtnColParam}), "________________");
+  const CellEditor editor = p.editor.OpenEditor({1, kPtnColParam});
+  EXPECT_EQ(editor.text, "________________");
+  EXPECT_EQ(editor.mask, kContactParamMask);
   EXPECT_EQ(p.editor.param_editing(), ParamEditing::Contact);
-  EXPECT_EQ(p.editor.EditorLimit({1, kPtnColParam}), 16);
-  p.editor.ReportEditText({1, kPtnColParam}, "o_x_p");
-  p.editor.ReportEditText({1, kPtnColParam}, "o_x_p");
+  p.editor.CommitText({1, kPtnColParam}, "o_x_p");
+  p.editor.EditorClosed();
   EXPECT_EQ(p.editor.param_editing(), ParamEditing::None);
   const ParamBytes want{1, 0, 2, 0, 4};
   EXPECT_EQ(p.rec(1).Params, want);
@@ -147,16 +149,17 @@ TEST(PatternEditor, SerialParameters) {
       {"bytes and a quoted run", "\"P1\",0x0D", Serial({'P', '1', 0x0D}), nullptr},
       {"no valid text: zeroed, with its message", "0xZZ", ParamBytes{}, "不正な書式です"},
       {"16 bytes: kept as they were", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", before,
-       "バイト数が15以上です"},
+       "バイト数が15を超えています"},
   };
   for (const Case& c : cases) {
     Page p(1, {{kTargetSer1, 0, before}});
     p.Unmark();
-    EXPECT_EQ(p.editor.OpenEditor({1, kPtnColParam}), "\"A\"") << c.name;
+    const CellEditor editor = p.editor.OpenEditor({1, kPtnColParam});
+    EXPECT_EQ(editor.text, "\"A\"") << c.name;
+    EXPECT_EQ(editor.mask, "") << c.name;
+    EXPECT_EQ(editor.max_length, 1024) << c.name;
     EXPECT_EQ(p.editor.param_editing(), ParamEditing::Serial) << c.name;
-    EXPECT_EQ(p.editor.EditorLimit({1, kPtnColParam}), 1024) << c.name;
-    p.editor.ReportEditText({1, kPtnColParam}, c.text);
-    p.editor.ReportEditText({1, kPtnColParam}, c.text);
+    p.editor.CommitText({1, kPtnColParam}, c.text);
     EXPECT_EQ(p.rec(1).Params, c.stored) << c.name;
     EXPECT_EQ(p.prompter.Count("error"), c.error ? 1 : 0) << c.name;
     if (c.error) {
@@ -181,54 +184,50 @@ TEST(PatternEditor, Comments) {
   EXPECT_FALSE(p.state.FileModified);
 }
 
-TEST(PatternEditor, Keys) {
+TEST(PatternEditor, TheDeleteKey) {
   // Delete in the parameter column clears it without asking.
   Page p(1, {{kTargetSer1, 0, Serial({1})}, {kTargetContact, 5}, {kTargetContact, 9}});
-  p.editor.Key({1, kPtnColParam}, PatternKey::Delete, {1, 1});
+  p.editor.DeleteKey({1, kPtnColParam}, {1, 1});
   EXPECT_EQ(p.rec(1).Params, ParamBytes{});
   EXPECT_TRUE(p.Marked());
   EXPECT_TRUE(p.prompter.shown.empty());
+  EXPECT_EQ(p.edits.UndoName(), "パラメータの消去");
   // Columns 2 and 4 ignore it; columns 0 and 1 delete the selected records.
-  EXPECT_EQ(p.editor.Key({2, kPtnColComment}, PatternKey::Delete, {2, 2}).cursor, (GridCell{2, kPtnColComment}));
+  EXPECT_EQ(p.editor.DeleteKey({2, kPtnColComment}, {2, 2}), (GridCell{2, kPtnColComment}));
   EXPECT_EQ(p.editor.Count(), 3);
-  p.editor.Key({2, kPtnColTime}, PatternKey::Delete, {2, 3});
+  p.editor.DeleteKey({2, kPtnColTime}, {2, 3});
   EXPECT_EQ(p.editor.Count(), 1);
-  // Not while a cell editor is open.
-  p.editor.OpenEditor({1, kPtnColComment});
-  p.editor.Key({1, kPtnColNumber}, PatternKey::Delete, {1, 1});
-  EXPECT_EQ(p.editor.Count(), 1);
-  // Enter opens the target list in its column; Esc closes the panels.
-  EXPECT_TRUE(p.editor.Key({1, kPtnColTarget}, PatternKey::Enter, {1, 1}).open_target_list);
-  EXPECT_TRUE(p.editor.Key({1, kPtnColTarget}, PatternKey::Escape, {1, 1}).hide_panels);
+  // The target column opens its pick list.
+  EXPECT_EQ(p.editor.EditorKind({1, kPtnColTarget}), CellEditorKind::PickList);
 }
 
 TEST(PatternEditor, Enabling) {
   Page p(1, {{kTargetContact, 0}, {kTargetSer2, 10, Serial({1})}});
   struct Case {
-    PatternCommand c;
+    SlotCommand c;
     int row;
     bool enabled;
   };
   const Case cases[] = {
-      {PatternCommand::Copy, 1, true},        {PatternCommand::Copy, 3, false},
-      {PatternCommand::Paste, 1, false},      {PatternCommand::Delete, 3, false},
-      {PatternCommand::DeleteAll, 3, true},   {PatternCommand::ClearAll, 0, true},
-      {PatternCommand::Sort, 1, true},        {PatternCommand::Shift, 3, true},
-      {PatternCommand::CopyFrom, 3, true},    {PatternCommand::CopyFrom, 51, false},
-      {PatternCommand::ParamInput, 1, false}, {PatternCommand::ParamInput, 2, true},
-      {PatternCommand::ParamInput, 3, false}, {PatternCommand::TestRun, 2, true},
-      {PatternCommand::TestRun, 3, false},
+      {SlotCommand::Copy, 1, true},        {SlotCommand::Copy, 3, false},
+      {SlotCommand::Paste, 1, false},      {SlotCommand::Delete, 3, false},
+      {SlotCommand::DeleteAll, 3, true},   {SlotCommand::ClearAll, 0, true},
+      {SlotCommand::Sort, 1, true},        {SlotCommand::Shift, 3, true},
+      {SlotCommand::CopyFrom, 3, true},    {SlotCommand::CopyFrom, 51, false},
+      {SlotCommand::ParamInput, 1, false}, {SlotCommand::ParamInput, 2, true},
+      {SlotCommand::ParamInput, 3, false}, {SlotCommand::TestRun, 2, true},
+      {SlotCommand::TestRun, 3, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(p.editor.Enabled(c.c, c.row), c.enabled) << PatternCommandDefOf(c.c).caption << " row " << c.row;
+    EXPECT_EQ(p.editor.Enabled(c.c, c.row), c.enabled) << static_cast<int>(c.c) << " row " << c.row;
   }
-  p.editor.Run(PatternCommand::Copy, {1, 0}, {1, 1});
-  EXPECT_TRUE(p.editor.Enabled(PatternCommand::Paste, 3));
+  p.editor.Run(SlotCommand::Copy, {1, 0}, {1, 1});
+  EXPECT_TRUE(p.editor.Enabled(SlotCommand::Paste, 3));
   p.state.CurPatternIndex = -1;
-  EXPECT_FALSE(p.editor.Enabled(PatternCommand::Paste, 1));
-  EXPECT_FALSE(p.editor.Enabled(PatternCommand::CopyFrom, 1));
-  EXPECT_TRUE(p.editor.Enabled(PatternCommand::ClearAll, 1));
-  EXPECT_FALSE(PatternMenuOpens(-1, 1));
+  EXPECT_FALSE(p.editor.Enabled(SlotCommand::Paste, 1));
+  EXPECT_FALSE(p.editor.Enabled(SlotCommand::CopyFrom, 1));
+  EXPECT_TRUE(p.editor.Enabled(SlotCommand::ClearAll, 1));
+  EXPECT_FALSE(p.editor.RowEditable(1));
 }
 
 TEST(PatternEditor, ShiftAndPaste) {
@@ -247,7 +246,7 @@ TEST(PatternEditor, ShiftAndPaste) {
   for (const Case& c : cases) {
     Page q(1, {{kTargetContact, 60}, {kTargetContact, 120}});
     q.prompter.input = c.answer;
-    q.editor.Run(PatternCommand::Shift, {1, kPtnColTime}, {1, 1});
+    q.editor.Run(SlotCommand::Shift, {1, kPtnColTime}, {1, 1});
     EXPECT_EQ(q.rec(1).Time, c.first) << c.answer;
     EXPECT_EQ(q.rec(2).Time, c.second) << c.answer;
     EXPECT_EQ(q.prompter.beeps, c.beep ? 1 : 0) << c.answer;
@@ -255,9 +254,9 @@ TEST(PatternEditor, ShiftAndPaste) {
     EXPECT_EQ(q.prompter.shown.back().initial, "+00:00:00");
   }
   // Paste starts at the clipboard's last time, shown with hours.
-  p.editor.Run(PatternCommand::Copy, {1, 0}, {1, 2});
+  p.editor.Run(SlotCommand::Copy, {1, 0}, {1, 2});
   p.prompter.input = "00:10:00";
-  p.editor.Run(PatternCommand::Paste, {3, 0}, {3, 3});
+  p.editor.Run(SlotCommand::Paste, {3, 0}, {3, 3});
   EXPECT_EQ(p.prompter.shown.back().initial, "00:02:00");
   EXPECT_EQ(p.editor.Count(), 4);
   EXPECT_EQ(p.rec(3).Time, 600);
@@ -267,7 +266,7 @@ TEST(PatternEditor, ShiftAndPaste) {
 TEST(PatternEditor, DeleteCopyFromAndClearAll) {
   Page p(1, {{kTargetContact, 10}, {kTargetContact, 20}, {kTargetContact, 30}});
   // Deleting the last records moves the cursor above them.
-  EXPECT_EQ(p.editor.Run(PatternCommand::Delete, {2, 0}, {2, 3}).row, 1);
+  EXPECT_EQ(p.editor.Run(SlotCommand::Delete, {2, 0}, {2, 3}).row, 1);
   EXPECT_EQ(p.editor.Count(), 1);
 
   struct Case {
@@ -286,7 +285,7 @@ TEST(PatternEditor, DeleteCopyFromAndClearAll) {
     q.data->Patterns[2].Records[1].Target = kTargetSer1;
     q.data->Patterns[2].Records[1].Time = 1;
     q.prompter.input = c.answer;
-    q.editor.Run(PatternCommand::CopyFrom, {1, 0}, {1, 1});
+    q.editor.Run(SlotCommand::CopyFrom, {1, 0}, {1, 1});
     EXPECT_EQ(q.prompter.Count("error"), c.error ? 1 : 0) << c.answer.value_or("cancel");
     if (c.error) {
       EXPECT_EQ(q.prompter.shown.back().text, "不正なNo.です");
@@ -300,10 +299,10 @@ TEST(PatternEditor, DeleteCopyFromAndClearAll) {
   Page all(1, {{kTargetContact, 10}});
   all.data->Patterns[30].Records[0].Target = kTargetContact;
   all.prompter.yes = false;
-  all.editor.Run(PatternCommand::ClearAll, {1, 0}, {1, 1});
+  all.editor.Run(SlotCommand::ClearAll, {1, 0}, {1, 1});
   EXPECT_EQ(CountRecords(*all.data, 30), 1);
   all.prompter.yes = true;
-  all.editor.Run(PatternCommand::ClearAll, {1, 0}, {1, 1});
+  all.editor.Run(SlotCommand::ClearAll, {1, 0}, {1, 1});
   EXPECT_EQ(all.prompter.shown.back().text, "全てのパターンをクリアしますか？");
   EXPECT_EQ(CountRecords(*all.data, 30), 0);
   EXPECT_TRUE(all.data->Patterns[0].SendPending && all.data->Patterns[49].SendPending);
@@ -323,9 +322,10 @@ TEST(PatternEditor, TheAssistant) {
   EXPECT_TRUE(p.Marked());
   p.editor.AssistantClosed(1, std::string("0x0D,0x0A"));
   EXPECT_EQ(p.rec(1).Params, Serial({0x0D, 0x0A}));
-  p.editor.AssistantClosed(1, std::string("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
-  EXPECT_EQ(p.prompter.shown.back().text, "バイト数が15以上です");
-  EXPECT_EQ(p.rec(1).Params, Serial({0x0D, 0x0A}));
+  // The assistant takes only what can be stored; the reasons name the limit.
+  EXPECT_EQ(SerialParamRefusal("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"), "バイト数が15を超えています");
+  EXPECT_EQ(SerialParamRefusal("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"), std::nullopt);
+  EXPECT_EQ(SerialParamRefusal("0xZZ"), "不正な書式です");
 }
 
 TEST(PatternEditor, ParamCounter) {

@@ -40,12 +40,9 @@ RowRange RandomSelection(EditWorld& w, int row) {
 void TypeInto(EditWorld& w, int col, const std::string& text) {
   const GridCell at{RandomRow(w), col};
   w.pattern.OpenEditor(at);
-  if (w.Chance(10)) {
-    w.pattern.CancelEditor();
-    return;
-  }
-  const GridCell c = w.pattern.ReportEditText(at, text);
-  w.pattern.ReportEditText(c, text);
+  // Now and then the editor is left with Esc: nothing is committed.
+  if (!w.Chance(10)) w.pattern.CommitText(at, text);
+  w.pattern.EditorClosed();
 }
 
 }  // namespace
@@ -62,20 +59,18 @@ void AddPatternMoves(std::vector<RandomMove>& moves) {
                      w.pattern.TargetChosen({RandomRow(w), kPtnColTarget}, texts[w.Pick(0, 3)]);
                    }});
   moves.push_back({"pattern key", 6, [](EditWorld& w) {
-                     const PatternKey keys[] = {PatternKey::Enter, PatternKey::Escape, PatternKey::Delete};
                      const int row = RandomRow(w);
-                     w.pattern.Key({row, w.Pick(0, kPatternColumns - 1)}, keys[w.Pick(0, 2)],
-                                   RandomSelection(w, row));
+                     w.pattern.DeleteKey({row, w.Pick(0, kPatternColumns - 1)}, RandomSelection(w, row));
                    }});
   moves.push_back({"pattern command", 20, [](EditWorld& w) {
-                     const auto c = static_cast<PatternCommand>(w.Pick(0, 7));
-                     if ((c == PatternCommand::DeleteAll || c == PatternCommand::ClearAll) && w.Chance(85)) return;
+                     const auto c = static_cast<SlotCommand>(w.Pick(0, 7));
+                     if ((c == SlotCommand::DeleteAll || c == SlotCommand::ClearAll) && w.Chance(85)) return;
                      w.prompter.yes = w.Chance(70);
                      if (w.Chance(10)) {
                        w.prompter.input = std::nullopt;
-                     } else if (c == PatternCommand::CopyFrom) {
+                     } else if (c == SlotCommand::CopyFrom) {
                        w.prompter.input = std::to_string(w.Pick(0, 51));
-                     } else if (c == PatternCommand::Shift) {
+                     } else if (c == SlotCommand::Shift) {
                        const char* signs[] = {"+", "-", ""};
                        w.prompter.input = signs[w.Pick(0, 2)] + std::string("00:") + std::to_string(w.Pick(0, 120)) +
                                           ":" + std::to_string(w.Pick(0, 59));

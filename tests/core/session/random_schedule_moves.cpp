@@ -42,19 +42,15 @@ long Day(DateValue v) { return static_cast<long>(std::trunc(v)); }
 void AddScheduleMoves(std::vector<RandomMove>& moves) {
   moves.push_back({"type a date", 30, [](EditWorld& w) {
                      const GridCell at{RandomRow(w), w.Chance(50) ? kSchColStart : kSchColEnd};
-                     const std::string opened = w.schedule.OpenEditor(at);
+                     const std::string opened = w.schedule.OpenEditor(at).text;
                      const std::string text = w.Chance(20) ? opened : RandomDateText(w);
-                     if (w.Chance(10)) {
-                       w.schedule.CancelEditor();
-                       return;
-                     }
-                     const GridCell c = w.schedule.ReportEditText(at, text);
-                     w.schedule.ReportEditText(c, text);
+                     // Now and then the editor is left with Esc: nothing is committed.
+                     if (!w.Chance(10)) w.schedule.CommitText(at, text);
                    }});
   moves.push_back({"double-click", 15, [](EditWorld& w) { w.schedule.DoubleClick(RandomCell(w)); }});
   moves.push_back({"key", 20, [](EditWorld& w) {
-                     const SchedKey keys[] = {SchedKey::Enter, SchedKey::Escape, SchedKey::Space, SchedKey::Delete};
-                     w.schedule.Key(RandomCell(w), keys[w.Pick(0, 3)]);
+                     const SchedKey keys[] = {SchedKey::Enter, SchedKey::Space, SchedKey::Delete};
+                     w.schedule.Key(RandomCell(w), keys[w.Pick(0, 2)]);
                    }});
   moves.push_back({"table chosen", 8, [](EditWorld& w) {
                      w.schedule.TableChosen(RandomRow(w), std::to_string(w.Pick(0, 33)));

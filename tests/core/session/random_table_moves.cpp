@@ -32,14 +32,14 @@ RowRange RandomSelection(EditWorld& w, int row) {
   return w.Chance(60) ? RowRange{row, row} : RowRange{row, std::min(row + w.Pick(0, 4), kStepCount)};
 }
 
-std::optional<std::string> RandomAnswer(EditWorld& w, TableCommand c) {
+std::optional<std::string> RandomAnswer(EditWorld& w, SlotCommand c) {
   if (w.Chance(10)) return std::nullopt;
   switch (c) {
-    case TableCommand::Shift: {
+    case SlotCommand::Shift: {
       const char* signs[] = {"+", "-", ""};
       return signs[w.Pick(0, 2)] + RandomTimeText(w);
     }
-    case TableCommand::CopyFrom:
+    case SlotCommand::CopyFrom:
       return w.Chance(10) ? std::string() : std::to_string(w.Pick(0, 33));
     default:
       return RandomTimeText(w);
@@ -51,23 +51,16 @@ std::optional<std::string> RandomAnswer(EditWorld& w, TableCommand c) {
 void AddTableMoves(std::vector<RandomMove>& moves) {
   moves.push_back({"type a time", 20, [](EditWorld& w) {
                      const GridCell at{RandomRow(w), kTblColTime};
-                     const std::string opened = w.table.OpenEditor(at);
+                     const std::string opened = w.table.OpenEditor(at).text;
                      const std::string text = w.Chance(20) ? opened : RandomTimeText(w);
-                     if (w.Chance(10)) {
-                       w.table.CancelEditor();
-                       return;
-                     }
-                     const GridCell c = w.table.ReportEditText(at, text);
-                     w.table.ReportEditText(c, text);
+                     // Now and then the editor is left with Esc: nothing is committed.
+                     if (!w.Chance(10)) w.table.CommitText(at, text);
                    }});
   moves.push_back({"type a comment", 8, [](EditWorld& w) {
                      const char* texts[] = {"", "照明", "a, \"b\"", "ポンプ停止"};
                      const GridCell at{RandomRow(w), kTblColComment};
                      w.table.OpenEditor(at);
-                     const std::string text = texts[w.Pick(0, 3)];
-                     w.table.ReportEditText(at, text + "x");
-                     w.table.ReportEditText(at, text);
-                     w.table.ReportEditText(at, text);
+                     w.table.CommitText(at, texts[w.Pick(0, 3)]);
                    }});
   moves.push_back({"kind list", 10, [](EditWorld& w) {
                      w.table.KindChosen({RandomRow(w), kTblColKind}, w.Pick(-1, kStepKindChoices));
@@ -76,14 +69,13 @@ void AddTableMoves(std::vector<RandomMove>& moves) {
                      w.table.PatternChosen({RandomRow(w), kTblColPattern}, std::to_string(w.Pick(0, 51)));
                    }});
   moves.push_back({"table key", 8, [](EditWorld& w) {
-                     const TableKey keys[] = {TableKey::Enter, TableKey::Escape, TableKey::Delete};
                      const int row = RandomRow(w);
-                     w.table.Key({row, w.Pick(0, kTableColumns - 1)}, keys[w.Pick(0, 2)], RandomSelection(w, row));
+                     w.table.DeleteKey({row, w.Pick(0, kTableColumns - 1)}, RandomSelection(w, row));
                    }});
   moves.push_back({"table command", 25, [](EditWorld& w) {
-                     const auto c = static_cast<TableCommand>(w.Pick(0, 7));
+                     const auto c = static_cast<SlotCommand>(w.Pick(0, 7));
                      // Clearing everything is rare, and refused now and then.
-                     if ((c == TableCommand::DeleteAll || c == TableCommand::ClearAll) && w.Chance(85)) return;
+                     if ((c == SlotCommand::DeleteAll || c == SlotCommand::ClearAll) && w.Chance(85)) return;
                      w.prompter.yes = w.Chance(70);
                      w.prompter.input = RandomAnswer(w, c);
                      const int row = RandomRow(w);

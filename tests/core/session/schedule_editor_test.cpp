@@ -137,25 +137,22 @@ TEST(ScheduleEditor, LeavingTheEditorUntouched) {
   Page p;
   // On the empty row the editor starts with today: the entry runs from today
   // to the end of the year.
-  const std::string today = p.editor.OpenEditor({1, kSchColStart});
+  const CellEditor editor = p.editor.OpenEditor({1, kSchColStart});
+  EXPECT_EQ(editor.kind, CellEditorKind::Text);
+  EXPECT_EQ(editor.mask, kSchDateMask);
+  const std::string today = editor.text;
   EXPECT_EQ(today, "2025/06/15");
-  p.editor.ReportEditText({1, kSchColStart}, today);
+  p.editor.CommitText({1, kSchColStart}, today);
   EXPECT_EQ(SchedCell(*p.data, 1, kSchColStart).text, "2025/06/15");
   EXPECT_EQ(SchedCell(*p.data, 1, kSchColEnd).text, "2025/12/31");
   // On a used entry the same date is stored again: marked, but no undo step.
   p.state.FileModified = p.state.DeviceModified = false;
   const int steps = p.edits.UndoSteps();
-  const std::string text = p.editor.OpenEditor({1, kSchColEnd});
+  const std::string text = p.editor.OpenEditor({1, kSchColEnd}).text;
   EXPECT_EQ(text, "2025/12/31");
-  p.editor.ReportEditText({1, kSchColEnd}, text);
+  p.editor.CommitText({1, kSchColEnd}, text);
   EXPECT_TRUE(p.state.FileModified && p.state.DeviceModified);
   EXPECT_EQ(p.edits.UndoSteps(), steps);
-  // Esc ends the editor without a commit.
-  p.state.FileModified = false;
-  p.editor.OpenEditor({1, kSchColEnd});
-  p.editor.CancelEditor();
-  p.editor.ReportEditText({1, kSchColEnd}, text);
-  EXPECT_FALSE(p.state.FileModified);
 }
 
 TEST(ScheduleEditor, ARejectedDateBeepsAndChangesNothing) {
@@ -165,9 +162,12 @@ TEST(ScheduleEditor, ARejectedDateBeepsAndChangesNothing) {
   EXPECT_EQ(p.prompter.beeps, 1);
   EXPECT_EQ(SchedCell(*p.data, 1, kSchColStart).text, "2024/05/01");
   EXPECT_FALSE(p.state.FileModified);
-  // An unfilled place is ignored without a sound.
+  // Each refusal says why: a gap in what was typed, a day that is none.
   p.Type({1, kSchColStart}, "2024/0 /01");
-  EXPECT_EQ(p.prompter.beeps, 1);
+  p.Type({1, kSchColStart}, "2024/05/  ");
+  EXPECT_EQ(p.prompter.refusals,
+            (std::vector<std::string>{kSchStartAfterEndText, kPartDateText, kSchNoSuchDateText}));
+  EXPECT_EQ(SchedCell(*p.data, 1, kSchColStart).text, "2024/05/01");
 }
 
 TEST(ScheduleEditor, MarksByMouseAndKeys) {
@@ -202,12 +202,11 @@ TEST(ScheduleEditor, MarksByMouseAndKeys) {
     p.data->Schedule[0].WeekdayMask = 0x01;
     p.data->Schedule[0].HolidayMask = 0x02;
     const GridCell at{1, c.col};
-    const SchedOutcome out = c.key ? p.editor.Key(at, *c.key) : p.editor.DoubleClick(at);
+    const GridCell out = c.key ? p.editor.Key(at, *c.key) : p.editor.DoubleClick(at);
     EXPECT_EQ(p.data->Schedule[0].WeekdayMask, c.weekdays) << c.name;
     EXPECT_EQ(p.data->Schedule[0].HolidayMask, c.holidays) << c.name;
-    EXPECT_EQ(out.cursor, (GridCell{1, c.cursor_col})) << c.name;
+    EXPECT_EQ(out, (GridCell{1, c.cursor_col})) << c.name;
     EXPECT_EQ(p.state.FileModified, c.marked) << c.name;
-    EXPECT_FALSE(out.open_table_list) << c.name;
   }
 }
 
@@ -216,15 +215,19 @@ TEST(ScheduleEditor, TheTableColumn) {
   p.Fill(2);
   p.data->Schedule[0].TableNo = 4;
   for (int t : {2, 4, 9}) p.data->Tables[t].Steps[0].Kind = kStepClock;
-  EXPECT_TRUE(p.editor.DoubleClick({1, kSchColTable}).open_table_list);
-  EXPECT_TRUE(p.editor.Key({1, kSchColTable}, SchedKey::Enter).open_table_list);
-  EXPECT_FALSE(p.state.FileModified);
+  EXPECT_EQ(p.editor.EditorKind({1, kSchColTable}), CellEditorKind::PickList);
+  EXPECT_EQ(p.editor.EditorKind({1, kSchColSunday}), CellEditorKind::None);
+  EXPECT_EQ(p.editor.EditorKind({201, kSchColTable}), CellEditorKind::None);
 
   // Only tables with steps are offered; the entry's own is chosen.
   const TableChoices choices = SchTableChoices(*p.data, 1);
   EXPECT_EQ(choices.items, (std::vector<std::string>{"3", "5", "10"}));
   EXPECT_EQ(choices.selected, 1);
   EXPECT_EQ(SchTableChoices(*p.data, 2).selected, -1);  // table 2 has no steps
+  EXPECT_EQ(p.editor.OpenEditor({1, kSchColTable}).items, choices.items);
+  // A choice from the list sets the table and leaves the cursor.
+  EXPECT_EQ(p.editor.CommitChoice({1, kSchColTable}, 0), (GridCell{1, kSchColTable}));
+  EXPECT_EQ(p.data->Schedule[0].TableNo, 2);
 
   p.editor.TableChosen(2, "10");
   EXPECT_EQ(p.data->Schedule[1].TableNo, 9);
@@ -238,17 +241,12 @@ TEST(ScheduleEditor, TheTableColumn) {
   EXPECT_EQ(SchedCell(*p.data, 2, kSchColTable).background, CellBg::Mid);
 }
 
-TEST(ScheduleEditor, DeleteOnTheStartDateDeletesOnlyOutsideAnEdit) {
+TEST(ScheduleEditor, DeleteOnTheStartDateDeletesTheEntry) {
   Page p;
   p.Fill(3);
   p.editor.Key({2, kSchColStart}, SchedKey::Delete);
   EXPECT_EQ(p.editor.Count(), 2);
   EXPECT_EQ(p.data->Schedule[1].TableNo, 2);
-  p.editor.OpenEditor({1, kSchColStart});
-  p.editor.Key({1, kSchColStart}, SchedKey::Delete);
-  EXPECT_EQ(p.editor.Count(), 2);
-  // After the edit ended the key deletes again.
-  p.editor.CancelEditor();
   p.editor.Key({1, kSchColStart}, SchedKey::Delete);
   EXPECT_EQ(p.editor.Count(), 1);
   // The empty row has no entry to delete.
@@ -342,10 +340,10 @@ TEST(ScheduleEditor, ARefusedDateTellsWhy) {
   p.Type({1, kSchColStart}, "2026/05/01");
   p.Type({1, kSchColStart}, "1999/05/01");
   EXPECT_EQ(p.prompter.beeps, 1);
-  EXPECT_EQ(p.editor.refusal(), kSchYearRangeText);
+  EXPECT_EQ(p.prompter.refusals, std::vector<std::string>{kSchYearRangeText});
   EXPECT_EQ(SchedCell(*p.data, 1, kSchColStart).text, "2026/05/01");
   p.Type({1, kSchColStart}, "XXXX/06/01");
-  EXPECT_EQ(p.editor.refusal(), "");
+  EXPECT_EQ(p.prompter.refusals.size(), 1u);
   EXPECT_EQ(SchedCell(*p.data, 1, kSchColEnd).text, "XXXX/12/31");
   EXPECT_EQ(p.data->Schedule[0].EndYear, 0);
 }

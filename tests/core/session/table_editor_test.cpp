@@ -57,7 +57,9 @@ TEST(TableEditor, TypedTimes) {
       {"the last second of the day", {}, 1, "23:59:59", kStepClock, "23:59:59", {1, kTblColPattern}, false},
       {"24:00:00 is refused", {}, 1, "24:00:00", kStepUnset, "", {1, kTblColTime}, true},
       {"minutes past 59 add up", {}, 1, "00:90:00", kStepClock, "01:30:00", {1, kTblColPattern}, false},
-      {"an unfilled place is ignored", {}, 1, "07:3 :00", kStepUnset, "", {1, kTblColTime}, false},
+      {"typed up to the seconds", {}, 1, "08:35:  ", kStepClock, "08:35:00", {1, kTblColPattern}, false},
+      {"a gap before what was typed is refused", {}, 1, "07:3 :00", kStepUnset, "", {1, kTblColTime}, true},
+      {"nothing typed is refused", {}, 1, "  :  :  ", kStepUnset, "", {1, kTblColTime}, true},
       {"a used step keeps its kind", {{kStepSunrisePlus, 600}}, 1, "00:20:00", kStepSunrisePlus, "00:20:00",
        {1, kTblColPattern}, false},
       {"over the day on a used step", {{kStepClock, 600}}, 1, "30:00:00", kStepClock, "00:10:00",
@@ -69,6 +71,7 @@ TEST(TableEditor, TypedTimes) {
     EXPECT_EQ(p.step(c.row).Kind, c.kind) << c.name;
     EXPECT_EQ(p.Cell(c.row, kTblColTime), c.shown) << c.name;
     EXPECT_EQ(p.prompter.beeps, c.beep ? 1 : 0) << c.name;
+    EXPECT_EQ(p.prompter.refusals.size(), c.beep ? 1u : 0u) << c.name;
     EXPECT_EQ(p.Marked(), c.cursor.col == kTblColPattern) << c.name;
     EXPECT_EQ(p.data->Tables[2].SendPending, p.Marked()) << c.name;
   }
@@ -83,11 +86,9 @@ TEST(TableEditor, ATimeIntoTheEmptyRowMakesAClockStepWithoutPattern) {
   EXPECT_EQ(p.editor.RowCount(), 4);
   // It stays where it was typed until the table is put in order.
   EXPECT_EQ(p.step(1).Time, 8 * kHour);
-  // The cursor moves on only when the grid still shows the step.
-  p.editor.OpenEditor({3, kTblColTime});
-  p.editor.ReportEditText({3, kTblColTime}, "09:00:00");
-  EXPECT_EQ(p.editor.ReportEditText({1, kTblColComment}, "09:00:00"), (GridCell{1, kTblColComment}));
+  p.Type({3, kTblColTime}, "09:00:00");
   EXPECT_EQ(p.step(3).Time, 9 * kHour);
+  EXPECT_EQ(p.edits.UndoName(), "時刻の入力");
   ASSERT_TRUE(p.edits.Undo());
   ASSERT_TRUE(p.edits.Undo());
   EXPECT_EQ(p.editor.Count(), 1);
@@ -96,9 +97,11 @@ TEST(TableEditor, ATimeIntoTheEmptyRowMakesAClockStepWithoutPattern) {
 TEST(TableEditor, LeavingAnEditorUntouched) {
   Page p;
   // The empty row's time editor starts at 00:00:00 and makes a step of it.
-  const std::string text = p.editor.OpenEditor({1, kTblColTime});
-  EXPECT_EQ(text, "00:00:00");
-  p.editor.ReportEditText({1, kTblColTime}, text);
+  const CellEditor editor = p.editor.OpenEditor({1, kTblColTime});
+  EXPECT_EQ(editor.kind, CellEditorKind::Text);
+  EXPECT_EQ(editor.mask, kTblTimeMask);
+  EXPECT_EQ(editor.text, "00:00:00");
+  p.editor.CommitText({1, kTblColTime}, editor.text);
   EXPECT_EQ(p.step(1).Kind, kStepClock);
   EXPECT_EQ(p.step(1).Time, 0);
   // A used step's time or comment stored again unchanged: marked, no undo step.
@@ -106,23 +109,17 @@ TEST(TableEditor, LeavingAnEditorUntouched) {
   const int steps = p.edits.UndoSteps();
   for (int col : {kTblColTime, kTblColComment}) {
     p.state.FileModified = false;
-    const std::string same = p.editor.OpenEditor({1, col});
-    p.editor.ReportEditText({1, col}, same);
+    const std::string same = p.editor.OpenEditor({1, col}).text;
+    p.editor.CommitText({1, col}, same);
     EXPECT_TRUE(p.state.FileModified) << col;
   }
   EXPECT_TRUE(p.data->Tables[2].SendPending);
   EXPECT_EQ(p.edits.UndoSteps(), steps);
-  // Esc ends the editor without a commit.
-  p.state.FileModified = false;
-  p.editor.OpenEditor({1, kTblColTime});
-  p.editor.CancelEditor();
-  p.editor.ReportEditText({1, kTblColTime}, "00:00:00");
-  EXPECT_FALSE(p.state.FileModified);
 }
 
 TEST(TableEditor, Comments) {
   Page p(2, {{kStepClock, kHour}});
-  EXPECT_EQ(p.editor.OpenEditor({1, kTblColComment}), "c0");
+  EXPECT_EQ(p.editor.OpenEditor({1, kTblColComment}).text, "c0");
   p.Type({1, kTblColComment}, "照明オン");
   EXPECT_EQ(p.step(1).Comment, "照明オン");
   EXPECT_TRUE(p.Marked());
@@ -132,11 +129,10 @@ TEST(TableEditor, Comments) {
   EXPECT_EQ(p.step(2).Comment, "");
   EXPECT_EQ(p.editor.Count(), 1);
   EXPECT_FALSE(p.state.FileModified);
-  // Nothing to edit without a chosen table or in another column.
-  EXPECT_EQ(p.editor.OpenEditor({1, kTblColPattern}), "");
+  // Nothing to edit without a chosen table.
   p.state.CurTableIndex = -1;
-  EXPECT_EQ(p.editor.OpenEditor({1, kTblColComment}), "");
-  p.editor.ReportEditText({1, kTblColComment}, "");
+  EXPECT_EQ(p.editor.OpenEditor({1, kTblColComment}).kind, CellEditorKind::None);
+  p.editor.CommitText({1, kTblColComment}, "x");
   EXPECT_FALSE(p.state.FileModified);
 }
 
@@ -220,37 +216,40 @@ TEST(TableEditor, ThePatternList) {
   }
 }
 
-TEST(TableEditor, MouseAndKeys) {
+TEST(TableEditor, EditorsAndTheDeleteKey) {
   Page p(2, {{kStepClock, kHour}, {kStepClock, 2 * kHour}, {kStepClock, 3 * kHour}});
-  EXPECT_TRUE(p.editor.DoubleClick({1, kTblColKind}).open_kind_list);
-  EXPECT_TRUE(p.editor.Key({4, kTblColPattern}, TableKey::Enter, {4, 4}).open_pattern_list);
-  const TableOutcome time = p.editor.DoubleClick({1, kTblColTime});
-  EXPECT_FALSE(time.open_kind_list || time.open_pattern_list);
-  EXPECT_TRUE(p.editor.Key({1, kTblColTime}, TableKey::Escape, {1, 1}).hide_panels);
+  struct Case {
+    int col;
+    CellEditorKind kind;
+  };
+  const Case cases[] = {{kTblColNumber, CellEditorKind::None}, {kTblColKind, CellEditorKind::PickList},
+                        {kTblColTime, CellEditorKind::Text},    {kTblColPattern, CellEditorKind::PickList},
+                        {kTblColComment, CellEditorKind::Text}};
+  for (const Case& c : cases) EXPECT_EQ(p.editor.EditorKind({1, c.col}), c.kind) << c.col;
+  // The kind list opens on the step's own kind.
+  const CellEditor kinds = p.editor.OpenEditor({1, kTblColKind});
+  EXPECT_EQ(kinds.items.size(), static_cast<size_t>(kStepKindChoices));
+  EXPECT_EQ(kinds.selected, StepKindIndex(kStepClock));
 
   // Delete works in the first two columns only, on the selected rows.
-  p.editor.Key({1, kTblColTime}, TableKey::Delete, {1, 1});
-  p.editor.Key({1, kTblColComment}, TableKey::Delete, {1, 1});
+  p.editor.DeleteKey({1, kTblColTime}, {1, 1});
+  p.editor.DeleteKey({1, kTblColComment}, {1, 1});
   EXPECT_EQ(p.editor.Count(), 3);
   EXPECT_FALSE(p.state.FileModified);
-  p.editor.Key({1, kTblColNumber}, TableKey::Delete, {1, 2});
+  p.editor.DeleteKey({1, kTblColNumber}, {1, 2});
   EXPECT_EQ(p.editor.Count(), 1);
   EXPECT_EQ(p.step(1).Time, 3 * kHour);
-  // Not while a cell editor is open; again once it has closed.
-  p.editor.OpenEditor({1, kTblColComment});
-  p.editor.Key({1, kTblColKind}, TableKey::Delete, {1, 1});
-  EXPECT_EQ(p.editor.Count(), 1);
-  p.editor.CancelEditor();
-  p.editor.Key({1, kTblColKind}, TableKey::Delete, {1, 1});
+  p.editor.DeleteKey({1, kTblColKind}, {1, 1});
   EXPECT_EQ(p.editor.Count(), 0);
 
   // Nothing opens without a chosen table.
   p.state.CurTableIndex = -1;
-  EXPECT_FALSE(p.editor.DoubleClick({1, kTblColKind}).open_kind_list);
-  EXPECT_FALSE(TableMenuOpens(-1, 1));
-  EXPECT_FALSE(TableMenuOpens(0, 0));
-  EXPECT_FALSE(TableMenuOpens(0, 101));
-  EXPECT_TRUE(TableMenuOpens(0, 100));
+  EXPECT_EQ(p.editor.EditorKind({1, kTblColKind}), CellEditorKind::None);
+  EXPECT_FALSE(p.editor.RowEditable(1));
+  p.state.CurTableIndex = 0;
+  EXPECT_FALSE(p.editor.RowEditable(0));
+  EXPECT_FALSE(p.editor.RowEditable(101));
+  EXPECT_TRUE(p.editor.RowEditable(100));
 }
 
 TEST(TableEditor, CommandsAreEnabledByRowCountAndClipboard) {
@@ -277,27 +276,27 @@ TEST(TableEditor, CommandsAreEnabledByRowCountAndClipboard) {
     if (c.clipboard) p.data->StepClipboard[0].Kind = kStepClock;
     p.state.CurTableIndex = c.table;
     const TableEditor& e = p.editor;
-    EXPECT_EQ(e.Enabled(TableCommand::Copy, c.row), c.copy) << c.name;
-    EXPECT_EQ(e.Enabled(TableCommand::Paste, c.row), c.paste) << c.name;
-    EXPECT_EQ(e.Enabled(TableCommand::Delete, c.row), c.del) << c.name;
-    EXPECT_EQ(e.Enabled(TableCommand::DeleteAll, c.row), c.del_all) << c.name;
-    EXPECT_EQ(e.Enabled(TableCommand::ClearAll, c.row), c.clear_all) << c.name;
-    EXPECT_EQ(e.Enabled(TableCommand::Sort, c.row), c.sort) << c.name;
-    EXPECT_EQ(e.Enabled(TableCommand::Shift, c.row), c.shift) << c.name;
-    EXPECT_EQ(e.Enabled(TableCommand::CopyFrom, c.row), c.copy_from) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::Copy, c.row), c.copy) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::Paste, c.row), c.paste) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::Delete, c.row), c.del) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::DeleteAll, c.row), c.del_all) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::ClearAll, c.row), c.clear_all) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::Sort, c.row), c.sort) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::Shift, c.row), c.shift) << c.name;
+    EXPECT_EQ(e.Enabled(SlotCommand::CopyFrom, c.row), c.copy_from) << c.name;
   }
 }
 
 TEST(TableEditor, CopyTwoStepsAndPasteThemIntoAnotherTable) {
   Page p(2, {{kStepClock, 8 * kHour, 1}, {kStepClock, 8 * kHour + 1800, 2}, {kStepSunsetPlus, 600, 3}});
   p.Put(3, {{kStepClock, 6 * kHour}, {kStepClock, 20 * kHour}});
-  p.editor.Run(TableCommand::Copy, {1, kTblColNumber}, {1, 2});
+  p.editor.Run(SlotCommand::Copy, {1, kTblColNumber}, {1, 2});
   EXPECT_FALSE(p.state.FileModified);  // the clipboard is no part of the programme
   EXPECT_FALSE(p.edits.CanUndo());
 
   p.state.CurTableIndex = 3;
   p.prompter.input = "12:00:00";
-  p.editor.Run(TableCommand::Paste, {2, kTblColNumber}, {2, 2});
+  p.editor.Run(SlotCommand::Paste, {2, kTblColNumber}, {2, 2});
   ASSERT_EQ(p.prompter.shown.size(), 1u);
   EXPECT_EQ(p.prompter.shown[0],
             (test::ScriptPrompter::Shown{"input", kPasteStepsPrompt, kPasteStepsCaption, "08:30:00"}));
@@ -312,7 +311,7 @@ TEST(TableEditor, CopyTwoStepsAndPasteThemIntoAnotherTable) {
 
   // Cancel pastes nothing.
   p.prompter.input.reset();
-  p.editor.Run(TableCommand::Paste, {1, kTblColNumber}, {1, 1});
+  p.editor.Run(SlotCommand::Paste, {1, kTblColNumber}, {1, 1});
   EXPECT_EQ(p.editor.Count(), 4);
   ASSERT_TRUE(p.edits.Undo());
   EXPECT_EQ(p.editor.Count(), 2);
@@ -334,7 +333,7 @@ TEST(TableEditor, DeletingSelectedRowsMovesTheCursor) {
   };
   for (const Case& c : cases) {
     Page p(2, {{kStepClock, 1}, {kStepClock, 2}, {kStepClock, 3}, {kStepClock, 4}, {kStepClock, 5}});
-    const GridCell at = p.editor.Run(TableCommand::Delete, {c.row, kTblColKind}, c.selection);
+    const GridCell at = p.editor.Run(SlotCommand::Delete, {c.row, kTblColKind}, c.selection);
     EXPECT_EQ(at, (GridCell{c.cursor, kTblColKind})) << c.selection.first << ".." << c.selection.last;
     EXPECT_EQ(p.editor.Count(), c.count) << c.selection.first << ".." << c.selection.last;
     EXPECT_TRUE(p.Marked());
@@ -345,17 +344,17 @@ TEST(TableEditor, DeleteAllAndClearAllAskFirst) {
   Page p(2, {{kStepClock, kHour}});
   p.Put(7, {{kStepClock, kHour}, {kStepSunrisePlus, 0}});
   p.prompter.yes = false;
-  p.editor.Run(TableCommand::DeleteAll, {1, 0}, {1, 1});
-  p.editor.Run(TableCommand::ClearAll, {1, 0}, {1, 1});
+  p.editor.Run(SlotCommand::DeleteAll, {1, 0}, {1, 1});
+  p.editor.Run(SlotCommand::ClearAll, {1, 0}, {1, 1});
   EXPECT_EQ(p.editor.Count(), 1);
   EXPECT_FALSE(p.state.FileModified);
 
   p.prompter.yes = true;
-  p.editor.Run(TableCommand::DeleteAll, {1, 0}, {1, 1});
+  p.editor.Run(SlotCommand::DeleteAll, {1, 0}, {1, 1});
   EXPECT_EQ(p.editor.Count(), 0);
   EXPECT_EQ(CountSteps(*p.data, 7), 2);
   p.Unmark();
-  p.editor.Run(TableCommand::ClearAll, {1, 0}, {1, 1});
+  p.editor.Run(SlotCommand::ClearAll, {1, 0}, {1, 1});
   EXPECT_EQ(CountSteps(*p.data, 7), 0);
   EXPECT_TRUE(p.Marked());
   for (const TimeTable& t : p.data->Tables) EXPECT_TRUE(t.SendPending);
@@ -371,7 +370,7 @@ TEST(TableEditor, DeleteAllAndClearAllAskFirst) {
 
 TEST(TableEditor, SortKeepsTheCursorOnItsStepAndMarksNothing) {
   Page p(2, {{kStepClock, 9 * kHour}, {kStepClock, 8 * kHour}, {kStepSunsetPlus, 600}});
-  EXPECT_EQ(p.editor.Run(TableCommand::Sort, {1, kTblColTime}, {1, 1}), (GridCell{3, kTblColTime}));
+  EXPECT_EQ(p.editor.Run(SlotCommand::Sort, {1, kTblColTime}, {1, 1}), (GridCell{3, kTblColTime}));
   EXPECT_EQ(p.Cell(1, kTblColKind), "日没 +");
   EXPECT_EQ(p.Cell(3, kTblColTime), "09:00:00");
   EXPECT_FALSE(p.state.FileModified || p.state.DeviceModified);
@@ -401,7 +400,7 @@ TEST(TableEditor, ShiftTimes) {
   for (const Case& c : cases) {
     Page p(2, {{kStepClock, 1800}, {kStepSunrisePlus, 600}, {kStepClock, 12 * kHour}, {kStepSunsetMinus, 1200}});
     p.prompter.input = c.answer;
-    p.editor.Run(TableCommand::Shift, {c.row, kTblColTime}, {c.row, c.row});
+    p.editor.Run(SlotCommand::Shift, {c.row, kTblColTime}, {c.row, c.row});
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(p.Cell(r, kTblColTime), c.times[r - 1]) << c.name << " row " << r;
     EXPECT_EQ(p.prompter.beeps, c.beep ? 1 : 0) << c.name;
     EXPECT_EQ(p.Marked(), c.marked) << c.name;
@@ -429,7 +428,7 @@ TEST(TableEditor, CopyFromAnotherTable) {
     Page p(2, {{kStepClock, kHour}});
     p.Put(5, {{kStepClock, 9 * kHour}, {kStepSunrisePlus, 0}});
     p.prompter.input = c.answer;
-    p.editor.Run(TableCommand::CopyFrom, {1, kTblColNumber}, {1, 1});
+    p.editor.Run(SlotCommand::CopyFrom, {1, kTblColNumber}, {1, 1});
     EXPECT_EQ(p.prompter.shown[0].text, "コピー元の時間表No.(1～32)を入力してください") << name;
     EXPECT_EQ(p.prompter.shown.size() > 1 ? p.prompter.shown[1].text : "", c.error) << name;
     EXPECT_EQ(p.editor.Count(), c.count) << name;
@@ -439,7 +438,7 @@ TEST(TableEditor, CopyFromAnotherTable) {
   Page p(2, {{kStepClock, kHour}});
   p.Put(5, {{kStepClock, 9 * kHour}, {kStepSunrisePlus, 0}});
   p.prompter.input = "6";
-  EXPECT_EQ(p.editor.Run(TableCommand::CopyFrom, {1, kTblColTime}, {1, 1}).row, 2);
+  EXPECT_EQ(p.editor.Run(SlotCommand::CopyFrom, {1, kTblColTime}, {1, 1}).row, 2);
   EXPECT_EQ(p.Cell(1, kTblColKind), "日出 +");
   EXPECT_EQ(p.step(2).Comment, "c0");
   ASSERT_TRUE(p.edits.Undo());
@@ -466,7 +465,7 @@ TEST(TableEditor, FindTheTableOfADate) {
   };
   const Case cases[] = {
       {"2024/04/15", true, 4, "発見:5", "", false},
-      {"2024/05/15", true, -1, "見つかりません", "", true},
+      {"2024/05/15", true, 2, "見つかりません", "", true},
       {"2024/13/01", false, 2, "", "不正な日付です", false},
       {"    /  /  ", false, 2, "", "不正な日付です", false},
   };
