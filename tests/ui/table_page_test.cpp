@@ -143,13 +143,22 @@ TEST_F(TablePageTest, TheSearchBoxFindsTheTableOfADate) {
     const char* status;
   };
   const Case cases[] = {
-      {"2024/04/15", 4, "発見:5"},
-      {"2024/05/15", 4, "見つかりません"},  // the table shown stays
+      {"20240415", 4, "発見:5"},
+      {"20240515", 4, "見つかりません"},  // the table shown stays
   };
+  QLineEdit* field = page->find_edit();
   for (const Case& c : cases) {
-    page->find_edit()->setFocus();
-    page->find_edit()->setText(Q(c.text));
-    Key(page->find_edit(), Qt::Key_Return);
+    // The field emptied with the keys; a click in its middle puts the caret
+    // at its start, so the typed date fills the mask from the year on.
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    Key(field, Qt::Key_A, Qt::ControlModifier);
+    Key(field, Qt::Key_Backspace);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, c.text);
+    EXPECT_EQ(field->text(), Q(c.text).insert(6, '/').insert(4, '/')) << c.text;
+    Key(field, Qt::Key_Return);
     EXPECT_EQ(page->number_list()->currentIndex(), c.list_index) << c.text;
     EXPECT_EQ(w.state().CurTableIndex, c.list_index) << c.text;
     EXPECT_EQ(w.status_panels()->panel(1)->text(), Q(c.status)) << c.text;
