@@ -1,0 +1,229 @@
+// An operator's day with real input only: every key and click goes to the
+// widget that has the focus (the pop-up lists and the parameter assistant
+// included), no page or rule is called. From an empty programme it makes two
+// patterns (a serial record through the assistant, a contact record), two
+// time tables (a clock step, a sunrise-minus and a sunset-plus step, patterns
+// chosen from the list, a comment, the steps copied to the second table with
+// Ctrl+C and Ctrl+V), five schedule entries (dated and every-year, marks,
+// tables chosen from the list), undoes and redoes, saves with Ctrl+S and
+// compares the file with tests/data/operators_day.dat byte for byte, then
+// opens it again with Ctrl+O. Every wait has a limit and names what it
+// waited for.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "core/session/grid_columns.h"
+#include "core/text/product_version.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/dialogs/param_input_dialog.h"
+#include "ui/pages/pattern_page.h"
+#include "ui/pages/schedule_page.h"
+#include "ui/pages/table_page.h"
+
+namespace varnel::ui::testing {
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class OperatorsDay : public WindowTest {
+ protected:
+  QWidget* Focus() { return QApplication::focusWidget(); }
+  void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ASSERT_NE(Focus(), nullptr) << "no widget has the focus";
+    QTest::keyClick(Focus(), key, mods);
+    Settle();
+  }
+  void Click(QTableView* grid, int row, int col, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
+    ASSERT_TRUE(cell.isValid()) << "row " << row << " column " << col << " is not shown";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, cell.center());
+    Settle();
+    ASSERT_EQ(grid->currentIndex(), grid->model()->index(row - 1, col));
+  }
+  // Enter on the cell opens its editor; the keys replace its text; Enter commits.
+  void Type(QTableView* grid, int row, int col, const char* keys) {
+    Click(grid, row, col);
+    Key(Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(Focus());
+    ASSERT_NE(editor, nullptr) << "Enter opened no editor at row " << row << " column " << col;
+    QTest::keyClicks(editor, keys);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(qobject_cast<QLineEdit*>(Focus()), nullptr) << "the editor stayed open after " << keys;
+  }
+  // Enter on the cell opens its pick list; the item is chosen with the keys.
+  void Choose(QTableView* grid, int row, int col, const char* item) {
+    Click(grid, row, col);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ChooseInPopup(QString::fromUtf8(item), window.get())) << item;
+  }
+  // The number list opened with a click; the number chosen with the keys.
+  void Number(QComboBox* list, int n) {
+    QTest::mouseClick(list, Qt::LeftButton);
+    ASSERT_TRUE(ChooseInPopup(QString::number(n), window.get())) << "number " << n;
+  }
+  // A page's tab clicked.
+  void Tab(varnel::Page page) {
+    auto* tabs = window->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(page)).center());
+    Settle();
+    ASSERT_EQ(window->CurrentPage(), page);
+  }
+};
+
+TEST_F(OperatorsDay, AProgrammeMadeFromNothingIsSavedAsExpected) {
+  MainWindow& w = Start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << "the window did not become active within 5 s";
+
+  // Patterns: 1 a serial record whose bytes come from the assistant, 2 a contact record.
+  Tab(varnel::Page::Pattern);
+  QTableView* ptn = w.pattern_page()->grid();
+  Number(w.pattern_page()->number_list(), 1);
+  Type(ptn, 1, kPtnColTime, "0005");
+  Choose(ptn, 1, kPtnColTarget, "シリアル1送出");
+  Click(ptn, 1, kPtnColParam);
+  bool assisted = false;
+  QTimer::singleShot(0, &w, [&] {
+    PrmInpForm* form = w.param_assistant();
+    if (!QTest::qWaitFor([form] { return form->isVisible() && QApplication::focusWidget() == form->field(); }, 2000)) {
+      ADD_FAILURE() << "the assistant did not open with its field focused within 2 s";
+      form->close();
+      return;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "\"AB\",0x0D");
+    QTest::mouseClick(form->ok_button(), Qt::LeftButton);
+    assisted = true;
+  });
+  // The Edit menu by its key; its last command is the assistant.
+  QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr) << "Alt+E opened no menu";
+  QTest::keyClick(menu, Qt::Key_Up);
+  QTest::keyClick(menu, Qt::Key_Return);
+  Settle();
+  ASSERT_TRUE(assisted);
+  ReactivateAfterPopup(&w);
+  EXPECT_EQ(ptn->model()->index(0, kPtnColParam).data().toString(), "\"AB\",0x0D");
+
+  Number(w.pattern_page()->number_list(), 2);
+  Type(ptn, 1, kPtnColTime, "0010");
+  Choose(ptn, 1, kPtnColTarget, "接点出力");
+  Type(ptn, 1, kPtnColParam, "ox_p");
+  Type(ptn, 1, kPtnColComment, "lamp");
+
+  // Time table 1: a clock step, a sunrise-minus and a sunset-plus step.
+  Tab(varnel::Page::Table);
+  QTableView* tbl = w.table_page()->grid();
+  Number(w.table_page()->number_list(), 1);
+  Type(tbl, 1, kTblColTime, "073000");
+  Choose(tbl, 1, kTblColPattern, "1");
+  Type(tbl, 1, kTblColComment, "open");
+  Choose(tbl, 2, kTblColKind, "日出 -");
+  Type(tbl, 2, kTblColTime, "003000");
+  Choose(tbl, 2, kTblColPattern, "2");
+  Choose(tbl, 3, kTblColKind, "日入 +");
+  Type(tbl, 3, kTblColTime, "001500");
+  Choose(tbl, 3, kTblColPattern, "1");
+
+  // Its steps copied into table 2 at 08:00:00.
+  Click(tbl, 1, kTblColNumber);
+  Click(tbl, 3, kTblColNumber, Qt::ShiftModifier);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  Number(w.table_page()->number_list(), 2);
+  Click(tbl, 1, kTblColNumber);
+  prompter.inputs.push_back("08:00:00");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(tbl->model()->rowCount(), 4);
+
+  // Five schedule entries.
+  Tab(varnel::Page::Schedule);
+  QTableView* sch = w.schedule_page()->grid();
+  struct Entry {
+    const char* start;
+    const char* end;
+    const char* table;
+    std::vector<int> marks;
+  };
+  const Entry entries[] = {
+      {"20250101", "20250630", "1", {kSchColSunday + 1, kSchColSunday + 2, kSchColSunday + 3}},
+      {"XXXX0701", "XXXX0831", "2", {kSchColSunday, kSchColSaturday}},
+      {"20251224", "20251226", "1", {kSchColHoliday}},
+      {"XXXX0101", "XXXX0103", "2", {kSchColSunday, kSchColDayAfter}},
+      {"20260101", "20261231", "1", {kSchColSunday + 5, kSchColDayBefore}},
+  };
+  int row = 1;
+  for (const Entry& e : entries) {
+    Type(sch, row, kSchColStart, e.start);
+    Type(sch, row, kSchColEnd, e.end);
+    Choose(sch, row, kSchColTable, e.table);
+    // Space sets a weekday mark and 祝; 前 and 後 take a double click.
+    for (int col : e.marks) {
+      if (col == kSchColDayBefore || col == kSchColDayAfter) {
+        Click(sch, row, col);
+        const QRect cell = sch->visualRect(sch->model()->index(row - 1, col));
+        QTest::mouseDClick(sch->viewport(), Qt::LeftButton, {}, cell.center());
+        Settle();
+      } else {
+        Click(sch, row, col);
+        Key(Qt::Key_Space);
+      }
+    }
+    ++row;
+  }
+
+  // Two steps back and forth again: the last mark and the table before it.
+  const QModelIndex last_table = sch->model()->index(4, kSchColTable);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(last_table.data().toString().trimmed(), "");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(last_table.data().toString().trimmed(), "1");
+  EXPECT_FALSE(w.actions()[Act::Redo]->isEnabled());
+
+  // Saved with Ctrl+S under a name the file dialog gives.
+  const std::string path = (dir / "day.dat").string();
+  dialogs.answers = {path};
+  Key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.requests.size(), 1u) << "Ctrl+S asked for no name";
+  EXPECT_FALSE(w.state().FileModified);
+  std::string expected = ReadBytes(VARNEL_TEST_DATA_DIR "/operators_day.dat");
+  // The file names the program's version, which the expected file leaves open.
+  const std::string placeholder = "Version=@VERSION@";
+  const size_t at = expected.find(placeholder);
+  ASSERT_NE(at, std::string::npos);
+  char version[16];
+  std::snprintf(version, sizeof version, "Version=%03u", static_cast<unsigned>(ProductVersionNumber()));
+  expected.replace(at, placeholder.size(), version);
+  EXPECT_EQ(ReadBytes(path), expected) << "the saved file is at " << path;
+
+  // Opened again with Ctrl+O: the pages show what was made.
+  dialogs.answers = {path};
+  Key(Qt::Key_O, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(w.state().DataFileName, path);
+  EXPECT_EQ(sch->model()->index(1, kSchColStart).data().toString(), "XXXX/07/01");
+  EXPECT_EQ(sch->model()->index(4, kSchColTable).data().toString().trimmed(), "1");
+}
+
+}  // namespace
+}  // namespace varnel::ui::testing
