@@ -108,9 +108,10 @@ int main(int argc, char** argv) {
   startup::Mark("window");
   startup::EndAfterFirstPaint(&window);
   window.show();
-  if (const std::string text = services.SettingsStartWarning(); !text.empty()) {
+  varnel::ui::QtPrompter prompter(&window);
+  if (const std::string text = services.SettingsStartWarning(prompter); !text.empty()) {
     std::cerr << text << "\n";
-    QMessageBox::warning(&window, QString::fromUtf8(varnel::kWarningCaption), QString::fromStdString(text));
+    prompter.ShowWarning(text);
   }
   return app.exec();
 }

@@ -129,6 +129,8 @@ class QuietPrompter final : public Prompter {
     return std::nullopt;
   }
   void Beep() override {}
+  std::string Words(const FileProblem&) override { return {}; }
+  std::string Words(const std::string&, const DataFileNotes&) override { return {}; }
 };
 
 class QuietHost final : public TransferHost {

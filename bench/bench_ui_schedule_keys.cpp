@@ -43,6 +43,8 @@ class SilentPrompter : public Prompter {
     return std::nullopt;
   }
   void Beep() override {}
+  std::string Words(const FileProblem&) override { return {}; }
+  std::string Words(const std::string&, const DataFileNotes&) override { return {}; }
 };
 
 void BM_MarkKeyToRepaint(benchmark::State& state) {

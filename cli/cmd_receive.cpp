@@ -5,6 +5,7 @@
 #include "core/data/programme_files.h"
 #include "core/data/programme_pair.h"
 #include "core/io/atomic_file.h"
+#include "core/io/file_error.h"
 #include "cli/link_cli.h"
 
 namespace varnel::cli {
@@ -23,8 +24,8 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   try {
     CheckSaveTarget(*out);
     if (cfg) CheckSaveTarget(*cfg);
-  } catch (const std::exception& e) {
-    io.err << "varnel receive: " << InEnglish(e.what()) << "\n";
+  } catch (const FileError& e) {
+    io.err << "varnel receive: " << InEnglish(e.Problem()) << "\n";
     return kExitFailed;
   }
 
@@ -43,8 +44,8 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   // Both files change together or not at all.
   try {
     WriteProgrammePair(*out, cfg.value_or(""), l.data);
-  } catch (const std::exception& e) {
-    io.err << "varnel receive: " << InEnglish(e.what()) << "\n";
+  } catch (const FileError& e) {
+    io.err << "varnel receive: " << InEnglish(e.Problem()) << "\n";
     return kExitFailed;
   }
   return kExitOk;

@@ -26,8 +26,8 @@ int RunRestore(const std::vector<std::string>& given, CommandIo& io) {
   CliLink l(choice, io.err);
   try {
     ReadBackup(dat, l.data);
-  } catch (const std::exception& e) {
-    io.err << "varnel restore: " << InEnglish(e.what()) << "\n";
+  } catch (const FileError& e) {
+    io.err << "varnel restore: " << InEnglish(e.Problem()) << "\n";
     return kExitFailed;
   }
   io.out << "restoring " << dat << "\n";

@@ -26,8 +26,8 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
     if (!ini.ValueExists(args[1], args[2])) return kExitFailed;
     io.out << ini.ReadString(args[1], args[2], "") << "\n";
     // Bytes that are no text: the value may hold U+FFFD where they stood.
-    if (!ini.BadBytes().empty()) {
-      io.err << "varnel settings: " << InEnglish(FileError(path, ini.BadBytes()).what()) << "\n";
+    if (const auto& bad = ini.BadBytes()) {
+      io.err << "varnel settings: " << InEnglish(*bad) << "\n";
       return kExitFailed;
     }
     return kExitOk;
@@ -52,11 +52,15 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
     }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (ec) throw FileError(path, FileReason(kCannotSaveText, ec.message()));
+    if (ec) throw FileError(path, FileAction::Save, FileReason::System, ec.value());
     IniStore ini(path);
     // Saving would write U+FFFD for what could not be read, and nobody is
     // there to ask: the file stays as it is.
-    if (!ini.BadBytes().empty()) throw FileError(path, FileReason(kCannotSaveText, ini.BadBytes()));
+    if (const auto& bad = ini.BadBytes()) {
+      FileProblem problem = *bad;
+      problem.action = FileAction::Save;
+      throw FileError(problem);
+    }
     ini.WriteString(args[1], args[2], args[3]);
     ini.Save();
     return kExitOk;

@@ -168,10 +168,12 @@ int RunCommand(const Command& command, const std::vector<std::string>& given, Co
     return BadUsage(command, e.message, io);
   } catch (const ArgError& e) {
     return BadUsage(command, InEnglish(e), io);
+  } catch (const FileError& e) {
+    // A file that cannot be read or written: named, with the reason.
+    io.err << "varnel " << command.name << ": " << InEnglish(e.Problem()) << "\n";
+    return FailureExit(command.kind);
   } catch (const std::exception& e) {
-    // A file that cannot be read or written: its message names the file and
-    // the reason.
-    io.err << "varnel " << command.name << ": " << InEnglish(e.what()) << "\n";
+    io.err << "varnel " << command.name << ": " << e.what() << "\n";
     return FailureExit(command.kind);
   }
 }

@@ -12,7 +12,7 @@ LoadedData LoadDataFile(const std::string& path, CommandIo& io) {
   DataFileNotes notes;
   ReadProgramme(path, *loaded.data, &notes);
   if (!notes.empty()) {
-    io.err << "varnel: " << InEnglish(DataFileNotesText(path, notes)) << "\n";
+    io.err << "varnel: " << InEnglish(path, notes) << "\n";
     loaded.incomplete = true;
   }
   return loaded;

@@ -20,7 +20,7 @@ struct LoadedData {
   int Exit(CommandKind kind) const { return incomplete ? FailureExit(kind) : kExitOk; }
 };
 
-// The data set read from path. Throws (FileError, DateConvertError) when
+// The data set read from path. Throws FileError when
 // there is no such file, it cannot be read or a date does not exist.
 LoadedData LoadDataFile(const std::string& path, CommandIo& io);
 

@@ -1,16 +1,15 @@
 #include "cli/english.h"
 
+#include <cstring>
 #include <regex>
 #include <vector>
 
 #include "core/common/date_value.h"
-#include "core/data/data_file.h"
-#include "core/data/settings_file.h"
-#include "core/io/file_error.h"
+#include "core/common/prompter.h"
+#include "core/data/schedule_ops.h"
 #include "core/link/exchange.h"
 #include "core/link/send_check.h"
 #include "core/link/transfers.h"
-#include "core/common/prompter.h"
 #include "core/session/checked_send.h"
 
 namespace varnel::cli {
@@ -21,46 +20,9 @@ struct Words {
   std::string english;
 };
 
-// A text as a pattern that matches it literally.
-std::string Literal(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) out += '\\';
-    out += c;
-  }
-  return out;
-}
-
-// A file problem's words as a pattern: the line number or the folder it
-// names becomes group $1.
-std::string ProblemPattern(FileProblem problem) {
-  std::string text = Literal(ProblemText(problem, 0, "\x01"));
-  if (text.rfind("0 ", 0) == 0) text = "([0-9]+)" + text.substr(1);
-  if (const auto at = text.find('\x01'); at != std::string::npos) text.replace(at, 1, "(.*?)");
-  return text;
-}
-
-// The program's words inside a message.
+// The program's words inside a message the link still gives as text.
 const std::vector<Words>& Table() {
   static const std::vector<Words> table = {
-      {ProblemPattern(FileProblem::kBadBytesNoMark), "line $1 holds bytes that are neither UTF-8 nor CP932"},
-      {ProblemPattern(FileProblem::kBadBytesUtf8), "line $1 holds bytes that are no UTF-8"},
-      {ProblemPattern(FileProblem::kBadBytesUtf16), "line $1 holds bytes that are no UTF-16"},
-      {ProblemPattern(FileProblem::kLinkLoop), "the symbolic links form a loop"},
-      {ProblemPattern(FileProblem::kLinkFolderMissing), "the folder $1 the link points into does not exist"},
-      {Literal(kBadBytesReadAsText), " (they were read as U+FFFD)"},
-      {std::string("^") + kNoSuchFileText + "$", "no such file"},
-      {kNotSettingsText, "not a general settings file"},
-      {kNotDataFileText, "not a data file"},
-      {std::string("\\(") + kTooManyLinesText + "\\)", "(too many lines)"},
-      {"\nほか ([0-9]+) 件$", "\nand $1 more"},
-      {std::string(kCannotReadText) + " \\(", "cannot read it ("},
-      {std::string(kCannotSaveText) + " \\(", "cannot save it ("},
-      {std::string("\\(") + kIsFolderText + "\\)", "(a folder)"},
-      {std::string("\\(") + kNotRegularFileText + "\\)", "(not a regular file)"},
-      {std::string("\\(") + kTooLargeText + "\\)", "(the file is too large)"},
-      {kNoFileNameText, "no file name to save to"},
-      {kBadDateText, "not a valid date"},
       {kBadTimeText, "not a valid time"},
       {kNoAnswerText, "the device does not answer"},
       {kBadVersionText, "the device's firmware version is not supported"},
@@ -70,7 +32,6 @@ const std::vector<Words>& Table() {
       {kPtnFailedText, "receiving a pattern failed"},
       {kReadRefusedText, "the device refused to give its data"},
       {kBackupFailedText, "the backup of the device's programme failed"},
-      {std::string(kNoFolderOpen) + "(.*?)" + kNoFolderClose, "cannot create the folder $1: "},
       {kVerifyFailedText, "the read-back found differences"},
       {kCannotHoldText, "the device cannot hold these values; nothing was sent"},
       {std::string("^") + kErrorCaption + "$", "error"},
@@ -79,26 +40,171 @@ const std::vector<Words>& Table() {
   return table;
 }
 
-std::string TranslateWords(std::string text) {
-  for (const Words& w : Table()) text = std::regex_replace(text, std::regex(w.japanese), w.english);
-  return text;
+// Why, after what could not be done: "a folder".
+std::string Reason(const FileProblem& p) {
+  switch (p.reason) {
+    case FileReason::System:
+      return std::strerror(p.error);
+    case FileReason::NoSuchFile:
+      return "no such file";
+    case FileReason::Folder:
+      return "a folder";
+    case FileReason::NotRegularFile:
+      return "not a regular file";
+    case FileReason::TooLarge:
+      return "the file is too large";
+    case FileReason::TooManyLines:
+      return "too many lines";
+    case FileReason::NoFileName:
+      return "no file name to save to";
+    case FileReason::NotDataFile:
+      return "not a data file";
+    case FileReason::NotSettingsFile:
+      return "not a general settings file";
+    case FileReason::BadDate:
+      return p.key + ": not a valid date (" + p.value + ")";
+    case FileReason::BadBytesNoMark:
+      return "line " + std::to_string(p.line) + " holds bytes that are neither UTF-8 nor CP932";
+    case FileReason::BadBytesUtf8:
+      return "line " + std::to_string(p.line) + " holds bytes that are no UTF-8";
+    case FileReason::BadBytesUtf16:
+      return "line " + std::to_string(p.line) + " holds bytes that are no UTF-16";
+    case FileReason::LinkLoop:
+      return "the symbolic links form a loop";
+    case FileReason::LinkFolderMissing:
+      return "the folder " + p.folder + " the link points into does not exist";
+  }
+  return {};
+}
+
+// Reasons that say what is wrong with the file by themselves; the others
+// follow what could not be done: "cannot read it (why)".
+bool SaysItAll(FileReason reason) {
+  switch (reason) {
+    case FileReason::NoSuchFile:
+    case FileReason::NoFileName:
+    case FileReason::NotDataFile:
+    case FileReason::NotSettingsFile:
+    case FileReason::BadDate:
+      return true;
+    case FileReason::System:
+    case FileReason::Folder:
+    case FileReason::NotRegularFile:
+    case FileReason::TooLarge:
+    case FileReason::TooManyLines:
+    case FileReason::BadBytesNoMark:
+    case FileReason::BadBytesUtf8:
+    case FileReason::BadBytesUtf16:
+    case FileReason::LinkLoop:
+    case FileReason::LinkFolderMissing:
+      return false;
+  }
+  return false;
+}
+
+std::string FieldName(NoteField field) {
+  switch (field) {
+    case NoteField::None:
+      return {};
+    case NoteField::Kind:
+      return "kind";
+    case NoteField::Target:
+      return "target";
+    case NoteField::Param:
+      return "parameter";
+    case NoteField::WeekdayMask:
+      return "weekday mask";
+    case NoteField::HolidayMask:
+      return "holiday mask";
+    case NoteField::PatternNo:
+      return "pattern number";
+    case NoteField::TableNo:
+      return "table number";
+    case NoteField::StartYear:
+      return "start year";
+    case NoteField::EndYear:
+      return "end year";
+  }
+  return {};
+}
+
+std::string ReadAs(const DataFileNote& n) {
+  return n.read_none ? "(read as none)" : "(read as " + std::to_string(n.read_as) + ")";
+}
+
+std::string Skipped(const DataFileNote& n) {
+  return " (" + std::to_string(n.count) + " from " + n.key + " on skipped)";
 }
 
 }  // namespace
 
 std::string InEnglish(const std::string& message) {
-  // A message about a file names it first; the name is data.
-  static const std::regex about_file("^ファイル「(.*?)」: (.*)$");
-  // What a data file held that could not be read: the lines after the first
-  // name sections and keys of the file and are left as they are.
-  static const std::regex notes("^ファイル「(.*?)」の次の内容は読めませんでした。上書き保存すると失われます。\n");
-  std::smatch m;
-  if (std::regex_match(message, m, about_file)) return m.str(1) + ": " + TranslateWords(m.str(2));
-  if (std::regex_search(message, m, notes)) {
-    return m.str(1) + ": what follows could not be read and is lost when the file is saved over\n" +
-           TranslateWords(m.suffix().str());
+  std::string text = message;
+  for (const Words& w : Table()) text = std::regex_replace(text, std::regex(w.japanese), w.english);
+  return text;
+}
+
+std::string InEnglish(const FileProblem& p) {
+  if (p.action == FileAction::MakeFolder) return "cannot create the folder " + p.path + ": " + Reason(p);
+  const std::string file = p.path + ": ";
+  if (SaysItAll(p.reason)) return file + Reason(p);
+  switch (p.action) {
+    case FileAction::Read:
+      return file + "cannot read it (" + Reason(p) + ")";
+    case FileAction::Save:
+    case FileAction::MakeFolder:
+      return file + "cannot save it (" + Reason(p) + ")";
   }
-  return TranslateWords(message);
+  return file + Reason(p);
+}
+
+std::string InEnglish(const DataFileNote& n) {
+  const std::string at = "[" + n.section + "] " + n.key + ": ";
+  const std::string field = "the " + FieldName(n.field) + " '" + n.text + "'";
+  switch (n.kind) {
+    case NoteKind::BadBytes: {
+      FileProblem bytes{{}, FileAction::Read, n.reason};
+      bytes.line = n.line;
+      return Reason(bytes) + " (they were read as U+FFFD)";
+    }
+    case NoteKind::TimeUnread:
+      return at + "the time '" + n.text + "' does not read (read as 00:00:00)";
+    case NoteKind::TimeTooLong:
+      return at + "the time '" + n.text + "' is beyond 99:59:59 (read as 99:59:59)";
+    case NoteKind::NotANumber:
+      return at + field + " is no number " + ReadAs(n);
+    case NoteKind::OutOfRange:
+      return at + field + " is out of range " + ReadAs(n);
+    case NoteKind::EmptyLine:
+      return at + field + " makes the line empty (lost when the file is saved over)";
+    case NoteKind::SizeNoCount:
+      return at + "'" + n.text + "' is no count (read as 0)";
+    case NoteKind::SizeTooLarge:
+      return at + n.text + " is too many (the first " + std::to_string(n.count) + " read)";
+    case NoteKind::Missing:
+      return at + "missing" + Skipped(n);
+    case NoteKind::NotDates:
+      return at + "the dates are not yyyy/mm/dd" + Skipped(n);
+    case NoteKind::Dropped: {
+      std::string what = n.text;
+      if (n.count > 0) {
+        what += (what.empty() ? "" : ", ") + std::to_string(n.count) +
+                (n.count == 1 ? " line that is no key" : " lines that are no key");
+      }
+      return "[" + n.section + "] " + what + ": lost when the file is saved over";
+    }
+    case NoteKind::YearNotKept:
+      return at + "the " + FieldName(n.field) + " " + n.text + " cannot be sent (" + std::to_string(kDeviceFirstYear) +
+             ".." + std::to_string(kDeviceLastYear) + ")";
+  }
+  return {};
+}
+
+std::string InEnglish(const std::string& path, const DataFileNotes& notes) {
+  std::string text = path + ": what follows could not be read and is lost when the file is saved over\n";
+  for (size_t i = 0; i < notes.size() && i < kNotesShown; ++i) text += "\n" + InEnglish(notes[i]);
+  if (notes.size() > kNotesShown) text += "\nand " + std::to_string(notes.size() - kNotesShown) + " more";
+  return text;
 }
 
 std::string InEnglish(const ArgError& e) {

@@ -1,17 +1,29 @@
 #pragma once
-// The command line speaks English. The core writes its messages in Japanese
-// for the window; InEnglish gives the command line's words for them. Names
-// in a message that are data (a file's path, an INI section or key, a value
-// read) are kept as they are; a message with no English words here is
-// passed through unchanged.
+// The command line speaks English: the one table of its words for the
+// core's error values and the command line's own argument errors. Names in
+// a message that are data (a file's path, an INI section or key, a value
+// read) are kept as they are. Each value's kinds are an exhaustive switch
+// (the build makes a missing case an error).
 
 #include <string>
 
 #include "cli/arg_error.h"
+#include "core/data/data_file_notes.h"
+#include "core/io/file_error.h"
 
 namespace varnel::cli {
 
+// A message the link still gives as text, its words put into English; a
+// message with no words known here is passed through unchanged.
 std::string InEnglish(const std::string& message);
+
+// "PATH: cannot save it (No space left on device)".
+std::string InEnglish(const FileProblem& problem);
+// "PATH: what follows could not be read ..." and the first notes, one a
+// line, then how many more.
+std::string InEnglish(const std::string& path, const DataFileNotes& notes);
+// One note: "[Schedule] Data2: missing (2 from Data2 on skipped)".
+std::string InEnglish(const DataFileNote& note);
 
 // "DATE '23:59' is a time of day, not a date".
 std::string InEnglish(const ArgError& error);

@@ -64,6 +64,12 @@ std::optional<std::string> CliPrompter::InputBox(const std::string&, const std::
   return std::nullopt;
 }
 
+std::string CliPrompter::Words(const FileProblem& problem) { return InEnglish(problem); }
+
+std::string CliPrompter::Words(const std::string& path, const DataFileNotes& notes) {
+  return InEnglish(path, notes);
+}
+
 HdrSelections CliHost::SelectedHdrInfo() {
   // Without lists, the general settings held in the data set are the choice.
   return HdrToSelections(data_.Hdr);

@@ -43,6 +43,9 @@ class CliPrompter final : public Prompter {
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& initial) override;
   void Beep() override {}
+  // The command line's English (cli/english).
+  std::string Words(const FileProblem& problem) override;
+  std::string Words(const std::string& path, const DataFileNotes& notes) override;
 
   // Whether an error or warning was shown.
   bool complained = false;

@@ -21,15 +21,13 @@ namespace {
 using namespace varnel;
 
 // Reads the bytes into d (cleared first: a fresh data set's slots are in
-// tag order, so reading leaves little to sort); false on a date conversion
-// error or a file that is refused.
+// tag order, so reading leaves little to sort); false for a file that is
+// refused (a date that does not exist among them).
 bool Read(std::string_view bytes, DeviceData& d) {
   static const auto empty = std::make_unique<DeviceData>();
   d = *empty;
   try {
     ReadDataBytes(bytes, "fuzz.dat", d);
-  } catch (const DateConvertError&) {
-    return false;
   } catch (const FileError&) {
     return false;
   }

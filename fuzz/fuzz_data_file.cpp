@@ -32,7 +32,8 @@ DataFileNotes YearNotes(const DeviceData& d) {
     if (e.Kind != kSchDated) continue;
     for (const auto& [start, day] : {std::pair{true, SchStartDay(e)}, std::pair{false, SchEndDay(e)}}) {
       if (day.year < kDeviceFirstYear || day.year > kDeviceLastYear) {
-        notes.push_back("[Schedule] Data" + std::to_string(i + 1) + ": " + SchYearOutsideText(start, day.year));
+        notes.push_back({NoteKind::YearNotKept, "Schedule", "Data" + std::to_string(i + 1),
+                         start ? NoteField::StartYear : NoteField::EndYear, std::to_string(day.year), day.year});
       }
     }
   }
@@ -52,10 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   *data = *empty;
   try {
     ReadDataBytes(input, "fuzz.dat", *data);
-  } catch (const DateConvertError&) {
-    ReleaseText(*data);
-    return 0;
   } catch (const FileError&) {
+    ReleaseText(*data);
     return 0;
   }
   for (const bool over_input : {false, true}) {

@@ -22,7 +22,9 @@
 #include "platform/serial/com_ports.h"
 #include "platform/serial/pty_device.h"
 #include "sim/model/varnek_model.h"
+#include "cli/english.h"
 #include "core/data/programme_files.h"
+#include "core/io/file_error.h"
 
 namespace fs = std::filesystem;
 using namespace varnel;
@@ -342,8 +344,8 @@ int main(int argc, char** argv) {
   try {
     if (!o.load.empty()) ReadProgramme(o.load, model.Data());
     if (!o.cfg.empty()) ReadSettings(o.cfg, model.Data());
-  } catch (const std::exception& e) {
-    std::cerr << "varnek-sim: " << e.what() << "\n";
+  } catch (const FileError& e) {
+    std::cerr << "varnek-sim: " << cli::InEnglish(e.Problem()) << "\n";
     return 1;
   }
 

@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "core/data/settings_file.h"
+#include "core/io/file_error.h"
+#include "ui/messages.h"
 #include "core/link/port_permission.h"
 #include "core/session/layout.h"
 #include "ui/dialogs/about_box.h"
@@ -147,6 +149,8 @@ void MainWindow::CloseSteps() {
   recent_.Save(*deps_.ini);
   try {
     deps_.ini->Flush(prompter_);
+  } catch (const FileError& e) {
+    prompter_.ShowError(prompter_.Words(e.Problem()));
   } catch (const std::exception& e) {
     prompter_.ShowError(e.what());
   }
@@ -244,8 +248,9 @@ void MainWindow::SaveCfgActionExecute() {
   HdrFromSelections(setup_page_->selections().index, hdr);
   try {
     WriteSettingsFile(*path, hdr);
-  } catch (const std::exception& e) {
-    prompter_.ShowError(e.what());  // names the file and the reason
+  } catch (const FileError& e) {
+    // The design's text, then the file and the reason.
+    prompter_.ShowError(std::string(kSaveFailedText) + "\n" + prompter_.Words(e.Problem()));
   }
 }
 
@@ -255,8 +260,8 @@ void MainWindow::LoadCfgActionExecute() {
   HdrInfo hdr = data_->Hdr;
   try {
     ReadSettingsFile(*path, hdr);
-  } catch (const std::exception& e) {
-    prompter_.ShowError(e.what());
+  } catch (const FileError& e) {
+    prompter_.ShowError(prompter_.Words(e.Problem()));
     return;
   }
   data_->Hdr = hdr;

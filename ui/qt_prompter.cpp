@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "ui/messages.h"
 #include "ui/qt_text.h"
 
 namespace varnel::ui {
@@ -73,5 +74,11 @@ std::optional<std::string> QtPrompter::InputBox(const std::string& caption, cons
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }
+
+std::string QtPrompter::Words(const FileProblem& problem) { return Japanese(problem); }
+
+std::string QtPrompter::Words(const std::string& path, const DataFileNotes& notes) {
+  return Japanese(path, notes);
+}
 
 }  // namespace varnel::ui

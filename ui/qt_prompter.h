@@ -22,6 +22,9 @@ class QtPrompter : public Prompter {
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& initial) override;
   void Beep() override;
+  // The window's Japanese (ui/messages).
+  std::string Words(const FileProblem& problem) override;
+  std::string Words(const std::string& path, const DataFileNotes& notes) override;
 
  private:
   QWidget* Owner() const;

@@ -1,11 +1,20 @@
 #pragma once
 // What the core asks of the person at the screen. The window implements it
 // with real message boxes; tests implement it with scripted answers.
+//
+// What went wrong reaches the core's callers as values (a file's problem,
+// a data file's notes); Words puts one into the person's words: the
+// window's Japanese (ui/messages), the command line's English
+// (cli/english). The values are defined where they are made; here they are
+// only named.
 
 #include <optional>
 #include <string>
 
 namespace varnel {
+
+struct FileProblem;    // core/io/file_error.h
+struct DataFileNotes;  // core/data/data_file_notes.h
 
 enum class Answer { Yes, No, Cancel };
 
@@ -28,6 +37,12 @@ class Prompter {
     (void)reason;
     Beep();
   }
+
+  // What went wrong, in the person's words: a file that could not be read
+  // or saved (naming it), and what reading the data file at path could not
+  // read (naming the file, then the notes).
+  virtual std::string Words(const FileProblem& problem) = 0;
+  virtual std::string Words(const std::string& path, const DataFileNotes& notes) = 0;
 };
 
 inline constexpr const char* kErrorCaption = "エラー";

@@ -80,8 +80,8 @@ class Notes {
  public:
   explicit Notes(DataFileNotes* out) : out_(out) {}
 
-  void Add(const std::string& section, const std::string& key, const std::string& what) {
-    if (out_) out_->push_back("[" + section + "] " + key + ": " + what);
+  void Add(DataFileNote note) {
+    if (out_) out_->push_back(std::move(note));
   }
   // Marks a key as read (or already told about).
   void Use(const std::string& section, const std::string& key) {
@@ -101,12 +101,11 @@ class Notes {
     std::sort(used.begin(), used.end());
     auto& seen = section_seen_;
     seen.assign(used.size(), false);
-    std::string keys;
-    int comments = 0;
+    DataFileNote dropped{NoteKind::Dropped, section};
     ini.SectionLines(section, lines_);
     for (const auto& line : lines_) {
       if (line.key.empty()) {
-        ++comments;
+        ++dropped.count;
         continue;
       }
       const std::string lower = Lower(std::string(line.key));
@@ -116,11 +115,10 @@ class Notes {
         seen[static_cast<size_t>(it - used.begin())] = true;
         continue;
       }
-      if (!keys.empty()) keys += ", ";
-      keys += line.key;
+      if (!dropped.text.empty()) dropped.text += ", ";
+      dropped.text += line.key;
     }
-    if (comments > 0) keys += (keys.empty() ? "" : ", ") + ("キー以外の行 " + std::to_string(comments) + " 行");
-    if (!keys.empty()) out_->push_back("[" + section + "] " + keys + ": 保存すると消えます");
+    if (!dropped.text.empty() || dropped.count > 0) out_->push_back(std::move(dropped));
   }
 
  private:
@@ -141,46 +139,43 @@ int32_t FieldTime(const std::string& f, const std::string& section, const std::s
                                       : 3600 * ParseIniInt(CharSubstr(f, 0, 2), 0) +
                                             60 * ParseIniInt(CharSubstr(f, 3, 2), 0) + ParseIniInt(CharSubstr(f, 6, 2), 0);
   if (t < 0) {
-    notes.Add(section, key, "時刻「" + f + "」が読めません (00:00:00 として読みました)");
+    notes.Add({NoteKind::TimeUnread, section, key, NoteField::None, f});
     return 0;
   }
   if (t > kMaxFieldTime) {
-    notes.Add(section, key, "時刻「" + f + "」は 99:59:59 を超えます (99:59:59 として読みました)");
+    notes.Add({NoteKind::TimeTooLong, section, key, NoteField::None, f});
     return kMaxFieldTime;
   }
   return t;
 }
 
 // Tells a field whose text is no number as ParseIniInt reads one (it gives
-// its default, shown as `read_as`); an empty field is its default without a
+// its default, `read_as`, or none); an empty field is its default without a
 // word. True when told.
-bool TellNoNumber(const std::string& f, const char* what, const std::string& read_as, const std::string& section,
+bool TellNoNumber(const std::string& f, NoteField field, int read_as, bool none, const std::string& section,
                   const std::string& key, Notes& notes) {
   if (f.empty() || ParseIniInt(f, 0) != 0 || ParseIniInt(f, 1) != 1) return false;
-  notes.Add(section, key, std::string(what) + "「" + f + "」が読めません (" + read_as + "として読みました)");
+  notes.Add({NoteKind::NotANumber, section, key, field, f, read_as, none});
   return true;
 }
 
 // A number field that must fit a byte; another value is told and cut to
 // its low byte, as it always was. A text that is no number is told and
 // read as def; an empty field is def without a word.
-uint8_t FieldByte(const std::string& f, int32_t def, const char* what, const std::string& section,
+uint8_t FieldByte(const std::string& f, int32_t def, NoteField field, const std::string& section,
                   const std::string& key, Notes& notes) {
-  if (TellNoNumber(f, what, std::to_string(def) + " ", section, key, notes)) return static_cast<uint8_t>(def);
+  if (TellNoNumber(f, field, def, false, section, key, notes)) return static_cast<uint8_t>(def);
   const int32_t v = ParseIniInt(f, def);
-  if (v < 0 || v > 255) {
-    notes.Add(section, key,
-              std::string(what) + "「" + f + "」は範囲外です (" + std::to_string(v & 0xFF) + " として読みました)");
-  }
+  if (v < 0 || v > 255) notes.Add({NoteKind::OutOfRange, section, key, field, f, v & 0xFF});
   return static_cast<uint8_t>(v);
 }
 
 // A day mask (weekdays or holiday marks). An empty field is no days; a text
 // that is no number is told and read as no days too, since the entry would
 // otherwise never run without a word.
-uint32_t FieldMask(const std::string& f, const char* what, const std::string& section, const std::string& key,
+uint32_t FieldMask(const std::string& f, NoteField field, const std::string& section, const std::string& key,
                    Notes& notes) {
-  TellNoNumber(f, what, "なし", section, key, notes);
+  TellNoNumber(f, field, 0, true, section, key, notes);
   return static_cast<uint32_t>(ParseIniInt(f, 0));
 }
 
@@ -192,23 +187,24 @@ int ReadSize(const IniStore& ini, const std::string& section, int max, Notes& no
   const std::string text = ini.ReadString(section, "Size", "");
   const int32_t n = ParseIniInt(text, -1);
   if (n < 0) {
-    notes.Add(section, "Size", "「" + text + "」は件数として読めません (0 件として読みました)");
+    notes.Add({NoteKind::SizeNoCount, section, "Size", NoteField::None, text});
     return 0;
   }
   if (n > max) {
-    notes.Add(section, "Size",
-              text + " 件は多すぎます (" + std::to_string(max) + " 件まで読みました)");
+    DataFileNote note{NoteKind::SizeTooLarge, section, "Size", NoteField::None, text};
+    note.count = max;
+    notes.Add(std::move(note));
     return max;
   }
   return n;
 }
 
 // Entries first to n-1 of a list that ends early: all of them are skipped.
-void NoteSkipped(const std::string& section, const char* name, int first, int n, const std::string& why,
-                 Notes& notes) {
-  const std::string key = Numbered(name, first);
-  notes.Add(section, key,
-            why + " (" + key + " から " + std::to_string(n - first) + " 件を読み飛ばしました)");
+// why is Missing or NotDates.
+void NoteSkipped(const std::string& section, const char* name, int first, int n, NoteKind why, Notes& notes) {
+  DataFileNote note{why, section, Numbered(name, first)};
+  note.count = n - first;
+  notes.Add(std::move(note));
   for (int k = first; k < n; ++k) notes.Use(section, Numbered(name, k));
 }
 
@@ -227,8 +223,7 @@ std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, 
     const std::string value = ini.ReadString(kSchedule, key, "");
     const auto f = SplitDelimited(value, 5);
     if (CharCount(f[0]) != 10 || CharCount(f[1]) != 10) {
-      NoteSkipped(kSchedule, "Data", i, n,
-                  value.empty() ? std::string("ありません") : "日付が yyyy/mm/dd の形ではありません", notes);
+      NoteSkipped(kSchedule, "Data", i, n, value.empty() ? NoteKind::Missing : NoteKind::NotDates, notes);
       break;
     }
     notes.Use(kSchedule, key);
@@ -239,23 +234,26 @@ std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, 
     try {
       SetSchDates(e, ParseSchDate(f[0], every_year), ParseSchDate(f[1], every_year));
     } catch (const DateConvertError&) {
-      throw DateConvertError("ファイル「" + path + "」: [" + kSchedule + "] " + key + ": " +
-                             kBadDateText + " (" + value + ")");
+      FileProblem problem{path, FileAction::Read, FileReason::BadDate};
+      problem.key = std::string("[") + kSchedule + "] " + key;
+      problem.value = value;
+      throw FileError(problem);
     }
     // A year the device cannot keep is read as it is, told, and not sent.
     if (!every_year) {
       for (const auto& [start, day] : {std::pair{true, SchStartDay(e)}, std::pair{false, SchEndDay(e)}}) {
         if (day.year < kDeviceFirstYear || day.year > kDeviceLastYear) {
-          notes.Add(kSchedule, key, SchYearOutsideText(start, day.year));
+          notes.Add({NoteKind::YearNotKept, kSchedule, key, start ? NoteField::StartYear : NoteField::EndYear,
+                     std::to_string(day.year), day.year});
         }
       }
     }
-    e.WeekdayMask = FieldMask(f[2], "曜日", kSchedule, key, notes);
-    e.HolidayMask = FieldMask(f[3], "祝日", kSchedule, key, notes);
+    e.WeekdayMask = FieldMask(f[2], NoteField::WeekdayMask, kSchedule, key, notes);
+    e.HolidayMask = FieldMask(f[3], NoteField::HolidayMask, kSchedule, key, notes);
     // A missing field is no table; anything else outside 0..31 (or -1) is told.
     e.TableNo = f[4].empty() ? -1 : ParseIniInt(f[4], INT32_MIN);
     if (e.TableNo < -1 || e.TableNo >= kTableCount) {
-      notes.Add(kSchedule, key, "時間テーブル番号「" + f[4] + "」は範囲外です (なしとして読みました)");
+      notes.Add({NoteKind::OutOfRange, kSchedule, key, NoteField::TableNo, f[4], 0, true});
       e.TableNo = -1;
     }
   }
@@ -271,19 +269,19 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     const std::string key = Numbered("Step", k);
     const std::string value = ini.ReadString(section, key, "");
     if (value.empty()) {
-      NoteSkipped(section, "Step", k, n, "ありません", notes);
+      NoteSkipped(section, "Step", k, n, NoteKind::Missing, notes);
       break;
     }
     notes.Use(section, key);
     notes.Use(section, Numbered("Rem", k));
     const auto f = SplitDelimited(value, 3);
     TblStep& s = table.Steps[k];
-    s.Kind = FieldByte(f[0], 0, "種類", section, key, notes);
-    if (s.Kind == kStepUnset) notes.Add(section, key, "種類「" + f[0] + "」の行は空きです (保存すると消えます)");
+    s.Kind = FieldByte(f[0], 0, NoteField::Kind, section, key, notes);
+    if (s.Kind == kStepUnset) notes.Add({NoteKind::EmptyLine, section, key, NoteField::Kind, f[0]});
     s.Time = FieldTime(f[1], section, key, notes);
     // A missing field is no pattern, and so is a text that is no number,
     // which is told; a number keeps its low 16 bits, as it always has.
-    TellNoNumber(f[2], "パターン番号", "なし", section, key, notes);
+    TellNoNumber(f[2], NoteField::PatternNo, 0, true, section, key, notes);
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
     s.Comment = ini.ReadString(section, Numbered("Rem", k), "");
   }
@@ -299,18 +297,18 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
     const std::string key = Numbered("Record", k);
     const std::string value = ini.ReadString(section, key, "");
     if (value.empty()) {
-      NoteSkipped(section, "Record", k, n, "ありません", notes);
+      NoteSkipped(section, "Record", k, n, NoteKind::Missing, notes);
       break;
     }
     notes.Use(section, key);
     notes.Use(section, Numbered("Rem", k));
     const auto f = SplitDelimited(value, 2 + kParamCount);
     PtnRec& r = pattern.Records[k];
-    r.Target = FieldByte(f[0], 0, "対象", section, key, notes);
-    if (r.Target == kTargetEmpty) notes.Add(section, key, "対象「" + f[0] + "」の行は空きです (保存すると消えます)");
+    r.Target = FieldByte(f[0], 0, NoteField::Target, section, key, notes);
+    if (r.Target == kTargetEmpty) notes.Add({NoteKind::EmptyLine, section, key, NoteField::Target, f[0]});
     r.Time = FieldTime(f[1], section, key, notes);
     for (int i = 0; i < kParamCount; ++i) {
-      r.Params[i] = FieldByte(f[2 + i], 0, "パラメータ", section, key, notes);
+      r.Params[i] = FieldByte(f[2 + i], 0, NoteField::Param, section, key, notes);
     }
     r.Comment = ini.ReadString(section, Numbered("Rem", k), "");
   }
@@ -341,12 +339,17 @@ bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* note
 void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data, DataFileNotes* notes) {
   IniStore ini;
   ini.LoadBytes(bytes, name);
-  if (!HoldsDataSections(ini)) throw FileError(name, kNotDataFileText);
+  if (!HoldsDataSections(ini)) throw FileError(name, FileAction::Read, FileReason::NotDataFile);
 
   DataFileNotes found;
   Notes told(notes ? &found : nullptr);
   // Bytes that are no text come first: every comment after them is in doubt.
-  if (!ini.BadBytes().empty()) found.push_back(ini.BadBytes() + kBadBytesReadAsText);
+  if (const auto& bad = ini.BadBytes()) {
+    DataFileNote note{NoteKind::BadBytes};
+    note.reason = bad->reason;
+    note.line = bad->line;
+    found.push_back(std::move(note));
+  }
   // The schedule is the one part whose reading can fail (a date that does
   // not exist): it is read aside first, so such a file leaves the program's
   // data set as it was. From here on nothing fails.
@@ -363,14 +366,6 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
     told.Unused(ini, Numbered("Pattern", p));
   }
   if (notes) *notes = std::move(found);
-}
-
-std::string DataFileNotesText(const std::string& path, const DataFileNotes& notes) {
-  constexpr size_t kShown = 20;
-  std::string text = "ファイル「" + path + "」の次の内容は読めませんでした。上書き保存すると失われます。\n";
-  for (size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\n" + notes[i];
-  if (notes.size() > kShown) text += "\nほか " + std::to_string(notes.size() - kShown) + " 件";
-  return text;
 }
 
 std::string WriteDataBytes(std::string_view existing, const std::string& name, DeviceData& data) {

@@ -16,30 +16,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/data_file_notes.h"
 #include "core/data/device_data.h"
 
 namespace varnel {
-
-// A file that holds none of the sections above (an empty file, one cut
-// short in its first lines, a file of another kind) is refused with this
-// reason rather than read as an empty programme.
-inline constexpr const char* kNotDataFileText = "データファイルではありません";
-
-// After the reason of bytes that are no text in the file's encoding (they
-// are read as U+FFFD, and a save over the file would keep that).
-inline constexpr const char* kBadBytesReadAsText = " (読めないバイトは \uFFFD として読みました)";
-
-// What reading a file skipped or corrected and what a save over it would
-// not keep: one line each, "[Section] Key: what", in file order.
-using DataFileNotes = std::vector<std::string>;
 
 // Reads the file at path into the schedule, time tables and patterns of
 // data (tags, flags, general settings and clipboards stay), sorting every
 // table and pattern. Returns false, changing nothing, when no file exists
 // there. The file is read whole before data is touched, so on an error data
-// is unchanged: FileError when the file cannot be read or holds none of the
-// sections of a data file (kNotDataFileText), DateConvertError
-// naming the file and the entry when a schedule date does not exist.
+// is unchanged: FileError when the file cannot be read, holds none of the
+// sections of a data file (an empty file, one cut short in its first
+// lines, a file of another kind: FileReason::NotDataFile) or a schedule
+// date that does not exist (FileReason::BadDate, naming the entry).
 // Reading goes on past what it cannot use, as the Windows version does: an
 // entry whose dates are not 10 characters, or a missing "StepN" or
 // "RecordN", ends its list; a "Size" that is no count reads as none; a table
@@ -54,10 +43,6 @@ bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* note
 // in messages.
 void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& data,
                    DataFileNotes* notes = nullptr);
-
-// The notes as one message naming the file (the first twenty lines, then
-// how many more).
-std::string DataFileNotesText(const std::string& path, const DataFileNotes& notes);
 
 // The bytes WriteDataFile saves, in memory: `existing` is the file saved
 // over (empty for a new one), name stands for it in errors. Throws FileError

@@ -178,13 +178,13 @@ IniStore::IniStore(std::string path) : path_(std::move(path)) {
 
 void IniStore::LoadBytes(std::string_view bytes, const std::string& name) {
   const DecodedText text = DecodeFileBytes(bytes);
-  CheckLineCount(name, text.text, kCannotReadText);
+  CheckLineCount(name, text.text, FileAction::Read);
   LoadText(text.text);
-  bad_bytes_ = BadBytesText(text);
+  bad_bytes_ = varnel::BadBytes(name, text);
 }
 
 void IniStore::LoadText(std::string_view utf8) {
-  bad_bytes_.clear();
+  bad_bytes_.reset();
   sections_.clear();
   auto lines = SplitLines(utf8);
   sections_.reserve(1 + static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -385,7 +385,7 @@ void IniStore::SectionLines(std::string_view section, std::vector<RawLine>& line
 }
 
 void IniStore::Save() const {
-  if (path_.empty()) throw FileError(path_, kNoFileNameText);
+  if (path_.empty()) throw FileError(path_, FileAction::Save, FileReason::NoFileName);
   WriteTextFile(path_, Text());
 }
 

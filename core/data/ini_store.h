@@ -17,9 +17,12 @@
 // atomically (CP932 with CR LF, or UTF-16LE when CP932 cannot carry it).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/io/file_error.h"
 
 namespace varnel {
 
@@ -52,9 +55,9 @@ class IniStore {
   // lines than any file the program reads. Bytes that are no text in the
   // file's encoding are read as U+FFFD, and BadBytes() tells where.
   void LoadBytes(std::string_view bytes, const std::string& name);
-  // Empty when every byte of the file was read as text; else the reason
-  // naming the first line with bytes that were not (ProblemText).
-  const std::string& BadBytes() const { return bad_bytes_; }
+  // Nothing when every byte of the file was read as text; else the problem
+  // naming the first line with bytes that were not (FileReason::BadBytes...).
+  const std::optional<FileProblem>& BadBytes() const { return bad_bytes_; }
   // The contents as they would be saved, in UTF-8, every line ended by CR LF.
   std::string Text() const;
 
@@ -118,7 +121,7 @@ class IniStore {
   void IndexSections();
 
   std::string path_;
-  std::string bad_bytes_;
+  std::optional<FileProblem> bad_bytes_;
   std::vector<Section> sections_;
   // The live sections by name, those of one name in file order (the first
   // counts). Sorted vectors rather than hash maps: a store is filled and

@@ -6,7 +6,7 @@
 namespace varnel {
 
 void ReadProgramme(const std::string& path, DeviceData& data, DataFileNotes* notes) {
-  if (!ReadDataFile(path, data, notes)) throw FileError(path, kNoSuchFileText);
+  if (!ReadDataFile(path, data, notes)) throw FileError(path, FileAction::Read, FileReason::NoSuchFile);
 }
 
 void ReadSettings(const std::string& path, DeviceData& data) {

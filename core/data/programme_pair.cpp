@@ -44,7 +44,7 @@ void WriteBeside(const std::string& path, const fs::path& temp, Write write) {
   try {
     write(temp.string());
   } catch (const FileError& e) {
-    throw FileError(path, e.Reason());
+    throw FileError(ForPath(e.Problem(), path));
   }
 }
 
@@ -87,9 +87,9 @@ void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceDa
   auto rename = [&](const fs::path& temp, const fs::path& target, const std::string& path) {
     fs::rename(temp, target, ec);
     if (!ec) return;
-    const std::string why = ec.message();
+    const int error = ec.value();
     discard();
-    throw FileError(path, FileReason(kCannotSaveText, why));
+    throw FileError(path, FileAction::Save, FileReason::System, error);
   };
   keep_mode(dat_target, dat_temp);
   if (!cfg.empty()) {

@@ -38,7 +38,7 @@ void WriteSettingsFile(const std::string& path, const HdrInfo& hdr) {
 
 void ReadSettingsFile(const std::string& path, HdrInfo& hdr) {
   const std::vector<std::string> lines = LoadListFromFile(path);
-  if (lines.size() != 1 || CharCount(lines[0]) != 14) throw FileError(path, kNotSettingsText);
+  if (lines.size() != 1 || CharCount(lines[0]) != 14) throw FileError(path, FileAction::Read, FileReason::NotSettingsFile);
 
   // A field that is no hexadecimal number takes the value of a fresh data set.
   HdrSelections sel = HdrToSelections(HdrInfo{});

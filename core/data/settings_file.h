@@ -13,8 +13,6 @@ namespace varnel {
 // "0300000300000D" for the initial settings.
 std::string SettingsLine(const HdrInfo& hdr);
 
-inline constexpr const char* kNotSettingsText = "全般設定ファイルではありません";
-
 // Writes the seven indexes of hdr as the only line of the file, replacing it
 // atomically. Throws FileError naming the file and the reason; the previous
 // file then stays as it was.
@@ -23,7 +21,8 @@ void WriteSettingsFile(const std::string& path, const HdrInfo& hdr);
 // Reads a settings file into hdr and sets hdr.HdrInfoChanged. A pair that is
 // not two hexadecimal digits gives that field its initial value. Throws
 // FileError, changing nothing, when the file is missing or cannot be read,
-// or (kNotSettingsText) does not hold exactly one line of 14 characters.
+// or (FileReason::NotSettingsFile) does not hold exactly one line of 14
+// characters.
 void ReadSettingsFile(const std::string& path, HdrInfo& hdr);
 
 }  // namespace varnel

@@ -30,15 +30,14 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-[[noreturn]] void SaveFails(const std::string& path, const std::string& reason) {
-  throw FileError(path, FileReason(kCannotSaveText, reason));
+[[noreturn]] void SaveFails(const std::string& path, FileReason reason, int error = 0) {
+  throw FileError(path, FileAction::Save, reason, error);
 }
 
-// Why a file of this type cannot be saved over; empty for a regular file.
-std::string TypeProblem(mode_t mode) {
-  if (S_ISREG(mode)) return {};
-  if (S_ISDIR(mode)) return kIsFolderText;
-  return kNotRegularFileText;
+// A file of a type that cannot be saved over: all but a regular file.
+void CheckType(const std::string& path, mode_t mode) {
+  if (S_ISDIR(mode)) SaveFails(path, FileReason::Folder);
+  if (!S_ISREG(mode)) SaveFails(path, FileReason::NotRegularFile);
 }
 
 // Looks at what stands at target: false when nothing does yet. A folder, a
@@ -47,8 +46,8 @@ std::string TypeProblem(mode_t mode) {
 // protected).
 bool TargetStands(const std::string& path, const std::string& target, struct stat& st) {
   if (::stat(target.c_str(), &st) != 0) return false;
-  if (const std::string problem = TypeProblem(st.st_mode); !problem.empty()) SaveFails(path, problem);
-  if (::access(target.c_str(), W_OK) != 0) SaveFails(path, ErrnoText(errno));
+  CheckType(path, st.st_mode);
+  if (::access(target.c_str(), W_OK) != 0) SaveFails(path, FileReason::System, errno);
   return true;
 }
 
@@ -136,17 +135,19 @@ std::string SaveTarget(const std::string& path) {
         struct stat st {};
         const std::string folder = FolderOf(target);
         if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
-          SaveFails(path, ProblemText(FileProblem::kLinkFolderMissing, 0, folder));
+          FileProblem problem{path, FileAction::Save, FileReason::LinkFolderMissing};
+          problem.folder = folder;
+          throw FileError(problem);
         }
       }
       return target;
     }
-    if (static_cast<size_t>(n) >= buf.size()) SaveFails(path, ErrnoText(ENAMETOOLONG));
+    if (static_cast<size_t>(n) >= buf.size()) SaveFails(path, FileReason::System, ENAMETOOLONG);
     const std::string link(buf.data(), static_cast<size_t>(n));
     target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
     linked = true;
   }
-  SaveFails(path, ProblemText(FileProblem::kLinkLoop));
+  SaveFails(path, FileReason::LinkLoop);
 }
 
 std::string TemporaryPrefix(std::string_view name) {
@@ -167,19 +168,19 @@ void CheckSaveTarget(const std::string& path) {
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  if (bytes.size() > kMaxFileBytes) SaveFails(path, kTooLargeText);
+  if (bytes.size() > kMaxFileBytes) SaveFails(path, FileReason::TooLarge);
   const std::string target = SaveTarget(path);
   struct stat st {};
   const bool exists = TargetStands(path, target, st);
   RemoveLeftovers(target);
   std::string tmp;
   const int fd = CreateTemporary(target, tmp);
-  if (fd < 0) SaveFails(path, ErrnoText(errno));
+  if (fd < 0) SaveFails(path, FileReason::System, errno);
 
   auto fail = [&](int err, bool close_fd) {
     if (close_fd) ::close(fd);
     ::unlink(tmp.c_str());
-    SaveFails(path, ErrnoText(err));
+    SaveFails(path, FileReason::System, err);
   };
 
   if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) fail(errno, true);

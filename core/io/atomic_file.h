@@ -14,14 +14,14 @@ namespace varnel {
 // symbolic links of every file the program writes: a link stays a link and
 // its target gets the new contents, even when that target does not exist
 // yet (it is created); links to links are followed one by one, a link
-// relative to its own folder. Throws FileError naming path
-// ("保存できません (why)") for links that lead back to themselves
-// (FileProblem::kLinkLoop) and for a link into a folder that does not exist
-// (kLinkFolderMissing): the file is neither put beside the link nor does the
-// link give way to it. A path that is no link is its own target.
+// relative to its own folder. Throws FileError naming path (FileAction::Save)
+// for links that lead back to themselves (FileReason::LinkLoop) and for a
+// link into a folder that does not exist (LinkFolderMissing): the file is
+// neither put beside the link nor does the link give way to it. A path that
+// is no link is its own target.
 std::string SaveTarget(const std::string& path);
 
-// Throws FileError ("保存できません (why)", kCannotSaveText) when path cannot be saved to
+// Throws FileError (FileAction::Save) when path cannot be saved to
 // because of what stands there: a folder, a file that is not a regular file
 // (a pipe, a device, a socket), which would block or take the bytes
 // somewhere else, or a file the caller may not write. Symbolic links are

@@ -1,55 +1,72 @@
 #pragma once
-// A file that could not be read or written. The message names the file and
-// the reason, so it can be shown to the operator as it is.
+// A file that could not be read or written, as a value: the file's path,
+// what was being done, a reason from one enum and, where the system gave
+// the reason, its error number. The core never words it: the window says
+// it in Japanese (ui/messages), the command line in English (cli/english).
 
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace varnel {
 
-// The reasons a file error gives, each defined once: the window shows them as
-// they are and the command line puts them into English.
-inline constexpr const char* kNoSuchFileText = "ファイルがありません";
-inline constexpr const char* kCannotReadText = "読み込めません";  // "読み込めません (why)"
-inline constexpr const char* kCannotSaveText = "保存できません";  // "保存できません (why)"
-inline constexpr const char* kIsFolderText = "フォルダです";
-inline constexpr const char* kNotRegularFileText = "通常のファイルではありません";
-inline constexpr const char* kTooLargeText = "ファイルが大きすぎます";
-inline constexpr const char* kTooManyLinesText = "行が多すぎます";
-inline constexpr const char* kNoFileNameText = "保存先のファイル名がありません";
-
-// Reasons kept as values: what went wrong, with ProblemText giving the words.
-enum class FileProblem {
-  kBadBytesNoMark,   // bytes neither UTF-8 nor CP932 in a file without a byte order mark
-  kBadBytesUtf8,     // bytes that are no UTF-8 after a UTF-8 byte order mark
-  kBadBytesUtf16,    // units that are no UTF-16 after a UTF-16 byte order mark
-  kLinkLoop,         // symbolic links that lead back to themselves
-  kLinkFolderMissing,  // a symbolic link into a folder that does not exist
+// What was being done with the file.
+enum class FileAction {
+  Read,
+  Save,
+  MakeFolder,  // the folder at the path could not be made
 };
 
-// The words of a problem; line is the line of the bad bytes (from 1), and
-// folder the missing folder, where the problem has one.
-std::string ProblemText(FileProblem problem, size_t line = 0, const std::string& folder = {});
+// Why it could not be done.
+enum class FileReason {
+  System,             // the system refused: `error` holds its error number
+  NoSuchFile,         // nothing at the path
+  Folder,             // a folder stands at the path
+  NotRegularFile,     // a pipe, a device or a socket, which may never end
+  TooLarge,           // more than kMaxFileBytes
+  TooManyLines,       // more than kMaxFileLines
+  NoFileName,         // nowhere to save to
+  NotDataFile,        // none of the sections of a data file
+  NotSettingsFile,    // not exactly one line of 14 characters
+  BadDate,            // a schedule date that does not exist: `key` and `value` say where
+  BadBytesNoMark,     // line `line` holds bytes that are neither UTF-8 nor CP932
+  BadBytesUtf8,       // line `line` holds bytes that are no UTF-8 (after a UTF-8 byte order mark)
+  BadBytesUtf16,      // line `line` holds units that are no UTF-16 (after a UTF-16 byte order mark)
+  LinkLoop,           // symbolic links that lead back to themselves
+  LinkFolderMissing,  // a symbolic link into a folder that does not exist: `folder`
+};
 
-// "読み込めません (why)", "保存できません (why)": what could not be done and why.
-inline std::string FileReason(const char* action, const std::string& why) {
-  return std::string(action) + " (" + why + ")";
-}
+struct FileProblem {
+  FileProblem(std::string path = {}, FileAction action = FileAction::Read, FileReason reason = FileReason::System,
+              int error = 0)
+      : path(std::move(path)), action(action), reason(reason), error(error) {}
+
+  std::string path;
+  FileAction action = FileAction::Read;
+  FileReason reason = FileReason::System;
+  int error = 0;       // System: the system's error number
+  size_t line = 0;     // BadBytes...: the first line with bad bytes, from 1
+  std::string folder;  // LinkFolderMissing: the folder that does not exist
+  std::string key;     // BadDate: "[Schedule] Data1"
+  std::string value;   // BadDate: the entry's value
+  bool operator==(const FileProblem&) const = default;
+};
 
 class FileError : public std::runtime_error {
  public:
-  FileError(std::string path, std::string reason);
+  explicit FileError(FileProblem problem);
+  FileError(std::string path, FileAction action, FileReason reason, int error = 0);
 
-  const std::string& Path() const { return path_; }
-  const std::string& Reason() const { return reason_; }
+  const FileProblem& Problem() const { return problem_; }
+  const std::string& Path() const { return problem_.path; }
 
  private:
-  std::string path_;
-  std::string reason_;
+  FileProblem problem_;
 };
 
-// The reason text for an errno value ("No space left on device").
-std::string ErrnoText(int err);
+// The same problem for another file: a save through a temporary file names
+// the file the operator asked for.
+FileProblem ForPath(FileProblem problem, std::string path);
 
 }  // namespace varnel

@@ -17,18 +17,18 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
-    throw FileError(path, FileReason(kCannotReadText, ErrnoText(errno)));
+    throw FileError(path, FileAction::Read, FileReason::System, errno);
   }
-  auto fail = [&](const std::string& reason) {
+  auto fail = [&](FileReason reason, int error = 0) {
     ::close(fd);
-    throw FileError(path, FileReason(kCannotReadText, reason));
+    throw FileError(path, FileAction::Read, reason, error);
   };
   struct stat st {};
-  if (::fstat(fd, &st) != 0) fail(ErrnoText(errno));
+  if (::fstat(fd, &st) != 0) fail(FileReason::System, errno);
   // A pipe or a device may never end; only regular files are read.
-  if (S_ISDIR(st.st_mode)) fail(kIsFolderText);
-  if (!S_ISREG(st.st_mode)) fail(kNotRegularFileText);
-  if (static_cast<uintmax_t>(st.st_size) > kMaxFileBytes) fail(kTooLargeText);
+  if (S_ISDIR(st.st_mode)) fail(FileReason::Folder);
+  if (!S_ISREG(st.st_mode)) fail(FileReason::NotRegularFile);
+  if (static_cast<uintmax_t>(st.st_size) > kMaxFileBytes) fail(FileReason::TooLarge);
   std::string bytes;
   bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
@@ -36,10 +36,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     const ssize_t n = ::read(fd, buf, sizeof(buf));
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail(ErrnoText(errno));
+      fail(FileReason::System, errno);
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > kMaxFileBytes) fail(kTooLargeText);
+    if (bytes.size() + static_cast<size_t>(n) > kMaxFileBytes) fail(FileReason::TooLarge);
     bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
@@ -55,8 +55,8 @@ size_t CountLines(std::string_view text) {
   return lines + (last != '\n' && last != '\r' ? 1 : 0);
 }
 
-void CheckLineCount(const std::string& path, std::string_view text, const char* action) {
-  if (CountLines(text) > kMaxFileLines) throw FileError(path, FileReason(action, kTooManyLinesText));
+void CheckLineCount(const std::string& path, std::string_view text, FileAction action) {
+  if (CountLines(text) > kMaxFileLines) throw FileError(path, action, FileReason::TooManyLines);
 }
 
 std::optional<DecodedText> ReadTextFile(const std::string& path) {
@@ -64,27 +64,31 @@ std::optional<DecodedText> ReadTextFile(const std::string& path) {
   if (!bytes) return std::nullopt;
   auto text = DecodeFileBytes(*bytes);
   bytes.reset();
-  CheckLineCount(path, text.text, kCannotReadText);
+  CheckLineCount(path, text.text, FileAction::Read);
   return text;
 }
 
-std::string BadBytesText(const DecodedText& text) {
-  if (text.first_bad_line == 0) return {};
+std::optional<FileProblem> BadBytes(const std::string& path, const DecodedText& text) {
+  if (text.first_bad_line == 0) return std::nullopt;
+  FileProblem problem{path, FileAction::Read, FileReason::BadBytesNoMark};
+  problem.line = text.first_bad_line;
   switch (text.encoding) {
     case TextEncoding::kUtf8Bom:
-      return ProblemText(FileProblem::kBadBytesUtf8, text.first_bad_line);
+      problem.reason = FileReason::BadBytesUtf8;
+      break;
     case TextEncoding::kUtf16LeBom:
     case TextEncoding::kUtf16BeBom:
-      return ProblemText(FileProblem::kBadBytesUtf16, text.first_bad_line);
+      problem.reason = FileReason::BadBytesUtf16;
+      break;
     case TextEncoding::kCp932:
     case TextEncoding::kUtf8:
       break;
   }
-  return ProblemText(FileProblem::kBadBytesNoMark, text.first_bad_line);
+  return problem;
 }
 
 std::string TextFileBytes(const std::string& name, std::string_view utf8) {
-  CheckLineCount(name, utf8, kCannotSaveText);
+  CheckLineCount(name, utf8, FileAction::Save);
   return EncodeFileText(utf8);
 }
 

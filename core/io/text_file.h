@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/io/file_error.h"
 #include "core/io/text_codec.h"
 
 namespace varnel {
@@ -26,8 +27,8 @@ inline constexpr size_t kMaxFileLines = size_t{1} << 20;
 size_t CountLines(std::string_view text);
 
 // Throws FileError naming path when the text has more than kMaxFileLines
-// lines; `action` is kCannotReadText or kCannotSaveText.
-void CheckLineCount(const std::string& path, std::string_view text, const char* action);
+// lines (FileReason::TooManyLines).
+void CheckLineCount(const std::string& path, std::string_view text, FileAction action);
 
 // The bytes of the file at path; nothing when no file exists there. Throws
 // FileError at once when the path exists but cannot be read (a folder, no
@@ -39,10 +40,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // kMaxFileLines lines is refused (FileError).
 std::optional<DecodedText> ReadTextFile(const std::string& path);
 
-// What decoding could not read, as a reason naming the first line with bytes
-// that are not valid in the file's encoding (ProblemText); empty when every
-// byte was read as a character.
-std::string BadBytesText(const DecodedText& text);
+// What decoding could not read: the first line with bytes that are not
+// valid in the file's encoding, as a problem of reading the file at path;
+// nothing when every byte was read as a character.
+std::optional<FileProblem> BadBytes(const std::string& path, const DecodedText& text);
 
 // The bytes WriteTextFile saves: the UTF-8 text encoded by EncodeFileText.
 // Throws FileError naming `name` for more than kMaxFileLines lines.

@@ -113,6 +113,8 @@ class Transfers {
   // the comparison.
   bool ReadDevice(DeviceData& got);
   const DeviceData& data() const { return data_; }
+  // The link's prompter: what the transfers show and the words for it.
+  Prompter& Prompt() { return link_.Prompt(); }
   // Sends ":I" when HdrInfoChanged; returns the acknowledgement. Settings
   // the device cannot hold are shown and not sent (false).
   bool ExecuteSendHdrInfo();

@@ -58,11 +58,11 @@ void PruneBackups(const std::string& folder, int keep) {
   }
 }
 
-std::string WriteBackup(const DeviceData& held, const std::string& folder, DateValue now, std::string& error) {
+std::string WriteBackup(const DeviceData& held, const std::string& folder, DateValue now, FileProblem& problem) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    error = kNoFolderOpen + folder + kNoFolderClose + ec.message();
+    problem = FileProblem{folder, FileAction::MakeFolder, FileReason::System, ec.value()};
     return {};
   }
   const std::string stem = BackupStem(now);
@@ -73,8 +73,8 @@ std::string WriteBackup(const DeviceData& held, const std::string& folder, DateV
   auto copy = std::make_unique<DeviceData>(held);  // writing puts the slots in order
   try {
     WriteProgrammePair(base + ".dat", base + ".cfg", *copy);
-  } catch (const std::exception& e) {
-    error = e.what();
+  } catch (const FileError& e) {
+    problem = e.Problem();
     return {};
   }
   PruneBackups(folder, kBackupsKept);

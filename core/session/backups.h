@@ -10,21 +10,19 @@
 
 #include "core/common/date_value.h"
 #include "core/data/device_data.h"
+#include "core/io/file_error.h"
 
 namespace varnel {
 
 inline constexpr int kBackupsKept = 20;
-// "フォルダ「FOLDER」を作れません: REASON": the backup folder cannot be made.
-inline constexpr const char* kNoFolderOpen = "フォルダ「";
-inline constexpr const char* kNoFolderClose = "」を作れません: ";
 
 // "2026-12-16_153012": the name of the backup taken at `now`.
 std::string BackupStem(DateValue now);
 
 // Saves `held` as STEM.dat and STEM.cfg in `folder` (created when missing),
 // then keeps only the newest kBackupsKept. Returns the data file's path;
-// empty with `error` set when it failed.
-std::string WriteBackup(const DeviceData& held, const std::string& folder, DateValue now, std::string& error);
+// empty with `problem` set when it failed.
+std::string WriteBackup(const DeviceData& held, const std::string& folder, DateValue now, FileProblem& problem);
 
 // Removes all but the newest `keep` backups (by name) from `folder`.
 void PruneBackups(const std::string& folder, int keep);
@@ -51,7 +49,7 @@ std::string BackupSettingsPath(const std::string& dat);
 
 // Reads a backup into `data` to be sent whole: every table and pattern
 // marked, the general settings too when its settings file is there. Throws
-// std::exception naming the file and the reason.
+// FileError naming the file and the reason.
 void ReadBackup(const std::string& dat, DeviceData& data);
 
 }  // namespace varnel

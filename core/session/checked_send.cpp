@@ -18,7 +18,9 @@ std::string BackupConnection(Transfers& transfers, const std::string& folder, Co
     }
     held = read.get();
   }
-  const std::string path = WriteBackup(*held, folder, now, error);
+  FileProblem problem;
+  const std::string path = WriteBackup(*held, folder, now, problem);
+  if (path.empty()) error = transfers.Prompt().Words(problem);
   if (!path.empty()) backup = {transfers.Connection(), path};
   return path;
 }

@@ -1,7 +1,6 @@
 #include "core/session/file_session.h"
 
 #include <cctype>
-#include <exception>
 #include <memory>
 
 #include "core/io/file_error.h"
@@ -72,9 +71,9 @@ bool FileSession::Read(const std::string& path) {
   auto fresh = std::make_unique<DeviceData>(data_);
   DataFileNotes notes;
   try {
-    if (!store_.Read(path, *fresh, notes)) throw FileError(path, kNoSuchFileText);
-  } catch (const std::exception& e) {
-    prompter_.ShowError(e.what());
+    if (!store_.Read(path, *fresh, notes)) throw FileError(path, FileAction::Read, FileReason::NoSuchFile);
+  } catch (const FileError& e) {
+    prompter_.ShowError(prompter_.Words(e.Problem()));
     return false;
   }
   data_.Schedule = fresh->Schedule;
@@ -85,7 +84,7 @@ bool FileSession::Read(const std::string& path) {
   state_.DataFileName = path;
   ApplyMarkEvent(state_, MarkEvent::Open);
   incomplete_file_ = notes.empty() ? std::string() : path;
-  if (!notes.empty()) prompter_.ShowWarning(DataFileNotesText(path, notes));
+  if (!notes.empty()) prompter_.ShowWarning(prompter_.Words(path, notes));
   return true;
 }
 
@@ -96,8 +95,8 @@ bool FileSession::WriteTo(const std::string& path) {
   }
   try {
     store_.Write(path, data_);
-  } catch (const std::exception& e) {
-    prompter_.ShowError(e.what());
+  } catch (const FileError& e) {
+    prompter_.ShowError(prompter_.Words(e.Problem()));
     return false;
   }
   state_.DataFileName = path;

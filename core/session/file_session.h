@@ -35,7 +35,7 @@ class FileDialogs {
 
 // Reads and writes data files. Read returns false when no file exists at the
 // path, and fills notes with what it skipped or corrected (ReadDataFile);
-// both throw std::exception with a message for anything else.
+// both throw FileError for anything else.
 class DataFileStore {
  public:
   virtual ~DataFileStore() = default;

@@ -14,9 +14,9 @@ std::string AskReplaceUnreadableSettingsText(const std::string& path) {
          "「いいえ」ではファイルはそのまま残り、設定の変更は保存されません。";
 }
 
-std::string AskSaveOverBadBytesText(const std::string& path, const std::string& why) {
-  return "設定ファイル「" + path + "」: " + why +
-         "。\n設定を保存すると、読めなかった部分は \uFFFD に置き換わります。保存しますか？\n"
+std::string AskSaveOverBadBytesText(const std::string& problem) {
+  return problem +
+         "\n設定を保存すると、読めなかった部分は \uFFFD に置き換わります。保存しますか？\n"
          "「いいえ」ではファイルはそのまま残り、設定の変更は保存されません。";
 }
 
@@ -24,16 +24,16 @@ IniSettingsStore::IniSettingsStore(std::string path) : path_(std::move(path)) {
   try {
     read_ = IniStore(path_);
     bad_bytes_ = read_.BadBytes();
-  } catch (const std::exception& e) {
-    load_error_ = e.what();
+  } catch (const FileError& e) {
+    load_error_ = e.Problem();
     read_ = IniStore();
   }
   ini_ = read_;
 }
 
-std::string IniSettingsStore::StartWarning() const {
-  if (!load_error_.empty()) return std::string(kSettingsUnreadableText) + "\n" + load_error_;
-  if (!bad_bytes_.empty()) return std::string(kSettingsBadBytesText) + "\n" + FileError(path_, bad_bytes_).what();
+std::string IniSettingsStore::StartWarning(Prompter& prompter) const {
+  if (load_error_) return std::string(kSettingsUnreadableText) + "\n" + prompter.Words(*load_error_);
+  if (bad_bytes_) return std::string(kSettingsBadBytesText) + "\n" + prompter.Words(*bad_bytes_);
   return {};
 }
 
@@ -54,17 +54,17 @@ void IniSettingsStore::EraseSection(const std::string& section) { ini_.EraseSect
 
 void IniSettingsStore::Flush(Prompter& prompter) {
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
-  if (!load_error_.empty()) {
+  if (load_error_) {
     // Nothing of the file is known: only the operator may let it go.
     if (!prompter.AskYesNo(AskReplaceUnreadableSettingsText(path_), kConfirmCaption)) return;
     WriteTextFile(path_, ini_.Text());
-    load_error_.clear();
+    load_error_.reset();
     read_ = ini_;
     return;
   }
   IniStore disk(path_);
-  if (!disk.BadBytes().empty() &&
-      !prompter.AskYesNo(AskSaveOverBadBytesText(path_, disk.BadBytes()), kConfirmCaption)) {
+  if (disk.BadBytes() &&
+      !prompter.AskYesNo(AskSaveOverBadBytesText(prompter.Words(*disk.BadBytes())), kConfirmCaption)) {
     return;
   }
   ApplyIniChanges(read_, ini_, disk, defaults_);

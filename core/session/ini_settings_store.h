@@ -8,10 +8,12 @@
 // could not be read at start is never replaced, nor one holding bytes that
 // are no text saved over, without asking the operator.
 
+#include <optional>
 #include <string>
 
 #include "core/common/prompter.h"
 #include "core/data/ini_store.h"
+#include "core/io/file_error.h"
 #include "core/session/settings_store.h"
 
 namespace varnel {
@@ -24,8 +26,9 @@ inline constexpr const char* kSettingsBadBytesText = "設定ファイルに読�
 // The question at close before an unreadable settings file is written over.
 std::string AskReplaceUnreadableSettingsText(const std::string& path);
 // The question at close before a settings file with bytes that are no text
-// is saved over; why names the first such line.
-std::string AskSaveOverBadBytesText(const std::string& path, const std::string& why);
+// is saved over; problem is the words for the file's problem (naming the
+// file and the first such line).
+std::string AskSaveOverBadBytesText(const std::string& problem);
 
 class IniSettingsStore : public SettingsStore {
  public:
@@ -34,8 +37,9 @@ class IniSettingsStore : public SettingsStore {
   explicit IniSettingsStore(std::string path);
 
   // What the window shows when it starts: empty when the file was read
-  // whole (or did not exist yet); else the heading, the file and the reason.
-  std::string StartWarning() const;
+  // whole (or did not exist yet); else the heading and the prompter's words
+  // for the file's problem.
+  std::string StartWarning(Prompter& prompter) const;
 
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& def) const override;
@@ -51,8 +55,8 @@ class IniSettingsStore : public SettingsStore {
 
  private:
   std::string path_;
-  std::string load_error_;  // the message naming the file, when unreadable
-  std::string bad_bytes_;   // the reason, when it held bytes that are no text
+  std::optional<FileProblem> load_error_;  // why the file could not be read
+  std::optional<FileProblem> bad_bytes_;   // where it held bytes that are no text
   IniStore read_;           // the settings as read from the file (or last written)
   IniStore ini_;            // the settings as this run has them
   // The defaults taken for keys the file did not have: writing one back is

@@ -7,8 +7,8 @@ namespace varnel {
 
 std::vector<std::string> LoadListFromFile(const std::string& path) {
   auto text = ReadTextFile(path);
-  if (!text) throw FileError(path, kNoSuchFileText);
-  if (const std::string bad = BadBytesText(*text); !bad.empty()) throw FileError(path, FileReason(kCannotReadText, bad));
+  if (!text) throw FileError(path, FileAction::Read, FileReason::NoSuchFile);
+  if (const auto bad = BadBytes(path, *text)) throw FileError(*bad);
   return SplitLines(text->text);
 }
 

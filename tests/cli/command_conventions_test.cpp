@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -96,7 +97,7 @@ TEST(RunCommand, HelpOptionsAndOperands) {
                       rec.args = args;
                       if (!args.empty() && args[0] == "bad") throw UsageError{"the file is bad"};
                       if (!args.empty() && args[0] == "throws") {
-                        throw varnel::FileError("x.dat", "保存できません (No space left on device)");
+                        throw varnel::FileError("x.dat", varnel::FileAction::Save, varnel::FileReason::System, ENOSPC);
                       }
                       return 0;
                     }};

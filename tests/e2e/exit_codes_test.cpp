@@ -8,6 +8,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ const char* const kCleanProgramme =
     "0x00,0x00,0x00,0x00\r\nRem1=\r\n";
 // A clean programme with a key a save would drop: read with a note.
 const std::string kIncompleteProgramme = std::string(kCleanProgramme) + "Color=red\r\n";
+
+bool Ascii(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });
+}
 
 class ExitCodes : public ::testing::Test {
  protected:
@@ -143,6 +148,9 @@ TEST_F(ExitCodes, EveryCommandsOutcomes) {
       EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
     }
     EXPECT_EQ(r.err.find("\nusage: varnel " + args[0]) != std::string::npos, c.usage) << r.err;
+    // The command line's own words are English; these cases quote no data
+    // that is not.
+    EXPECT_TRUE(Ascii(r.err)) << r.err;
   }
 }
 

@@ -63,7 +63,7 @@ TEST(VarnelSettings, Utf8FilesKeepTheirTextAndBadBytesAreTold) {
   r = RunVarnel({"settings", "get", "Option", "UsbPort"}, dir.path());
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "3\n");
-  EXPECT_EQ(r.err, "varnel settings: " + ini + ": line 2 holds bytes that are neither UTF-8 nor CP932\n");
+  EXPECT_EQ(r.err, "varnel settings: " + ini + ": cannot read it (line 2 holds bytes that are neither UTF-8 nor CP932)\n");
   r = RunVarnel({"settings", "set", "Option", "UsbPort", "0"}, dir.path());
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "varnel settings: " + ini +

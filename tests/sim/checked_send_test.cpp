@@ -37,8 +37,8 @@ class CheckedSendTest : public test::ModelLinkTest {
   std::unique_ptr<DeviceData> SampleAsSaved() {
     auto d = std::make_unique<DeviceData>();
     test::FillSample(*d);
-    std::string error;
-    const std::string path = WriteBackup(*d, dir.File("expected"), clock.Now(), error);
+    FileProblem problem;
+    const std::string path = WriteBackup(*d, dir.File("expected"), clock.Now(), problem);
     auto saved = std::make_unique<DeviceData>();
     ReadBackup(path, *saved);
     return saved;
@@ -294,11 +294,11 @@ TEST(Backups, ListedNewestFirstWithTheirSize) {
   auto d = std::make_unique<DeviceData>();
   test::FillSample(*d);
   const DateValue t = EncodeDate(2026, 12, 16) + EncodeTime(15, 30, 12);
-  std::string error;
+  FileProblem problem;
   std::vector<std::string> paths;
-  for (int i = 0; i < 10; ++i) paths.push_back(WriteBackup(*d, dir.path(), t, error));
-  ASSERT_EQ(paths.back(), dir.File("2026-12-16_153012-10.dat")) << error;
-  const std::string older = WriteBackup(*d, dir.path(), t - 1, error);
+  for (int i = 0; i < 10; ++i) paths.push_back(WriteBackup(*d, dir.path(), t, problem));
+  ASSERT_EQ(paths.back(), dir.File("2026-12-16_153012-10.dat")) << problem.path;
+  const std::string older = WriteBackup(*d, dir.path(), t - 1, problem);
   test::WriteBytes(dir.File("notes.txt"), "not a backup");
 
   const std::vector<BackupInfo> list = ListBackups(dir.path());

@@ -79,6 +79,8 @@ class WatchingPrompter final : public Prompter {
     return inner_.InputBox(c, p, d);
   }
   void Beep() override {}
+  std::string Words(const FileProblem& p) override { return inner_.Words(p); }
+  std::string Words(const std::string& path, const DataFileNotes& n) override { return inner_.Words(path, n); }
 
  private:
   void Note() { shown_while_poll_due += StatusPollDue(state_); }

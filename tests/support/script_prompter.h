@@ -7,13 +7,21 @@
 // question is planned call CancelUnplanned, so that a question nobody planned
 // is answered No or Cancel and stops what asked it. An input box likewise
 // takes the next text from `inputs` while it holds any, then `input`.
+//
+// What went wrong is put into words by `file_words` and `notes_words` when a
+// test sets them (the window's tests set the window's Japanese), else by a
+// short tag; either way the value is kept in `file_problems` or
+// `data_notes`.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/common/prompter.h"
+#include "core/data/data_file_notes.h"
+#include "core/io/file_error.h"
 
 namespace varnel::test {
 
@@ -64,6 +72,19 @@ class ScriptPrompter final : public Prompter {
     refusals.push_back(reason);
   }
   std::vector<std::string> refusals;
+
+  std::function<std::string(const FileProblem&)> file_words;
+  std::function<std::string(const std::string&, const DataFileNotes&)> notes_words;
+  std::vector<FileProblem> file_problems;
+  std::vector<DataFileNotes> data_notes;
+  std::string Words(const FileProblem& p) override {
+    file_problems.push_back(p);
+    return file_words ? file_words(p) : "file problem: " + p.path;
+  }
+  std::string Words(const std::string& path, const DataFileNotes& n) override {
+    data_notes.push_back(n);
+    return notes_words ? notes_words(path, n) : "data file notes: " + path;
+  }
 
   int Count(const std::string& kind) const {
     int n = 0;

@@ -9,6 +9,7 @@
 #include "tests/support/script_prompter.h"
 #include "tests/support/temp_dir.h"
 #include "ui/adapters/app_services.h"
+#include "ui/qt_prompter.h"
 
 namespace varnel::ui {
 namespace {
@@ -39,12 +40,14 @@ TEST(AppServices, AnUnreadableSettingsFileIsTold) {
   const fs::path dir = fs::path(temp.path()) / "config";
   fs::create_directories(dir / "varnel-utility.ini");
   AppServices services(dir.string(), "/nonexistent");
-  EXPECT_NE(services.SettingsStartWarning().find((dir / "varnel-utility.ini").string()), std::string::npos)
-      << services.SettingsStartWarning();
+  QtPrompter words(nullptr);
+  EXPECT_EQ(services.SettingsStartWarning(words),
+            std::string(kSettingsUnreadableText) + "\nファイル「" + (dir / "varnel-utility.ini").string() +
+                "」: 読み込めません (フォルダです)");
   EXPECT_EQ(services.settings().ReadInt("Option", "UsbPort", 7), 7);
 
   AppServices fresh((fs::path(temp.path()) / "new").string(), "/nonexistent");
-  EXPECT_EQ(fresh.SettingsStartWarning(), "");
+  EXPECT_EQ(fresh.SettingsStartWarning(words), "");
 }
 
 TEST(AppServices, HelpPagesBesideTheProgramOrInstalled) {

@@ -21,6 +21,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/adapters/app_services.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 
 namespace varnel::ui::testing {
 
@@ -58,7 +59,12 @@ class FakePorts : public PortAccess {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() { prompter.CancelUnplanned(); }
+  WindowTest() {
+    prompter.CancelUnplanned();
+    // The window's words for what went wrong.
+    prompter.file_words = [](const FileProblem& p) { return Japanese(p); };
+    prompter.notes_words = [](const std::string& path, const DataFileNotes& n) { return Japanese(path, n); };
+  }
   ~WindowTest() override { window.reset(); }
 
   MainWindow& Start() {

@@ -18,7 +18,7 @@ class AppServices {
   SettingsStore& settings() { return *settings_; }
   // What to tell when the settings file could not be read whole at start
   // (which file, why); empty when it was.
-  std::string SettingsStartWarning() const { return settings_->StartWarning(); }
+  std::string SettingsStartWarning(Prompter& prompter) const { return settings_->StartWarning(prompter); }
 
   static std::string SettingsPath(const std::string& config_dir);
   // help/ beside the program, else the installed share folder; empty when neither has the start page.

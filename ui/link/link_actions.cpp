@@ -190,8 +190,8 @@ void LinkActions::RestoreExecute() {
     auto backup = std::make_unique<DeviceData>(*deps_.data);
     try {
       ReadBackup(*chosen, *backup);
-    } catch (const std::exception& e) {
-      deps_.prompter->ShowError(e.what());
+    } catch (const FileError& e) {
+      deps_.prompter->ShowError(deps_.prompter->Words(e.Problem()));
       return;
     }
     // The general settings page's lists are what a send sends: they show

@@ -148,7 +148,7 @@ bool RunSheetDialog::ExportCsv(const std::string& path) {
     SaveListToFile(path, RunSheetCsvLines(data_, sheet_));
     return true;
   } catch (const FileError& e) {
-    prompter_.ShowError(e.what());
+    prompter_.ShowError(prompter_.Words(e.Problem()));
     return false;
   }
 }

@@ -134,7 +134,7 @@ void SunListWindow::Export() {
   try {
     SaveListToFile(*path, SunListCsvLines(model_->rows()));
   } catch (const FileError& e) {
-    prompter_.ShowError(e.what());
+    prompter_.ShowError(prompter_.Words(e.Problem()));
   }
 }
 

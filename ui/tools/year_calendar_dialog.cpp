@@ -109,7 +109,7 @@ bool YearCalendarDialog::SavePdf(const std::string& path) {
     WriteFileAtomic(path, std::string_view(buffer.data().constData(), buffer.data().size()));
     return true;
   } catch (const FileError& e) {
-    prompter_.ShowError(e.what());
+    prompter_.ShowError(prompter_.Words(e.Problem()));
     return false;
   }
 }

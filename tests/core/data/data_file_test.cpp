@@ -15,12 +15,33 @@
 #include "tests/support/temp_dir.h"
 
 namespace varnel {
+
+// A note in a failure message: its fields, as the value holds them.
+void PrintTo(const DataFileNote& n, std::ostream* os) {
+  *os << "{kind " << static_cast<int>(n.kind) << ", [" << n.section << "] " << n.key << ", field "
+      << static_cast<int>(n.field) << ", '" << n.text << "', read as " << (n.read_none ? "none" : std::to_string(n.read_as))
+      << ", count " << n.count << ", reason " << static_cast<int>(n.reason) << ", line " << n.line << "}";
+}
+
 namespace {
 
 using test::ReadBytes;
 using test::TempDir;
 using test::FullDataSet;
 using test::WriteBytes;
+
+// A note that counts (entries skipped, entries read, lines that are no key).
+DataFileNote Counted(NoteKind kind, const std::string& section, const std::string& key, int count,
+                     const std::string& text = {}) {
+  DataFileNote n{kind, section, key, NoteField::None, text};
+  n.count = count;
+  return n;
+}
+
+// The keys a save drops, and how many lines that are no key.
+DataFileNote Dropped(const std::string& section, const std::string& keys, int lines) {
+  return Counted(NoteKind::Dropped, section, {}, lines, keys);
+}
 
 // Test files are written as the Windows version writes them: CP932.
 void WriteFile(const std::string& path, const std::string& utf8) {
@@ -311,49 +332,49 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
       {"a date field not 10 characters ends the schedule",
        "[Schedule]\nSize=3\nData1=" + ok_entry + "0\nData2=2024/4/1,2024/09/30,0x7f,0,1\nData3=" + ok_entry +
            "2\n",
-       {"[Schedule] Data2: 日付が yyyy/mm/dd の形ではありません (Data2 から 2 件を読み飛ばしました)"},
+       {Counted(NoteKind::NotDates, "Schedule", "Data2", 2)},
        [](const DeviceData& d) {
          EXPECT_EQ(d.Schedule[0].Kind, kSchDated);
          EXPECT_EQ(d.Schedule[1].Kind, kSchEmpty);
        }},
       {"size past the entries present",
        "[Schedule]\nSize=3\nData1=" + ok_entry + "0\n",
-       {"[Schedule] Data2: ありません (Data2 から 2 件を読み飛ばしました)"},
+       {Counted(NoteKind::Missing, "Schedule", "Data2", 2)},
        [](const DeviceData& d) { EXPECT_EQ(d.Schedule[0].Kind, kSchDated); }},
       {"negative size", "[Schedule]\nSize=-1\nData1=" + ok_entry + "0\n",
-       {"[Schedule] Size: 「-1」は件数として読めません (0 件として読みました)",
-        "[Schedule] Data1: 保存すると消えます"},
+       {{NoteKind::SizeNoCount, "Schedule", "Size", NoteField::None, "-1"},
+        Dropped("Schedule", "Data1", 0)},
        [](const DeviceData& d) { EXPECT_EQ(d.Schedule[0].Kind, kSchEmpty); }},
       {"size with a fraction", "[TimeTable1]\nSize=4.0\n",
-       {"[TimeTable1] Size: 「4.0」は件数として読めません (0 件として読みました)"}, nullptr},
+       {{NoteKind::SizeNoCount, "TimeTable1", "Size", NoteField::None, "4.0"}}, nullptr},
       {"size past 2^31", "[Pattern1]\nSize=2147483648\n",
-       {"[Pattern1] Size: 「2147483648」は件数として読めません (0 件として読みました)"}, nullptr},
+       {{NoteKind::SizeNoCount, "Pattern1", "Size", NoteField::None, "2147483648"}}, nullptr},
       {"size above the slots", "[TimeTable2]\nSize=101\n",
-       {"[TimeTable2] Size: 101 件は多すぎます (100 件まで読みました)",
-        "[TimeTable2] Step1: ありません (Step1 から 100 件を読み飛ばしました)"},
+       {Counted(NoteKind::SizeTooLarge, "TimeTable2", "Size", 100, "101"),
+        Counted(NoteKind::Missing, "TimeTable2", "Step1", 100)},
        nullptr},
       {"a missing step ends the table",
        "[TimeTable3]\nSize=3\nStep1=1,00:00:10,0\nStep3=1,00:00:05,0\n",
-       {"[TimeTable3] Step2: ありません (Step2 から 2 件を読み飛ばしました)"},
+       {Counted(NoteKind::Missing, "TimeTable3", "Step2", 2)},
        [](const DeviceData& d) {
          EXPECT_EQ(d.Tables[2].Steps[0].Time, 10);
          EXPECT_EQ(d.Tables[2].Steps[1].Kind, kStepUnset);
        }},
       {"a missing record ends the pattern", "[Pattern2]\nSize=2\nRecord2=1,00:00:05\n",
-       {"[Pattern2] Record1: ありません (Record1 から 2 件を読み飛ばしました)"}, nullptr},
+       {Counted(NoteKind::Missing, "Pattern2", "Record1", 2)}, nullptr},
       {"table numbers outside 0..31 read as none",
        "[Schedule]\nSize=4\nData1=" + ok_entry + "40\nData2=" + ok_entry + "-2\nData3=" + ok_entry +
            "0xFFFFFFFF\nData4=" + ok_entry + "3x\n",
-       {"[Schedule] Data1: 時間テーブル番号「40」は範囲外です (なしとして読みました)",
-        "[Schedule] Data2: 時間テーブル番号「-2」は範囲外です (なしとして読みました)",
-        "[Schedule] Data4: 時間テーブル番号「3x」は範囲外です (なしとして読みました)"},
+       {{NoteKind::OutOfRange, "Schedule", "Data1", NoteField::TableNo, "40", 0, true},
+        {NoteKind::OutOfRange, "Schedule", "Data2", NoteField::TableNo, "-2", 0, true},
+        {NoteKind::OutOfRange, "Schedule", "Data4", NoteField::TableNo, "3x", 0, true}},
        [](const DeviceData& d) {
          for (int i = 0; i < 4; ++i) EXPECT_EQ(d.Schedule[i].TableNo, -1) << i;
        }},
       {"day masks that are no numbers read as no days",
        "[Schedule]\nSize=2\nData1=2024/01/01,2024/01/31,月火,0x1,0\nData2=2024/01/01,2024/01/31,0x7f,0xG,1\n",
-       {"[Schedule] Data1: 曜日「月火」が読めません (なしとして読みました)",
-        "[Schedule] Data2: 祝日「0xG」が読めません (なしとして読みました)"},
+       {{NoteKind::NotANumber, "Schedule", "Data1", NoteField::WeekdayMask, "月火", 0, true},
+        {NoteKind::NotANumber, "Schedule", "Data2", NoteField::HolidayMask, "0xG", 0, true}},
        [](const DeviceData& d) {
          EXPECT_EQ(d.Schedule[0].WeekdayMask, 0u);
          EXPECT_EQ(d.Schedule[0].HolidayMask, 1u);
@@ -362,8 +383,8 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
        }},
       {"times the field cannot hold",
        "[TimeTable4]\nSize=2\nStep1=1,99:99:99,0\nStep2=1,8:30:00,0\n",
-       {"[TimeTable4] Step1: 時刻「99:99:99」は 99:59:59 を超えます (99:59:59 として読みました)",
-        "[TimeTable4] Step2: 時刻「8:30:00」が読めません (00:00:00 として読みました)"},
+       {{NoteKind::TimeTooLong, "TimeTable4", "Step1", NoteField::None, "99:99:99"},
+        {NoteKind::TimeUnread, "TimeTable4", "Step2", NoteField::None, "8:30:00"}},
        [](const DeviceData& d) {
          std::set<int32_t> times = {d.Tables[3].Steps[0].Time, d.Tables[3].Steps[1].Time};
          EXPECT_EQ(times, (std::set<int32_t>{0, 359999}));
@@ -374,17 +395,17 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
        [](const DeviceData& d) { EXPECT_EQ(d.Patterns[4].Records[0].Time, 0); }},
       {"values cut to a byte and empty slots",
        "[TimeTable5]\nSize=1\nStep1=0,00:00:01,0\n[Pattern3]\nSize=1\nRecord1=300,00:00:01,0x100\n",
-       {"[TimeTable5] Step1: 種類「0」の行は空きです (保存すると消えます)",
-        "[Pattern3] Record1: 対象「300」は範囲外です (44 として読みました)",
-        "[Pattern3] Record1: パラメータ「0x100」は範囲外です (0 として読みました)"},
+       {{NoteKind::EmptyLine, "TimeTable5", "Step1", NoteField::Kind, "0"},
+        {NoteKind::OutOfRange, "Pattern3", "Record1", NoteField::Target, "300", 44},
+        {NoteKind::OutOfRange, "Pattern3", "Record1", NoteField::Param, "0x100", 0}},
        nullptr},
       {"fields that are no numbers read as their defaults",
        "[TimeTable7]\nSize=2\nStep1=1,00:00:01,x\nStep2=x1,00:00:02,\n"
        "[Pattern4]\nSize=1\nRecord1=1,00:00:01,0x01,zz,\n",
-       {"[TimeTable7] Step1: パターン番号「x」が読めません (なしとして読みました)",
-        "[TimeTable7] Step2: 種類「x1」が読めません (0 として読みました)",
-        "[TimeTable7] Step2: 種類「x1」の行は空きです (保存すると消えます)",
-        "[Pattern4] Record1: パラメータ「zz」が読めません (0 として読みました)"},
+       {{NoteKind::NotANumber, "TimeTable7", "Step1", NoteField::PatternNo, "x", 0, true},
+        {NoteKind::NotANumber, "TimeTable7", "Step2", NoteField::Kind, "x1", 0},
+        {NoteKind::EmptyLine, "TimeTable7", "Step2", NoteField::Kind, "x1"},
+        {NoteKind::NotANumber, "Pattern4", "Record1", NoteField::Param, "zz", 0}},
        [](const DeviceData& d) {
          EXPECT_EQ(d.Tables[6].Steps[0].PatternNo, -1);
          EXPECT_EQ(d.Patterns[3].Records[0].Params[0], 1);
@@ -395,8 +416,8 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
       {"years outside 2000..2099",
        "[Schedule]\nSize=3\nData1=1999/01/01,2000/12/31,0x7f,0,0\nData2=2099/01/01,2100/01/01,0x7f,0,0\n"
        "Data3=XXXX/01/01,XXXX/12/31,0x7f,0,0\n",
-       {"[Schedule] Data1: 開始の年 1999 は送れません (2000～2099)",
-        "[Schedule] Data2: 終了の年 2100 は送れません (2000～2099)"},
+       {{NoteKind::YearNotKept, "Schedule", "Data1", NoteField::StartYear, "1999", 1999},
+        {NoteKind::YearNotKept, "Schedule", "Data2", NoteField::EndYear, "2100", 2100}},
        [](const DeviceData& d) {
          EXPECT_EQ(d.Schedule[0].StartDate, EncodeDate(1999, 1, 1));
          EXPECT_EQ(SchFullYear(d.Schedule[0].StartYear), 1999);
@@ -407,8 +428,7 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
       {"keys and comments a save drops",
        "[TimeTable6]\nSize=1\nStep1=1,00:00:01,0\nRem1=a\nColor=red\n; memo\nStep5=1,00:00:02,0\n"
        "[Schedule]\nSize=0\n[schedule]\nSize=0\n[General]\nSite=x\n[Custom]\nA=1\n",
-       {"[Schedule] Size: 保存すると消えます",
-        "[TimeTable6] Color, Step5, キー以外の行 1 行: 保存すると消えます"},
+       {Dropped("Schedule", "Size", 0), Dropped("TimeTable6", "Color, Step5", 1)},
        nullptr},
   };
   for (const auto& c : cases) {
@@ -416,7 +436,7 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
     TempDir dir;
     WriteFile(dir.File("a.dat"), c.file);
     auto d = std::make_unique<DeviceData>();
-    DataFileNotes notes = {"stale"};
+    DataFileNotes notes = {Dropped("Stale", "x", 0)};
     ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *d, &notes));
     EXPECT_EQ(notes, c.notes);
     if (c.check) c.check(*d);
@@ -434,20 +454,12 @@ TEST(DataFile, BytesOfNoEncodingAreToldFirstWithTheirLine) {
   auto d = std::make_unique<DeviceData>();
   DataFileNotes notes;
   ASSERT_TRUE(ReadDataFile(dir.File("a.dat"), *d, &notes));
-  EXPECT_EQ(notes, (DataFileNotes{ProblemText(FileProblem::kBadBytesNoMark, 4) + kBadBytesReadAsText,
-                                  "[TimeTable1] Color: 保存すると消えます"}));
+  DataFileNote bad_bytes{NoteKind::BadBytes};
+  bad_bytes.reason = FileReason::BadBytesNoMark;
+  bad_bytes.line = 4;
+  EXPECT_EQ(notes, (DataFileNotes{bad_bytes, Dropped("TimeTable1", "Color", 0)}));
   EXPECT_EQ(d->Tables[0].Steps[0].Comment, "朝の点灯\uFFFD");
   EXPECT_EQ(d->Tables[0].Steps[1].Comment, "\uFFFD");
-}
-
-TEST(DataFile, NotesTextNamesTheFileAndShortensLongLists) {
-  DataFileNotes notes;
-  for (int i = 1; i <= 25; ++i) notes.push_back("[Schedule] Data" + std::to_string(i) + ": x");
-  const std::string text = DataFileNotesText("/d/a.dat", notes);
-  EXPECT_NE(text.find("/d/a.dat"), std::string::npos);
-  EXPECT_NE(text.find("Data20: x"), std::string::npos);
-  EXPECT_EQ(text.find("Data21: x"), std::string::npos);
-  EXPECT_NE(text.find("ほか 5 件"), std::string::npos);
 }
 
 // Times the "hh:mm:ss" field cannot hold are written as the nearest it can,
@@ -518,12 +530,12 @@ TEST(DataFile, MissingFileOrBadDateLeavesTheDataSetUnchanged) {
              "[TimeTable4]\nSize=0\n");
   try {
     ReadDataFile(path, *d);
-    FAIL() << "expected a date conversion error";
-  } catch (const DateConvertError& e) {
-    const std::string what = e.what();
-    EXPECT_NE(what.find(path), std::string::npos) << what;
-    EXPECT_NE(what.find("Schedule"), std::string::npos) << what;
-    EXPECT_NE(what.find("Data5"), std::string::npos) << what;
+    FAIL() << "expected a file error naming the date";
+  } catch (const FileError& e) {
+    FileProblem expected(path, FileAction::Read, FileReason::BadDate);
+    expected.key = "[Schedule] Data5";
+    expected.value = "2024/13/01,2024/12/31,0,0,0";
+    EXPECT_EQ(e.Problem(), expected);
   }
   EXPECT_EQ(d->Schedule[0].TableNo, 5);
   EXPECT_EQ(d->Schedule[1].Kind, kSchEmpty);

@@ -251,7 +251,7 @@ TEST(FileFaults, ProgrammePairChangesBothFilesOrNeither) {
       ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
       EXPECT_EQ(e.Path(), dir.File(c.named));
-      EXPECT_NE(std::string(e.what()).find(kCannotSaveText), std::string::npos) << e.what();
+      EXPECT_EQ(e.Problem().action, FileAction::Save);
     }
     EXPECT_EQ(dir.Entries(), before);
     for (const char* f : {"a.dat", "a.cfg"}) {
@@ -328,7 +328,7 @@ TEST(FileFaults, BadDataFilesHaveAClearOutcome) {
         ReadDataFile(path, *d);
         ADD_FAILURE() << "read as a data file";
       } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), FileError(path, kNotDataFileText).what());
+        EXPECT_EQ(e.Problem(), FileProblem(path, FileAction::Read, FileReason::NotDataFile));
       }
       EXPECT_EQ(d->Tables[0].Steps[5].Kind, kStepClock);  // left alone
       continue;

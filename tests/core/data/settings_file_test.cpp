@@ -62,11 +62,11 @@ TEST(SettingsFile, ReadsFieldsWithDefaultsForBadPairs) {
 }
 
 TEST(SettingsFile, RefusesFilesThatAreNotOneLineOf14Characters) {
-  const std::string not_settings = kNotSettingsText;
+  const FileReason not_settings = FileReason::NotSettingsFile;
   const struct {
     const char* name;
     std::string bytes;
-    std::string reason;
+    FileReason reason;
   } cases[] = {
       {"13 characters", "0300000300000\r\n", not_settings},
       {"16 characters", "0300000300000D00\r\n", not_settings},
@@ -76,7 +76,7 @@ TEST(SettingsFile, RefusesFilesThatAreNotOneLineOf14Characters) {
       // Fourteen characters once each bad byte is read as one: told, not
       // read as fields at their defaults.
       {"bytes that are no text", "0300\xFF\xFF" "0300000D\r\n",
-       std::string(kCannotReadText) + " (" + ProblemText(FileProblem::kBadBytesNoMark, 1) + ")"},
+       FileReason::BadBytesNoMark},
   };
   for (const auto& [name, bytes, reason] : cases) {
     SCOPED_TRACE(name);
@@ -88,7 +88,8 @@ TEST(SettingsFile, RefusesFilesThatAreNotOneLineOf14Characters) {
       ReadSettingsFile(dir.File("a.cfg"), hdr);
       ADD_FAILURE() << "expected a FileError";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.Reason(), reason);
+      EXPECT_EQ(e.Problem().reason, reason);
+      EXPECT_EQ(e.Problem().action, FileAction::Read);
       EXPECT_EQ(e.Path(), dir.File("a.cfg"));
     }
     EXPECT_EQ(Fields(hdr), (std::vector<int>{3, 0, 0, 3, 0, 0, 3}));

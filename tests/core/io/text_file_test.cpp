@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 
 #include "core/io/atomic_file.h"
@@ -94,8 +96,7 @@ TEST(WriteFileAtomic, FailureNamesTheFileAndLeavesNothingBehind) {
     FAIL() << "expected a FileError";
   } catch (const FileError& e) {
     EXPECT_EQ(e.Path(), path);
-    EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
-    EXPECT_FALSE(e.Reason().empty());
+    EXPECT_EQ(e.Problem(), FileProblem(path, FileAction::Save, FileReason::System, ENOENT));
   }
   EXPECT_TRUE(dir.Entries().empty());
 }
@@ -124,15 +125,15 @@ TEST(FileTypes, NonRegularFilesAreRefusedAtOnce) {
   std::filesystem::create_directory(dir.File("folder.dat"));
   struct Case {
     std::string path;
-    const char* reason;
+    FileReason reason;
   };
   std::vector<Case> cases = {
-      {fifo, "通常のファイルではありません"},
-      {dir.File("to-pipe.dat"), "通常のファイルではありません"},
-      {dir.File("folder.dat"), "フォルダです"},
+      {fifo, FileReason::NotRegularFile},
+      {dir.File("to-pipe.dat"), FileReason::NotRegularFile},
+      {dir.File("folder.dat"), FileReason::Folder},
   };
   for (const char* dev : {"/dev/null", "/dev/full", "/dev/zero"}) {
-    if (std::filesystem::exists(dev)) cases.push_back({dev, "通常のファイルではありません"});
+    if (std::filesystem::exists(dev)) cases.push_back({dev, FileReason::NotRegularFile});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -140,15 +141,13 @@ TEST(FileTypes, NonRegularFilesAreRefusedAtOnce) {
       ReadFileBytes(c.path);
       ADD_FAILURE() << "read";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.Path(), c.path);
-      EXPECT_EQ(e.Reason(), std::string("読み込めません (") + c.reason + ")");
+      EXPECT_EQ(e.Problem(), FileProblem(c.path, FileAction::Read, c.reason));
     }
     try {
       WriteFileAtomic(c.path, "data");
       ADD_FAILURE() << "save";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.Path(), c.path);
-      EXPECT_EQ(e.Reason(), std::string("保存できません (") + c.reason + ")");
+      EXPECT_EQ(e.Problem(), FileProblem(c.path, FileAction::Save, c.reason));
     }
   }
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
@@ -181,15 +180,17 @@ TEST(SaveTarget, FollowsLinksToWhereTheFileGoes) {
     const char* name;
     const char* link;     // where the link "x.dat" points; nullptr for no link
     std::string target;   // the file a save replaces or creates; empty for an error
-    const char* reason;   // what the error says
+    FileReason reason;    // why the error says it cannot be saved
+    const char* folder;   // the missing folder it names, for LinkFolderMissing
   };
   const Case cases[] = {
-      {"no link", nullptr, dir.File("x.dat"), ""},
-      {"a link to a file", "share/old.dat", dir.File("share/old.dat"), ""},
-      {"a link to nothing yet", "share/new.dat", dir.File("share/new.dat"), ""},
-      {"an absolute link", "/nonexistent-folder-x/a.dat", "", "リンク先のフォルダ「/nonexistent-folder-x」がありません"},
-      {"a link into a folder that does not exist", "none/a.dat", "", "リンク先のフォルダ「"},
-      {"a link to itself", "x.dat", "", "シンボリックリンクが循環しています"},
+      {"no link", nullptr, dir.File("x.dat"), FileReason::System, ""},
+      {"a link to a file", "share/old.dat", dir.File("share/old.dat"), FileReason::System, ""},
+      {"a link to nothing yet", "share/new.dat", dir.File("share/new.dat"), FileReason::System, ""},
+      {"an absolute link", "/nonexistent-folder-x/a.dat", "", FileReason::LinkFolderMissing,
+       "/nonexistent-folder-x"},
+      {"a link into a folder that does not exist", "none/a.dat", "", FileReason::LinkFolderMissing, ""},
+      {"a link to itself", "x.dat", "", FileReason::LinkLoop, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,7 +205,9 @@ TEST(SaveTarget, FollowsLinksToWhereTheFileGoes) {
       ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
       EXPECT_EQ(e.Path(), dir.File("x.dat"));
-      EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
+      EXPECT_EQ(e.Problem().action, FileAction::Save);
+      EXPECT_EQ(e.Problem().reason, c.reason);
+      if (*c.folder) EXPECT_EQ(e.Problem().folder, c.folder);
     }
     // The save refuses it the same way and leaves the link alone.
     EXPECT_THROW(WriteFileAtomic(dir.File("x.dat"), "new"), FileError);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <stdexcept>
 
+#include "core/io/file_error.h"
 #include "tests/support/script_prompter.h"
 
 namespace varnel {
@@ -41,7 +43,9 @@ class FakeStore : public DataFileStore {
     if (const auto n = notes_of.find(path); n != notes_of.end()) notes = n->second;
     if (path == "/data/bad.dat") {
       data.Schedule[0].Kind = kSchDated;
-      throw std::runtime_error("不正な日付です");
+      FileProblem problem(path, FileAction::Read, FileReason::BadDate);
+      problem.key = "[Schedule] Data1";
+      throw FileError(problem);
     }
     const auto it = files.find(path);
     if (it == files.end()) return false;
@@ -51,7 +55,7 @@ class FakeStore : public DataFileStore {
     return true;
   }
   void Write(const std::string& path, DeviceData& data) override {
-    if (fail_writes) throw std::runtime_error("書き込めません: " + path);
+    if (fail_writes) throw FileError(path, FileAction::Save, FileReason::System, EROFS);
     files[path] = std::make_unique<DeviceData>(data);
   }
 };
@@ -204,13 +208,13 @@ TEST(DataFileSuffix, DatInAnyCase) {
 // file, or the same one after it was saved once, asks nothing.
 TEST_F(FileSessionTest, IncompleteFileWarnsOnOpenAndAsksBeforeSavingOverIt) {
   AddFile("/data/old.dat", 1);
-  store.notes_of["/data/old.dat"] = {"[Schedule] Data2: 日付が yyyy/mm/dd の形ではありません"};
+  const DataFileNotes notes = {{NoteKind::NotDates, "Schedule", "Data2"}};
+  store.notes_of["/data/old.dat"] = notes;
   dialogs.open_answer = "/data/old.dat";
   ASSERT_TRUE(session.Open());
-  const auto errors = prompter.Errors();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("/data/old.dat"), std::string::npos);
-  EXPECT_NE(errors[0].find("[Schedule] Data2"), std::string::npos);
+  ASSERT_EQ(prompter.Count("warning"), 1);
+  EXPECT_EQ(prompter.data_notes, std::vector<DataFileNotes>{notes});
+  EXPECT_EQ(prompter.Errors(), std::vector<std::string>{"data file notes: /data/old.dat"});
   EXPECT_EQ(data->Schedule[0].TableNo, 1);  // what could be read is there
 
   struct Step {
@@ -264,7 +268,8 @@ TEST_F(FileSessionTest, SaveAsThatFailsKeepsTheOldNameAndTheMark) {
   EXPECT_EQ(state.DataFileName, "/d/a.dat");
   EXPECT_TRUE(state.FileModified);
   ASSERT_EQ(prompter.Errors().size(), 1u);
-  EXPECT_NE(prompter.Errors()[0].find("/readonly/b.dat"), std::string::npos);
+  EXPECT_EQ(prompter.file_problems,
+            std::vector<FileProblem>{FileProblem("/readonly/b.dat", FileAction::Save, FileReason::System, EROFS)});
 }
 
 TEST_F(FileSessionTest, DialogsStartInTheDataFilesFolder) {

@@ -78,7 +78,8 @@ TEST(IniSettingsStore, CloseWritesOnlyWhatTheWindowChanged) {
     std::filesystem::create_directory(dir.File("config"));
     if (!c.at_start.empty()) WriteBytes(file, c.at_start);
     IniSettingsStore store(file);
-    EXPECT_EQ(store.StartWarning(), "");
+    ScriptPrompter words;
+    EXPECT_EQ(store.StartWarning(words), "");
     c.window(store);
     if (c.meanwhile.empty()) {
       std::filesystem::remove(file);
@@ -98,18 +99,19 @@ TEST(IniSettingsStore, UnreadableOrDamagedFilesAreWrittenOverOnlyOnYes) {
     const char* name;
     std::string at_start;  // the file's bytes at start ("" for a folder in its place)
     std::string at_close;  // its bytes at close
-    const char* warning;   // what the start warning says besides the file's name
+    const char* warning;   // the start warning's heading
+    FileReason reason;     // why, when the start warns
     std::string after_yes;  // the file after a yes
   };
   const std::string lines((1 << 20) + 1, '\n');
   const Case cases[] = {
       {"too many lines at start, mended at close", lines, "[Mine]\r\nKey=hello\r\n", kSettingsUnreadableText,
-       "[Option]\r\nUsbPort=3\r\n"},
+       FileReason::TooManyLines, "[Option]\r\nUsbPort=3\r\n"},
       {"bytes that are no text", "[Option]\r\nUsbPort=0\r\n[Mine]\r\nKey=\x82\xA0\xFF\r\n",
-       "[Option]\r\nUsbPort=0\r\n[Mine]\r\nKey=\x82\xA0\xFF\r\n", "4 行目に",
-       "[Option]\r\nUsbPort=3\r\n[Mine]\r\nKey=\xE3\x81\x82\xEF\xBF\xBD\r\n"},
+       "[Option]\r\nUsbPort=0\r\n[Mine]\r\nKey=\x82\xA0\xFF\r\n", kSettingsBadBytesText,
+       FileReason::BadBytesNoMark, "[Option]\r\nUsbPort=3\r\n[Mine]\r\nKey=\xE3\x81\x82\xEF\xBF\xBD\r\n"},
       {"readable at start, damaged by close", "[Option]\r\nUsbPort=0\r\n",
-       "[Option]\r\nUsbPort=0\r\nMemo=\x80\r\n", "",
+       "[Option]\r\nUsbPort=0\r\nMemo=\x80\r\n", "", FileReason::System,
        "[Option]\r\nUsbPort=3\r\nMemo=\xEF\xBF\xBD\r\n"},
   };
   for (const Case& c : cases) {
@@ -119,10 +121,13 @@ TEST(IniSettingsStore, UnreadableOrDamagedFilesAreWrittenOverOnlyOnYes) {
       const std::string file = dir.File("varnel-utility.ini");
       WriteBytes(file, c.at_start);
       IniSettingsStore store(file);
-      const std::string warning = store.StartWarning();
+      ScriptPrompter words;
+      const std::string warning = store.StartWarning(words);
       if (*c.warning) {
-        EXPECT_NE(warning.find(c.warning), std::string::npos) << warning;
-        EXPECT_NE(warning.find(file), std::string::npos) << warning;
+        EXPECT_EQ(warning.rfind(c.warning, 0), 0u) << warning;
+        ASSERT_EQ(words.file_problems.size(), 1u);
+        EXPECT_EQ(words.file_problems[0].path, file);
+        EXPECT_EQ(words.file_problems[0].reason, c.reason);
       } else {
         EXPECT_EQ(warning, "");
       }
@@ -147,14 +152,15 @@ TEST(IniSettingsStore, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
   const std::string file = dir.File("varnel-utility.ini");
   std::filesystem::create_directory(file);
   IniSettingsStore unreadable(file);
-  EXPECT_NE(unreadable.StartWarning().find(kSettingsUnreadableText), std::string::npos);
+  ScriptPrompter words;
+  EXPECT_NE(unreadable.StartWarning(words).find(kSettingsUnreadableText), std::string::npos);
   unreadable.WriteInt("Option", "UsbPort", 3);
   ScriptPrompter prompter;
   try {
     unreadable.Flush(prompter);
     ADD_FAILURE() << "no error";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.Path(), file);
   }
   EXPECT_EQ(prompter.shown.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(file));
