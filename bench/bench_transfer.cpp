@@ -131,6 +131,7 @@ class QuietPrompter final : public Prompter {
   void Beep() override {}
   std::string Words(const FileProblem&) override { return {}; }
   std::string Words(const std::string&, const DataFileNotes&) override { return {}; }
+  std::string Words(const TransferFailure&) override { return {}; }
 };
 
 class QuietHost final : public TransferHost {

@@ -45,6 +45,7 @@ class SilentPrompter : public Prompter {
   void Beep() override {}
   std::string Words(const FileProblem&) override { return {}; }
   std::string Words(const std::string&, const DataFileNotes&) override { return {}; }
+  std::string Words(const TransferFailure&) override { return {}; }
 };
 
 void BM_MarkKeyToRepaint(benchmark::State& state) {

@@ -1,41 +1,27 @@
 #include "cli/english.h"
 
+#include <cstdio>
 #include <cstring>
-#include <regex>
 #include <vector>
 
 #include "core/common/date_value.h"
-#include "core/common/prompter.h"
+#include "core/data/hdr_selections.h"
 #include "core/data/schedule_ops.h"
-#include "core/link/exchange.h"
-#include "core/link/send_check.h"
-#include "core/link/transfers.h"
 #include "core/session/checked_send.h"
 
 namespace varnel::cli {
 namespace {
 
 struct Words {
-  std::string japanese;  // a regular expression over the UTF-8 bytes
+  std::string japanese;  // a text of the program's, found as it is
   std::string english;
 };
 
-// The program's words inside a message the link still gives as text.
+// The program's words inside a message the send still gives as text.
 const std::vector<Words>& Table() {
   static const std::vector<Words> table = {
-      {kBadTimeText, "not a valid time"},
-      {kNoAnswerText, "the device does not answer"},
-      {kBadVersionText, "the device's firmware version is not supported"},
-      {kHdrFailedText, "receiving the general settings failed"},
-      {kSchFailedText, "receiving the schedule failed"},
-      {kTblFailedText, "receiving a time table failed"},
-      {kPtnFailedText, "receiving a pattern failed"},
-      {kReadRefusedText, "the device refused to give its data"},
       {kBackupFailedText, "the backup of the device's programme failed"},
       {kVerifyFailedText, "the read-back found differences"},
-      {kCannotHoldText, "the device cannot hold these values; nothing was sent"},
-      {std::string("^") + kErrorCaption + "$", "error"},
-      {std::string("^") + kWarningCaption + "$", "warning"},
   };
   return table;
 }
@@ -136,11 +122,96 @@ std::string Skipped(const DataFileNote& n) {
   return " (" + std::to_string(n.count) + " from " + n.key + " on skipped)";
 }
 
+// What a request of the phase asks for: "entry", "step", "record".
+std::string SlotNoun(TransferPhase phase) {
+  switch (phase) {
+    case TransferPhase::Schedule:
+      return "entry";
+    case TransferPhase::Tables:
+      return "step";
+    case TransferPhase::Patterns:
+      return "record";
+    case TransferPhase::Command:
+    case TransferPhase::ReadStart:
+    case TransferPhase::Version:
+    case TransferPhase::Settings:
+    case TransferPhase::Send:
+      break;
+  }
+  return "request";
+}
+
+// "entry 3", "table 2, step 1", "pattern 1, record 4": the record asked for.
+std::string RecordName(const TransferFailure& f) {
+  const std::string slot = SlotNoun(f.phase) + " " + std::to_string(f.slot + 1);
+  if (f.part < 0) return slot;
+  return (f.phase == TransferPhase::Tables ? "table " : "pattern ") + std::to_string(f.part + 1) + ", " + slot;
+}
+
+// Why a reply did not do: "no answer from the device".
+std::string ReplyWrong(const TransferFailure& f) {
+  switch (f.kind) {
+    case FailureKind::Refused:
+      return "the device refused the request";
+    case FailureKind::Unanswered:
+      return "no answer from the device";
+    case FailureKind::Malformed:
+      return "the reply does not read";
+    case FailureKind::WrongEcho:
+      return "the reply is for another " + SlotNoun(f.phase);
+    case FailureKind::CannotHold:
+    case FailureKind::OldFirmware:
+      break;
+  }
+  return "the reply does not do";
+}
+
+// "serial port 1 speed": a general setting's list.
+std::string SettingName(int list) {
+  switch (static_cast<HdrList>(list)) {
+    case kSer1Baud:
+      return "serial port 1 speed";
+    case kSer1Prty:
+      return "serial port 1 parity";
+    case kSer1Stop:
+      return "serial port 1 stop bits";
+    case kSer2Baud:
+      return "serial port 2 speed";
+    case kSer2Prty:
+      return "serial port 2 parity";
+    case kSer2Stop:
+      return "serial port 2 stop bits";
+    case kArea:
+      return "area";
+    case kHdrListCount:
+      break;
+  }
+  return "general setting " + std::to_string(list);
+}
+
+// "schedule entry 2", "table 3, step 1", "general settings: area".
+std::string HoldPlace(const CannotHold& c) {
+  if (c.table >= 0) return "table " + std::to_string(c.table + 1) + ", step " + std::to_string(c.step + 1);
+  if (c.entry >= 0) return "schedule entry " + std::to_string(c.entry + 1);
+  return "general settings: " + SettingName(c.list);
+}
+
+// "0.99": a version times 100.
+std::string VersionText(int version) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d.%02d", version / 100, version % 100);
+  return buf;
+}
+
 }  // namespace
 
 std::string InEnglish(const std::string& message) {
   std::string text = message;
-  for (const Words& w : Table()) text = std::regex_replace(text, std::regex(w.japanese), w.english);
+  for (const Words& w : Table()) {
+    for (size_t at = text.find(w.japanese); at != std::string::npos; at = text.find(w.japanese, at + w.english.size())) {
+      text.replace(at, w.japanese.size(), w.english);
+    }
+  }
   return text;
 }
 
@@ -205,6 +276,66 @@ std::string InEnglish(const std::string& path, const DataFileNotes& notes) {
   for (size_t i = 0; i < notes.size() && i < kNotesShown; ++i) text += "\n" + InEnglish(notes[i]);
   if (notes.size() > kNotesShown) text += "\nand " + std::to_string(notes.size() - kNotesShown) + " more";
   return text;
+}
+
+std::string InEnglish(const CannotHold& c) {
+  const std::string at = HoldPlace(c) + ": ";
+  const std::string value = std::to_string(c.value);
+  switch (c.problem) {
+    case HoldProblem::YearOutside:
+      return at + "the " + (c.start ? "start" : "end") + " year " + value + " cannot be sent (" +
+             std::to_string(kDeviceFirstYear) + ".." + std::to_string(kDeviceLastYear) + ")";
+    case HoldProblem::NoSuchTable:
+      return at + "there is no time table " + value + " (1.." + std::to_string(kTableCount) + ")";
+    case HoldProblem::NoSuchPattern:
+      return at + "there is no pattern " + value + " (1.." + std::to_string(kPatternCount) + ")";
+    case HoldProblem::MidiOnPort1:
+      return at + "31250 (MIDI) is for serial port 2 only";
+    case HoldProblem::NotInList:
+      return at + value + " is not in its list (0.." + std::to_string(c.high) + ")";
+  }
+  return at + value;
+}
+
+std::string InEnglish(const TransferFailure& f) {
+  switch (f.kind) {
+    case FailureKind::CannotHold: {
+      std::string text = "the device cannot hold these values; nothing was sent";
+      for (const CannotHold& c : f.cannot) text += "\n" + InEnglish(c);
+      return text;
+    }
+    case FailureKind::OldFirmware:
+      return "the device's firmware is too old (" + VersionText(f.version) + ")";
+    case FailureKind::Refused:
+    case FailureKind::Unanswered:
+    case FailureKind::Malformed:
+    case FailureKind::WrongEcho:
+      break;
+  }
+  const bool unanswered = f.kind == FailureKind::Unanswered;
+  const std::string at = " failed at " + RecordName(f) + ": " + ReplyWrong(f);
+  switch (f.phase) {
+    case TransferPhase::Command:
+      return unanswered ? "no answer from the device to " + f.command : "the device refused " + f.command;
+    case TransferPhase::ReadStart:
+      return unanswered ? "no answer from the device to the request for its data"
+                        : "the device refused to give its data";
+    case TransferPhase::Version:
+      if (unanswered) return "no answer from the device to the version request";
+      if (f.kind == FailureKind::Refused) return "the device refused the version request";
+      return "the device's reply to the version request does not read";
+    case TransferPhase::Settings:
+      return "receiving the general settings failed: " + ReplyWrong(f);
+    case TransferPhase::Schedule:
+      return "receiving the schedule" + at;
+    case TransferPhase::Tables:
+      return "receiving a time table" + at;
+    case TransferPhase::Patterns:
+      return "receiving a pattern" + at;
+    case TransferPhase::Send:
+      return "the device cannot hold these values; nothing was sent";
+  }
+  return ReplyWrong(f);
 }
 
 std::string InEnglish(const ArgError& e) {

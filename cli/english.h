@@ -10,11 +10,13 @@
 #include "cli/arg_error.h"
 #include "core/data/data_file_notes.h"
 #include "core/io/file_error.h"
+#include "core/link/transfer_failure.h"
 
 namespace varnel::cli {
 
-// A message the link still gives as text, its words put into English; a
-// message with no words known here is passed through unchanged.
+// A message the send still gives as text (its backup and verification),
+// its words put into English; a message with no words known here is passed
+// through unchanged.
 std::string InEnglish(const std::string& message);
 
 // "PATH: cannot save it (No space left on device)".
@@ -24,6 +26,13 @@ std::string InEnglish(const FileProblem& problem);
 std::string InEnglish(const std::string& path, const DataFileNotes& notes);
 // One note: "[Schedule] Data2: missing (2 from Data2 on skipped)".
 std::string InEnglish(const DataFileNote& note);
+
+// "receiving a time table failed at table 2, step 1: no answer from the
+// device"; "no answer from the device to the version request".
+std::string InEnglish(const TransferFailure& failure);
+// One value the device cannot hold: "schedule entry 2: the start year 1999
+// cannot be sent (2000..2099)".
+std::string InEnglish(const CannotHold& value);
 
 // "DATE '23:59' is a time of day, not a date".
 std::string InEnglish(const ArgError& error);

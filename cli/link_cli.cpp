@@ -42,14 +42,16 @@ PortChoice TakePortChoice(std::vector<std::string>& args) {
   return c;
 }
 
-void CliPrompter::ShowError(const std::string& text, const std::string& caption) {
+// A box's caption is the window's title: the command line says what kind
+// of message it is.
+void CliPrompter::ShowError(const std::string& text, const std::string&) {
   complained = true;
-  err_ << "varnel: " << InEnglish(caption.empty() ? kErrorCaption : caption) << ": " << InEnglish(text) << "\n";
+  err_ << "varnel: error: " << InEnglish(text) << "\n";
 }
 
-void CliPrompter::ShowWarning(const std::string& text, const std::string& caption) {
+void CliPrompter::ShowWarning(const std::string& text, const std::string&) {
   complained = true;
-  err_ << "varnel: " << InEnglish(caption.empty() ? kWarningCaption : caption) << ": " << InEnglish(text) << "\n";
+  err_ << "varnel: warning: " << InEnglish(text) << "\n";
 }
 
 bool CliPrompter::AskYesNo(const std::string&, const std::string&) {
@@ -65,6 +67,8 @@ std::optional<std::string> CliPrompter::InputBox(const std::string&, const std::
 }
 
 std::string CliPrompter::Words(const FileProblem& problem) { return InEnglish(problem); }
+
+std::string CliPrompter::Words(const TransferFailure& failure) { return InEnglish(failure); }
 
 std::string CliPrompter::Words(const std::string& path, const DataFileNotes& notes) {
   return InEnglish(path, notes);

@@ -46,6 +46,7 @@ class CliPrompter final : public Prompter {
   // The command line's English (cli/english).
   std::string Words(const FileProblem& problem) override;
   std::string Words(const std::string& path, const DataFileNotes& notes) override;
+  std::string Words(const TransferFailure& failure) override;
 
   // Whether an error or warning was shown.
   bool complained = false;

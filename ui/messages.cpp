@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/data/names.h"
 #include "core/data/schedule_ops.h"
 
 namespace varnel::ui {
@@ -197,6 +198,66 @@ std::string Japanese(const DataFileNote& n) {
     }
     case NoteKind::YearNotKept:
       return at + SchYearOutsideText(n.field == NoteField::StartYear, n.read_as);
+  }
+  return {};
+}
+
+// "スケジュール2: 開始の年 1999 は送れません (2000～2099)".
+std::string Japanese(const CannotHold& c) {
+  std::string place;
+  if (c.list >= 0) place = SettingPlaceName(static_cast<HdrList>(c.list));
+  if (c.entry >= 0) place = EntryPlaceName(c.entry);
+  if (c.table >= 0) place = StepPlaceName(c.table, c.step);
+  const std::string value = std::to_string(c.value);
+  switch (c.problem) {
+    case HoldProblem::YearOutside:
+      return place + ": " + SchYearOutsideText(c.start, static_cast<int>(c.value));
+    case HoldProblem::NoSuchTable:
+      return place + ": 時間表 " + value + " はありません (1～" + std::to_string(kTableCount) + ")";
+    case HoldProblem::NoSuchPattern:
+      return place + ": パターン " + value + " はありません (1～" + std::to_string(kPatternCount) + ")";
+    case HoldProblem::MidiOnPort1:
+      return place + ": 31250(MIDI) はシリアルポート2だけの設定です";
+    case HoldProblem::NotInList:
+      return place + ": " + value + " は一覧にありません (0～" + std::to_string(c.high) + ")";
+  }
+  return place;
+}
+
+std::string Japanese(const TransferFailure& f) {
+  switch (f.kind) {
+    case FailureKind::CannotHold: {
+      std::string text = kCannotHoldText;
+      for (const CannotHold& c : f.cannot) text += "\n" + Japanese(c);
+      return text;
+    }
+    case FailureKind::OldFirmware:
+      return kBadVersionText;
+    case FailureKind::Refused:
+    case FailureKind::Unanswered:
+    case FailureKind::Malformed:
+    case FailureKind::WrongEcho:
+      break;
+  }
+  const bool unanswered = f.kind == FailureKind::Unanswered;
+  switch (f.phase) {
+    case TransferPhase::Command:
+      return unanswered ? kNoAnswerText : "VARNEKが " + f.command + " を受け付けませんでした";
+    case TransferPhase::ReadStart:
+      return unanswered ? kNoAnswerText : kReadRefusedText;
+    case TransferPhase::Version:
+      // A device that is only slow is not told its version is wrong.
+      return unanswered ? "VARNEKのバージョンの問い合わせに応答がありません" : kBadVersionText;
+    case TransferPhase::Settings:
+      return kHdrFailedText;
+    case TransferPhase::Schedule:
+      return kSchFailedText;
+    case TransferPhase::Tables:
+      return kTblFailedText;
+    case TransferPhase::Patterns:
+      return kPtnFailedText;
+    case TransferPhase::Send:
+      return kCannotHoldText;
   }
   return {};
 }

@@ -77,6 +77,8 @@ void QtPrompter::Beep() { QApplication::beep(); }
 
 std::string QtPrompter::Words(const FileProblem& problem) { return Japanese(problem); }
 
+std::string QtPrompter::Words(const TransferFailure& failure) { return Japanese(failure); }
+
 std::string QtPrompter::Words(const std::string& path, const DataFileNotes& notes) {
   return Japanese(path, notes);
 }

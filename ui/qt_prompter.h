@@ -25,6 +25,7 @@ class QtPrompter : public Prompter {
   // The window's Japanese (ui/messages).
   std::string Words(const FileProblem& problem) override;
   std::string Words(const std::string& path, const DataFileNotes& notes) override;
+  std::string Words(const TransferFailure& failure) override;
 
  private:
   QWidget* Owner() const;

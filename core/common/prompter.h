@@ -3,7 +3,7 @@
 // with real message boxes; tests implement it with scripted answers.
 //
 // What went wrong reaches the core's callers as values (a file's problem,
-// a data file's notes); Words puts one into the person's words: the
+// a data file's notes, a transfer's failure); Words puts one into the person's words: the
 // window's Japanese (ui/messages), the command line's English
 // (cli/english). The values are defined where they are made; here they are
 // only named.
@@ -13,8 +13,9 @@
 
 namespace varnel {
 
-struct FileProblem;    // core/io/file_error.h
-struct DataFileNotes;  // core/data/data_file_notes.h
+struct FileProblem;      // core/io/file_error.h
+struct DataFileNotes;    // core/data/data_file_notes.h
+struct TransferFailure;  // core/link/transfer_failure.h
 
 enum class Answer { Yes, No, Cancel };
 
@@ -43,6 +44,8 @@ class Prompter {
   // read (naming the file, then the notes).
   virtual std::string Words(const FileProblem& problem) = 0;
   virtual std::string Words(const std::string& path, const DataFileNotes& notes) = 0;
+  // A transfer that failed: where, how and at which record.
+  virtual std::string Words(const TransferFailure& failure) = 0;
 };
 
 inline constexpr const char* kErrorCaption = "エラー";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/io/text_codec.h"
+#include "core/link/transfer_failure.h"
 
 namespace varnel {
 namespace {
@@ -27,13 +28,13 @@ bool DeviceLink::SendCommand(const std::string& text) {
     // line end, a byte nobody asked for) is not its answer.
     Port().PurgeInput();
     Port().Write(DeviceBytes(text));
-    ok = WaitAck();
+    ok = WaitAck(text);
   }
   if (log_) log_->LogCommand(text, ok);
   return ok;
 }
 
-bool DeviceLink::WaitAck() {
+bool DeviceLink::WaitAck(const std::string& line) {
   SerialPort& port = Port();
   int empty_looks = 0;
   int failed_takes = 0;
@@ -51,7 +52,7 @@ bool DeviceLink::WaitAck() {
     if (!port.WaitInput(kAckLookMs)) ++empty_looks;
   }
   state_.Connected = false;
-  prompter_.ShowWarning(kNoAnswerText, kWarningCaption);
+  prompter_.ShowWarning(prompter_.Words(UnansweredCommand(line)), kWarningCaption);
   return false;
 }
 

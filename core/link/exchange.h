@@ -26,8 +26,6 @@ inline constexpr int kReplyBudgetMs = kReplyLooks * kReplyLookMs;
 // sending without ending its line is not listened to beyond this.
 inline constexpr size_t kMaxReplyChars = 1024;
 
-inline constexpr const char* kNoAnswerText = "応答がありません";
-
 class DeviceLink {
  public:
   // The port may be null: the link then behaves as a port that is not open.
@@ -45,11 +43,13 @@ class DeviceLink {
   // after that is skipped where the answer begins.
 
   // True when the device acknowledged the line. An empty text is not sent.
-  // No answer byte in time clears Connected and warns "応答がありません".
+  // No answer byte in time clears Connected and warns of the line nobody
+  // answered (a TransferFailure of the command).
   bool SendCommand(const std::string& text);
   // True when the first byte to arrive is ACK; an LF (the end of a CR LF
-  // reply line) is no answer and is passed over.
-  bool WaitAck();
+  // reply line) is no answer and is passed over. None in time: the warning
+  // names `line`.
+  bool WaitAck(const std::string& line);
   // The reply line without its terminator; empty when none came. An LF or
   // an ACK before the reply's first character is passed over.
   std::string RequestLine(const std::string& text);

@@ -14,18 +14,13 @@
 
 #include "core/data/device_data.h"
 #include "core/data/programme_parts.h"
+#include "core/link/transfer_failure.h"
 
 namespace varnel {
 
-inline constexpr const char* kCannotHoldText = "VARNEKが保持できない値があるため、送信しません";
-
-// One line per value the device cannot hold ("スケジュール2: 開始の年 1999 は
-// 送れません (2000～2099)"), in the order settings, schedule, tables; `hdr` is
-// checked when parts.settings.
-std::vector<std::string> WhatTheDeviceCannotHold(const DeviceData& data, const HdrInfo& hdr,
+// Every value the device cannot hold, in the order settings, schedule,
+// tables; `hdr` is checked when parts.settings.
+std::vector<CannotHold> WhatTheDeviceCannotHold(const DeviceData& data, const HdrInfo& hdr,
                                                  const ProgrammeParts& parts);
-
-// kCannotHoldText, then the lines.
-std::string CannotHoldMessage(const std::vector<std::string>& lines);
 
 }  // namespace varnel

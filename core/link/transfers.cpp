@@ -1,6 +1,7 @@
 #include "core/link/transfers.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/data/send_order.h"
 #include "core/data/slot_list.h"
@@ -10,15 +11,32 @@
 namespace varnel {
 namespace {
 
-// A failure inside a receive: carries the message shown once at the end;
-// none when the host asked to stop.
+// A failure inside a receive: carries what is shown once at the end;
+// none when the host asked to stop (a stop is no failure).
 struct TransferAbort {
-  const char* message;
+  std::optional<TransferFailure> failure;
 };
 
-void ShowAbort(const TransferAbort& abort, Prompter& prompter) {
-  if (abort.message) prompter.ShowError(abort.message, kErrorCaption);
+void ShowFailure(Prompter& prompter, const TransferFailure& failure) {
+  prompter.ShowError(prompter.Words(failure), kErrorCaption);
 }
+
+void ShowAbort(const TransferAbort& abort, Prompter& prompter) {
+  if (abort.failure) ShowFailure(prompter, *abort.failure);
+}
+
+// Throws when the reply to a request of `phase` (for `part`, `slot`) is not
+// the one asked for.
+void CheckReply(const std::string& reply, bool fits, bool shape, TransferPhase phase, int part = -1,
+                int slot = -1) {
+  if (const auto kind = ReplyFault(reply, fits, shape)) {
+    throw TransferAbort{TransferFailure(phase, *kind, part, slot)};
+  }
+}
+
+// The table or pattern and the step or record a numbered reply echoes.
+int EchoedPart(const std::string& reply) { return static_cast<int>(HexField(reply, 3, 2, -1)); }
+int EchoedSlot(const std::string& reply) { return static_cast<int>(HexField(reply, 5, 2, -1)); }
 
 using BusyScope = LinkBusyScope;
 
@@ -101,7 +119,9 @@ bool Transfers::ReadDevice(DeviceData& got) {
   BusyScope busy(state());
   if (!link_.SendCommand("!S\r")) {
     // An unanswered start has warned already.
-    if (state().Connected) link_.Prompt().ShowError(kReadRefusedText, kErrorCaption);
+    if (state().Connected) {
+      ShowFailure(link_.Prompt(), TransferFailure(TransferPhase::ReadStart, FailureKind::Refused));
+    }
     return false;
   }
   try {
@@ -166,19 +186,26 @@ void Transfers::ReceiveInto(DeviceData& got) {
   // Every request of a read goes through here, so a stop asked for ends the
   // read after the request under way.
   auto request = [this](const std::string& line) {
-    if (host_.StopRequested()) throw TransferAbort{nullptr};
+    if (host_.StopRequested()) throw TransferAbort{std::nullopt};
     return link_.RequestLine(line);
   };
   state().FirmwareVersion = 0;
-  state().FirmwareVersion = ParseVersionReply(request(VersionRequest()));
-  if (state().FirmwareVersion <= 99) throw TransferAbort{kBadVersionText};
+  {
+    const std::string reply = request(VersionRequest());
+    const bool fits = reply.size() == kVersionReplyLength && HexField(reply, 3, 3, -1) >= 0;
+    CheckReply(reply, fits, fits, TransferPhase::Version);
+    state().FirmwareVersion = ParseVersionReply(reply);
+    if (state().FirmwareVersion <= 99) {
+      throw TransferAbort{OldFirmwareVersion(state().FirmwareVersion)};
+    }
+  }
 
   // General settings.
   host_.ProgressStart(kHdrGetProgress);
   link_.Port().Pause(kReceivePauseMs);
   {
     const std::string reply = request(HdrRequest());
-    if (!HdrReplyFits(reply)) throw TransferAbort{kHdrFailedText};
+    CheckReply(reply, HdrReplyFits(reply), false, TransferPhase::Settings);
     ParseHdrReply(reply, got.Hdr);
   }
 
@@ -188,7 +215,8 @@ void Transfers::ReceiveInto(DeviceData& got) {
   link_.Port().Pause(kReceivePauseMs);
   for (int i = 0; i < kSchItemCount; ++i) {
     const std::string reply = request(SchRequest(i));
-    if (!SchReplyFits(reply, i)) throw TransferAbort{kSchFailedText};
+    CheckReply(reply, SchReplyFits(reply, i), SchReplyFits(reply, SchReplyEntry(reply)), TransferPhase::Schedule, -1,
+               i);
     if (HexField(reply, 5, 2, 0) == kSchEmpty) {
       got.Schedule[i].Kind = kSchEmpty;
       ClearSlotsAfter(got.Schedule, i);
@@ -205,7 +233,8 @@ void Transfers::ReceiveInto(DeviceData& got) {
     auto& steps = got.Tables[t].Steps;
     for (int s = 0; s < kStepCount; ++s) {
       const std::string reply = request(StepRequest(t, s));
-      if (!StepReplyFits(reply, t, s)) throw TransferAbort{kTblFailedText};
+      CheckReply(reply, StepReplyFits(reply, t, s), StepReplyFits(reply, EchoedPart(reply), EchoedSlot(reply)),
+                 TransferPhase::Tables, t, s);
       ParseStepReply(reply, steps[s]);
       if (!SlotUsed(steps[s])) {
         ClearSlotsAfter(steps, s);
@@ -222,7 +251,8 @@ void Transfers::ReceiveInto(DeviceData& got) {
     auto& recs = got.Patterns[p].Records;
     for (int r = 0; r < kRecordCount; ++r) {
       const std::string reply = request(RecRequest(p, r));
-      if (!RecReplyFits(reply, p, r)) throw TransferAbort{kPtnFailedText};
+      CheckReply(reply, RecReplyFits(reply, p, r), RecReplyFits(reply, EchoedPart(reply), EchoedSlot(reply)),
+                 TransferPhase::Patterns, p, r);
       ParseRecReply(reply, recs[r]);
       if (!SlotUsed(recs[r])) {
         ClearSlotsAfter(recs, r);
@@ -244,9 +274,9 @@ bool Transfers::ExecuteSendHdrInfo() {
 bool Transfers::SendHdrInfo() {
   if (!data_.Hdr.HdrInfoChanged) return true;
   const HdrInfo hdr = SettingsToSend();
-  const std::vector<std::string> cannot = WhatTheDeviceCannotHold(data_, hdr, ProgrammeParts::SettingsOnly());
+  const std::vector<CannotHold> cannot = WhatTheDeviceCannotHold(data_, hdr, ProgrammeParts::SettingsOnly());
   if (!cannot.empty()) {
-    link_.Prompt().ShowError(CannotHoldMessage(cannot), kErrorCaption);
+    ShowFailure(link_.Prompt(), CannotHoldValues(cannot));
     return false;
   }
   host_.BusyCursor(true);
@@ -276,9 +306,9 @@ bool Transfers::PrepareSend() {
   host_.PutShownInOrder();
   PutInSendOrder(data_);
   const ProgrammeParts parts = PartsToSend();
-  const std::vector<std::string> cannot = WhatTheDeviceCannotHold(data_, SettingsToSend(), parts);
+  const std::vector<CannotHold> cannot = WhatTheDeviceCannotHold(data_, SettingsToSend(), parts);
   if (cannot.empty()) return true;
-  link_.Prompt().ShowError(CannotHoldMessage(cannot), kErrorCaption);
+  ShowFailure(link_.Prompt(), CannotHoldValues(cannot));
   return false;
 }
 

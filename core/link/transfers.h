@@ -15,17 +15,14 @@
 #include "core/link/exchange.h"
 #include "core/link/line_layouts.h"
 #include "core/link/send_outcome.h"
+#include "core/link/transfer_failure.h"
 #include "core/link/transfer_host.h"
 
 namespace varnel {
 
-// Messages and progress texts of the transfers.
+// The question and the progress texts of the transfers. What fails is a
+// TransferFailure, shown through the Prompter in the person's words.
 inline constexpr const char* kAskReceiveText = "データを受信しますか？";
-inline constexpr const char* kBadVersionText = "VARNEKのバージョンが不適切です";
-inline constexpr const char* kHdrFailedText = "全般設定の取得に失敗しました";
-inline constexpr const char* kSchFailedText = "スケジュールの取得に失敗しました";
-inline constexpr const char* kTblFailedText = "時間表の取得に失敗しました";
-inline constexpr const char* kPtnFailedText = "パターンの取得に失敗しました";
 inline constexpr const char* kHdrGetProgress = "全般設定取得中...";
 inline constexpr const char* kSchGetProgress = "スケジュール取得中...";
 inline constexpr const char* kTblGetProgress = "時間表取得中...";
@@ -34,7 +31,6 @@ inline constexpr const char* kHdrPutProgress = "全般設定転送中...";
 inline constexpr const char* kSchPutProgress = "スケジュール転送中...";
 inline constexpr const char* kTblPutProgress = "時間表転送中...";
 inline constexpr const char* kPtnPutProgress = "パターン転送中...";
-inline constexpr const char* kReadRefusedText = "VARNEKがデータの読み出しを拒否しました";
 
 // The pauses of a receive before the general settings and the schedule.
 inline constexpr int kReceivePauseMs = 500;
@@ -44,7 +40,7 @@ enum class ReceiveResult {
   Done,       // everything received
   Cancelled,  // the save question was cancelled; nothing happened
   Refused,    // "!S" was not acknowledged
-  Failed,     // stopped with an error message
+  Failed,     // stopped at a failure, which was shown
 };
 
 class Transfers {

@@ -6,8 +6,6 @@
 
 #include "cli/english.h"
 #include "core/common/prompter.h"
-#include "core/link/exchange.h"
-#include "core/link/transfers.h"
 #include "core/session/checked_send.h"
 
 namespace {
@@ -19,10 +17,6 @@ TEST(InEnglish, TheLinksMessages) {
     std::string japanese;
     const char* english;
   } cases[] = {
-      {varnel::kNoAnswerText, "the device does not answer"},
-      {varnel::kPtnFailedText, "receiving a pattern failed"},
-      {varnel::kErrorCaption, "error"},
-      {varnel::kWarningCaption, "warning"},
       {std::string(varnel::kBackupFailedText) + ": /c/backups: no such file",
        "the backup of the device's programme failed: /c/backups: no such file"},
       {"something else", "something else"},

@@ -25,11 +25,19 @@
 #include "tests/support/processes.h"
 #include "tests/support/same_on_device.h"
 #include "tests/support/script_prompter.h"
+#include "ui/messages.h"
 
 namespace varnel::test {
 namespace {
 
-constexpr const char* kNoAnswer = "応答がありません";
+using ui::kNoAnswerText;
+
+// A prompter that words transfer failures as the window does.
+ScriptPrompter WindowPrompter() {
+  ScriptPrompter p;
+  p.failure_words = [](const TransferFailure& f) { return ui::Japanese(f); };
+  return p;
+}
 
 // What the device holds: three schedule entries, two tables of three steps
 // and two patterns of three records.
@@ -153,7 +161,7 @@ std::vector<ScriptPrompter::Shown> Complaints(const ScriptPrompter& p) {
 }
 
 ScriptPrompter::Shown Error(const char* text) { return {"error", text, "エラー", {}}; }
-ScriptPrompter::Shown Warning() { return {"warning", kNoAnswer, "警告", {}}; }
+ScriptPrompter::Shown Warning() { return {"warning", kNoAnswerText, "警告", {}}; }
 
 // A failed transfer left the program's data as it was (the tags and
 // comments are checked for every row).
@@ -217,7 +225,7 @@ void RunRow(const Row& row, const fs::path& config) {
     s->data.Tables[0].SendPending = s->data.Tables[1].SendPending = true;
     s->data.Patterns[0].SendPending = true;
   }
-  s->prompter = ScriptPrompter{};
+  s->prompter = WindowPrompter();
   s->host = FakeHost{};
   s->host.save_answer = SaveAnswer::No;
   if (row.action == Action::ConnectSendReceive) {

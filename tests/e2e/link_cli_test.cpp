@@ -79,13 +79,14 @@ TEST_F(LinkCli, FailedReceivesLeaveTheFilesAsTheyWere) {
     std::string message;
   };
   const Case cases[] = {
-      {"no answer", {"--silent", "!C"}, "varnel: warning: the device does not answer"},
+      {"no answer", {"--silent", "!C"}, "varnel: warning: no answer from the device to !C"},
       {"connect refused", {"--refuse", "!C"}, "the device refused the connection"},
       {"refused", {"--refuse", "!S"}, ""},
-      {"version below 1.00", {"--firmware", "063"}, "the device's firmware version is not supported"},
+      {"version below 1.00", {"--firmware", "063"}, "the device's firmware is too old (0.99)"},
       {"wrong reply length", {"--cut", "?T0100"}, "varnel: error: receiving a time table failed"},
       {"reply too slow", {"--slow", "?S00", "--delay", "400"}, "receiving the schedule failed"},
-      {"malformed version", {"--garble", "?V"}, "the device's firmware version is not supported"},
+      {"malformed version", {"--garble", "?V"}, "the device's reply to the version request does not read"},
+      {"slow version", {"--slow", "?V", "--delay", "400"}, "no answer from the device to the version request"},
       {"malformed settings", {"--garble", "?I"}, "receiving the general settings failed"},
       {"malformed entry", {"--garble", "?S"}, "receiving the schedule failed"},
       {"malformed step", {"--garble", "?T"}, "receiving a time table failed"},
@@ -110,7 +111,7 @@ TEST_F(LinkCli, FailedReceivesLeaveTheFilesAsTheyWere) {
     EXPECT_EQ(ReadFile(cfg), "good settings file");
     EXPECT_FALSE(r.err.empty());
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_LE(Count(r.err, "the device does not answer"), 1) << r.err;
+    EXPECT_LE(Count(r.err, "warning: no answer from the device"), 1) << r.err;
     // The command line speaks English.
     EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) { return (ch & 0x80) == 0; })) << r.err;
     EXPECT_LT(r.seconds, 20.0);
@@ -162,7 +163,7 @@ TEST_F(LinkCli, FailedSendsSayWhy) {
       {"connect refused", {"--refuse", "!C"}, "the device refused the connection", 5.0},
       {"a line refused", {"--refuse", ":T0000"}, "the device refused a line; the device now holds", 5.0},
       // The first unanswered line ends the send: one wait, one warning.
-      {"device gone", {"--hangup-after", "6"}, "the device does not answer", 5.0},
+      {"device gone", {"--hangup-after", "6"}, "no answer from the device", 5.0},
   };
   const fs::path dat = fs::path(config.File("send.dat"));
   fs::copy_file(VARNEL_TEST_DATA_DIR "/sample.dat", dat, fs::copy_options::overwrite_existing);
@@ -173,7 +174,7 @@ TEST_F(LinkCli, FailedSendsSayWhy) {
     const RunResult r = Varnel({"send", dat.string(), "--device", sim.Path(), "--no-backup"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_LE(Count(r.err, "the device does not answer"), 1) << r.err;
+    EXPECT_LE(Count(r.err, "warning: no answer from the device"), 1) << r.err;
     // The command line speaks English.
     EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) { return (ch & 0x80) == 0; })) << r.err;
     EXPECT_LT(r.seconds, c.max_seconds);

@@ -95,7 +95,7 @@ TEST_F(RoundTrip, RefusedAndUnansweredSends) {
     const RunResult r = RunVarnel({"send", kSample.string(), "--device", sim.Path(), "--no-backup"}, config.path());
     EXPECT_EQ(r.exit_code, 1);
     int warnings = 0;
-    const std::string no_answer = "the device does not answer";
+    const std::string no_answer = "warning: no answer from the device";
     for (size_t at = r.err.find(no_answer); at != std::string::npos; at = r.err.find(no_answer, at + 1)) {
       ++warnings;
     }

@@ -81,6 +81,7 @@ class WatchingPrompter final : public Prompter {
   void Beep() override {}
   std::string Words(const FileProblem& p) override { return inner_.Words(p); }
   std::string Words(const std::string& path, const DataFileNotes& n) override { return inner_.Words(path, n); }
+  std::string Words(const TransferFailure& f) override { return inner_.Words(f); }
 
  private:
   void Note() { shown_while_poll_due += StatusPollDue(state_); }

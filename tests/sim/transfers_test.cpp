@@ -100,31 +100,44 @@ TEST_F(TransfersTest, ReceiveEndsTablesAndPatternsAtTheirEndMarks) {
 }
 
 TEST_F(TransfersTest, ReceiveFailures) {
+  using enum TransferPhase;
+  using enum FailureKind;
   struct Case {
     const char* name;
     std::function<void(sim::VarnekModel&)> fault;
     ReceiveResult result;
-    std::vector<std::string> errors;
+    std::vector<TransferFailure> shown;  // errors and warnings, in order
     int warnings;
   };
   const Case cases[] = {
       {"start refused", [](auto& m) { m.Fault().refuse = {"!S"}; }, ReceiveResult::Refused, {}, 0},
-      {"start unanswered", [](auto& m) { m.Fault().silent = {"!S"}; }, ReceiveResult::Refused, {}, 1},
-      {"version 0.99", [](auto& m) { m.SetFirmware(0x063); }, ReceiveResult::Failed, {kBadVersionText}, 0},
-      {"version reply short", [](auto& m) { m.Fault().cut = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0},
-      {"version refused", [](auto& m) { m.Fault().refuse = {"?V"}; }, ReceiveResult::Failed, {kBadVersionText}, 0},
-      {"settings short", [](auto& m) { m.Fault().cut = {"?I"}; }, ReceiveResult::Failed, {kHdrFailedText}, 0},
+      {"start unanswered", [](auto& m) { m.Fault().silent = {"!S"}; }, ReceiveResult::Refused,
+       {UnansweredCommand("!S")}, 1},
+      {"version 0.99", [](auto& m) { m.SetFirmware(0x063); }, ReceiveResult::Failed,
+       {OldFirmwareVersion(99)}, 0},
+      {"version reply short", [](auto& m) { m.Fault().cut = {"?V"}; }, ReceiveResult::Failed,
+       {TransferFailure(Version, Malformed)}, 0},
+      {"version refused", [](auto& m) { m.Fault().refuse = {"?V"}; }, ReceiveResult::Failed,
+       {TransferFailure(Version, Refused)}, 0},
+      // A device that is only slow is not told its version does not do.
+      {"version too slow", [](auto& m) { m.Fault().slow = {"?V"}, m.Fault().delay_ms = 250; }, ReceiveResult::Failed,
+       {TransferFailure(Version, Unanswered)}, 0},
+      {"settings short", [](auto& m) { m.Fault().cut = {"?I"}; }, ReceiveResult::Failed,
+       {TransferFailure(Settings, Malformed)}, 0},
       {"schedule entry 3 unanswered", [](auto& m) { m.Fault().silent = {"?S03"}; }, ReceiveResult::Failed,
-       {kSchFailedText}, 0},
-      {"step short", [](auto& m) { m.Fault().cut = {"?T0101"}; }, ReceiveResult::Failed, {kTblFailedText}, 0},
-      {"record refused", [](auto& m) { m.Fault().refuse = {"?P0102"}; }, ReceiveResult::Failed, {kPtnFailedText},
-       0},
+       {TransferFailure(Schedule, Unanswered, -1, 3)}, 0},
+      {"step short", [](auto& m) { m.Fault().cut = {"?T0101"}; }, ReceiveResult::Failed,
+       {TransferFailure(Tables, Malformed, 1, 1)}, 0},
+      {"record refused", [](auto& m) { m.Fault().refuse = {"?P0102"}; }, ReceiveResult::Failed,
+       {TransferFailure(Patterns, Refused, 1, 2)}, 0},
       {"reply too slow", [](auto& m) { m.Fault().slow = {"?T00"}, m.Fault().delay_ms = 250; },
-       ReceiveResult::Failed, {kTblFailedText}, 0},
+       ReceiveResult::Failed, {TransferFailure(Tables, Unanswered, 0, 0)}, 0},
       {"entry 2 echoes another", [](auto& m) { m.Fault().wrong_echo = {"?S02"}; }, ReceiveResult::Failed,
-       {kSchFailedText}, 0},
+       {TransferFailure(Schedule, WrongEcho, -1, 2)}, 0},
+      {"step echoes another", [](auto& m) { m.Fault().wrong_echo = {"?T0001"}; }, ReceiveResult::Failed,
+       {TransferFailure(Tables, WrongEcho, 0, 1)}, 0},
       {"record fields garbled", [](auto& m) { m.Fault().garble = {"?P0001"}; }, ReceiveResult::Failed,
-       {kPtnFailedText}, 0},
+       {TransferFailure(Patterns, Malformed, 0, 1)}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,6 +147,7 @@ TEST_F(TransfersTest, ReceiveFailures) {
     data = DeviceData{};
     for (int i = 0; i < kSchItemCount; ++i) data.Schedule[i].Kind = kSchEveryYear;
     prompter.shown.clear();
+    prompter.failures.clear();
     host = FakeHost{};
     state.Connected = true;
     port = MemoryPort{};
@@ -142,9 +156,9 @@ TEST_F(TransfersTest, ReceiveFailures) {
     };
 
     EXPECT_EQ(tr.ReceiveAll(), c.result);
-    EXPECT_EQ(Errors(), c.errors);
+    EXPECT_EQ(prompter.failures, c.shown);
     EXPECT_EQ(prompter.Count("warning"), c.warnings);
-    if (!c.errors.empty()) {
+    if (c.result == ReceiveResult::Failed) {
       EXPECT_EQ(prompter.shown.back().caption, "エラー");
     }
     // A receive that did not end changes nothing and tells the host nothing.
@@ -344,38 +358,39 @@ TEST_F(TransfersTest, SendAllPacksATableWithAGapInTheOrderThePageShows) {
 // What the device cannot hold stops the send before its first line, named
 // by its place; the marks stay.
 TEST_F(TransfersTest, SendAllRefusesWhatTheDeviceCannotHold) {
+  using enum HoldProblem;
   struct Case {
     const char* name;
     std::function<void(DeviceData&, HdrSelections&)> make;
-    std::vector<std::string> lines;
+    std::vector<CannotHold> cannot;
   };
+  auto beyond = [](int list, int high) { return CannotHold{.problem = NotInList, .list = list, .value = 255, .high = high}; };
   const Case cases[] = {
       {"a year before 2000",
        [](DeviceData& d, HdrSelections&) { SetSchDates(d.Schedule[1], {1999, 1, 1}, {1999, 12, 31}); },
-       {"スケジュール2: 開始の年 1999 は送れません (2000～2099)", "スケジュール2: 終了の年 1999 は送れません (2000～2099)"}},
+       {{.problem = YearOutside, .entry = 1, .value = 1999, .start = true},
+        {.problem = YearOutside, .entry = 1, .value = 1999, .start = false}}},
       {"a year after 2099", [](DeviceData& d, HdrSelections&) { SetSchDates(d.Schedule[0], {2026, 1, 1}, {2100, 1, 1}); },
-       {"スケジュール1: 終了の年 2100 は送れません (2000～2099)"}},
+       {{.problem = YearOutside, .entry = 0, .value = 2100, .start = false}}},
       {"a table number past 32", [](DeviceData& d, HdrSelections&) { d.Schedule[0].TableNo = 40; },
-       {"スケジュール1: 時間表 41 はありません (1～32)"}},
+       {{.problem = NoSuchTable, .entry = 0, .value = 41}}},
       // Named where the page shows it after normalising: the two sunset
       // steps come first.
       {"a pattern number past 50", [](DeviceData& d, HdrSelections&) { d.Tables[2].Steps[0].PatternNo = 77; },
-       {"時間表3 ステップ3: パターン 78 はありません (1～50)"}},
+       {{.problem = NoSuchPattern, .table = 2, .step = 2, .value = 78}}},
       {"31250 baud on serial port 1",
        [](DeviceData& d, HdrSelections& sel) {
          d.Hdr.HdrInfoChanged = true;
          sel[kSer1Baud] = kMidiBaudIndex;
        },
-       {"全般設定 シリアル1速度: 31250(MIDI) はシリアルポート2だけの設定です"}},
+       {{.problem = MidiOnPort1, .list = kSer1Baud, .value = kMidiBaudIndex}}},
       {"settings beyond their lists",
        [](DeviceData& d, HdrSelections& sel) {
          d.Hdr.HdrInfoChanged = true;
          sel = {255, 255, 255, 255, 255, 255, 255};
        },
-       {"全般設定 シリアル1速度: 255 は一覧にありません (0～4)", "全般設定 シリアル1パリティ: 255 は一覧にありません (0～2)",
-        "全般設定 シリアル1ストップ: 255 は一覧にありません (0～1)", "全般設定 シリアル2速度: 255 は一覧にありません (0～5)",
-        "全般設定 シリアル2パリティ: 255 は一覧にありません (0～2)", "全般設定 シリアル2ストップ: 255 は一覧にありません (0～1)",
-        "全般設定 地域: 255 は一覧にありません (0～48)"}},
+       {beyond(kSer1Baud, 4), beyond(kSer1Prty, 2), beyond(kSer1Stop, 1), beyond(kSer2Baud, 5),
+        beyond(kSer2Prty, 2), beyond(kSer2Stop, 1), beyond(kArea, 48)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -390,9 +405,8 @@ TEST_F(TransfersTest, SendAllRefusesWhatTheDeviceCannotHold) {
     EXPECT_FALSE(tr.SendAll());
 
     EXPECT_TRUE(port.written.empty());
-    std::string text = kCannotHoldText;
-    for (const auto& line : c.lines) text += "\n" + line;
-    EXPECT_EQ(Errors(), (std::vector<std::string>{text}));
+    EXPECT_EQ(prompter.failures, std::vector<TransferFailure>{CannotHoldValues(c.cannot)});
+    EXPECT_EQ(prompter.Count("error"), 1);
     EXPECT_TRUE(data.Tables[3].SendPending);
     EXPECT_EQ(host.send_finished, 0);
     EXPECT_EQ(state.LinkBusy, 0);
@@ -430,8 +444,8 @@ TEST_F(TransfersTest, GeneralSettingsSend) {
   model.Fault().refuse.clear();
   EXPECT_FALSE(tr.SendHdrInfo());
   EXPECT_TRUE(port.written.empty());
-  EXPECT_EQ(Errors(), (std::vector<std::string>{std::string(kCannotHoldText) +
-                                                "\n全般設定 シリアル1ストップ: 255 は一覧にありません (0～1)"}));
+  const CannotHold stop_bits{.problem = HoldProblem::NotInList, .list = kSer1Stop, .value = 255, .high = 1};
+  EXPECT_EQ(prompter.failures, std::vector<TransferFailure>{CannotHoldValues({stop_bits})});
   EXPECT_TRUE(data.Hdr.HdrInfoChanged);
 }
 

@@ -8,10 +8,10 @@
 // is answered No or Cancel and stops what asked it. An input box likewise
 // takes the next text from `inputs` while it holds any, then `input`.
 //
-// What went wrong is put into words by `file_words` and `notes_words` when a
-// test sets them (the window's tests set the window's Japanese), else by a
-// short tag; either way the value is kept in `file_problems` or
-// `data_notes`.
+// What went wrong is put into words by `file_words`, `notes_words` and
+// `failure_words` when a test sets them (the window's tests set the window's
+// Japanese), else by a short tag; either way the value is kept in
+// `file_problems`, `data_notes` or `failures`.
 
 #include <deque>
 #include <functional>
@@ -22,6 +22,7 @@
 #include "core/common/prompter.h"
 #include "core/data/data_file_notes.h"
 #include "core/io/file_error.h"
+#include "core/link/transfer_failure.h"
 
 namespace varnel::test {
 
@@ -77,6 +78,8 @@ class ScriptPrompter final : public Prompter {
   std::function<std::string(const std::string&, const DataFileNotes&)> notes_words;
   std::vector<FileProblem> file_problems;
   std::vector<DataFileNotes> data_notes;
+  std::function<std::string(const TransferFailure&)> failure_words;
+  std::vector<TransferFailure> failures;
   std::string Words(const FileProblem& p) override {
     file_problems.push_back(p);
     return file_words ? file_words(p) : "file problem: " + p.path;
@@ -84,6 +87,10 @@ class ScriptPrompter final : public Prompter {
   std::string Words(const std::string& path, const DataFileNotes& n) override {
     data_notes.push_back(n);
     return notes_words ? notes_words(path, n) : "data file notes: " + path;
+  }
+  std::string Words(const TransferFailure& f) override {
+    failures.push_back(f);
+    return failure_words ? failure_words(f) : "transfer failure";
   }
 
   int Count(const std::string& kind) const {

@@ -1,10 +1,12 @@
 // What went wrong, provoked for real, as the window says it (Japanese) and as
-// the command line says it (English): every reason a file fails and every
-// note of a data file that could not be read whole.
+// the command line says it (English): every reason a file fails, every note
+// of a data file that could not be read whole and every kind of transfer
+// failure (on the simulated device).
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -14,10 +16,18 @@
 #include "cli/english.h"
 #include "core/data/data_file.h"
 #include "core/data/ini_store.h"
+#include "core/data/hdr_selections.h"
+#include "core/data/schedule_ops.h"
 #include "core/data/settings_file.h"
 #include "core/io/atomic_file.h"
 #include "core/io/text_file.h"
+#include "core/link/transfers.h"
 #include "core/text/text_list_file.h"
+#include "sim/model/varnek_model.h"
+#include "tests/sim/transfer_host_fake.h"
+#include "tests/support/memory_port.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/script_prompter.h"
 #include "tests/support/temp_dir.h"
 #include "ui/messages.h"
 
@@ -214,6 +224,171 @@ TEST(Messages, NotesNameTheFileAndShortenLongLists) {
   }
   EXPECT_EQ(japanese.substr(japanese.rfind('\n') + 1), "ほか 5 件");
   EXPECT_EQ(english.substr(english.rfind('\n') + 1), "and 5 more");
+}
+
+// A transfer between the program and the simulated device, with the device's
+// faults set by the test.
+struct SimTransfer {
+  SimTransfer() {
+    test::FillSample(model.Data());
+    state.PortOpen = true;
+    state.Connected = true;
+    link.SetPort(&port);
+    port.on_write = [this](const std::string& bytes, test::MemoryPort& p) {
+      for (const auto& a : model.Feed(bytes)) p.Arrive(a.bytes, a.delay_ms, a.byte_gap_ms);
+    };
+  }
+  sim::VarnekModel model;
+  DeviceData data;
+  LinkState state;
+  test::ScriptPrompter prompter;
+  test::FakeHost host;
+  test::MemoryPort port;
+  DeviceLink link{state, prompter};
+  SystemClock clock;
+  Transfers transfers{data, link, host, clock};
+};
+
+TEST(Messages, EveryKindOfTransferFailure) {
+  const std::string cannot_hold = "スケジュール2: 開始の年 1999 は送れません (2000～2099)";
+  const struct Case {
+    const char* name;
+    std::function<void(SimTransfer&)> run;
+    std::string japanese;
+    std::string english;
+  } cases[] = {
+      {"a command unanswered",
+       [](SimTransfer& t) {
+         t.model.Fault().silent = {"!S"};
+         t.transfers.ReceiveAll();
+       },
+       kNoAnswerText, "no answer from the device to !S"},
+      {"a read refused",
+       [](SimTransfer& t) {
+         t.model.Fault().refuse = {"!S"};
+         DeviceData got;
+         t.transfers.ReadDevice(got);
+       },
+       kReadRefusedText, "the device refused to give its data"},
+      {"the version request unanswered",
+       [](SimTransfer& t) {
+         t.model.Fault().silent = {"?V"};
+         t.transfers.ReceiveAll();
+       },
+       "VARNEKのバージョンの問い合わせに応答がありません", "no answer from the device to the version request"},
+      {"the version request refused",
+       [](SimTransfer& t) {
+         t.model.Fault().refuse = {"?V"};
+         t.transfers.ReceiveAll();
+       },
+       kBadVersionText, "the device refused the version request"},
+      {"a version that does not read",
+       [](SimTransfer& t) {
+         t.model.Fault().garble = {"?V"};
+         t.transfers.ReceiveAll();
+       },
+       kBadVersionText, "the device's reply to the version request does not read"},
+      {"a version below 1.00",
+       [](SimTransfer& t) {
+         t.model.SetFirmware(0x063);
+         t.transfers.ReceiveAll();
+       },
+       kBadVersionText, "the device's firmware is too old (0.99)"},
+      {"the general settings malformed",
+       [](SimTransfer& t) {
+         t.model.Fault().cut = {"?I"};
+         t.transfers.ReceiveAll();
+       },
+       kHdrFailedText, "receiving the general settings failed: the reply does not read"},
+      {"an entry unanswered",
+       [](SimTransfer& t) {
+         t.model.Fault().silent = {"?S03"};
+         t.transfers.ReceiveAll();
+       },
+       kSchFailedText, "receiving the schedule failed at entry 4: no answer from the device"},
+      {"an entry's reply for another",
+       [](SimTransfer& t) {
+         t.model.Fault().wrong_echo = {"?S02"};
+         t.transfers.ReceiveAll();
+       },
+       kSchFailedText, "receiving the schedule failed at entry 3: the reply is for another entry"},
+      {"a step refused",
+       [](SimTransfer& t) {
+         t.model.Fault().refuse = {"?T0101"};
+         t.transfers.ReceiveAll();
+       },
+       kTblFailedText, "receiving a time table failed at table 2, step 2: the device refused the request"},
+      {"a record malformed",
+       [](SimTransfer& t) {
+         t.model.Fault().garble = {"?P0001"};
+         t.transfers.ReceiveAll();
+       },
+       kPtnFailedText, "receiving a pattern failed at pattern 1, record 2: the reply does not read"},
+      {"values the device cannot hold",
+       [](SimTransfer& t) {
+         test::FillSample(t.data);
+         SetSchDates(t.data.Schedule[1], {1999, 1, 1}, {2001, 12, 31});
+         t.transfers.SendAll();
+       },
+       std::string(kCannotHoldText) + "\n" + cannot_hold,
+       "the device cannot hold these values; nothing was sent\nschedule entry 2: the start year 1999 cannot be sent "
+       "(2000..2099)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimTransfer t;
+    c.run(t);
+    ASSERT_EQ(t.prompter.failures.size(), 1u);
+    EXPECT_EQ(Japanese(t.prompter.failures[0]), c.japanese);
+    EXPECT_EQ(InEnglish(t.prompter.failures[0]), c.english);
+  }
+}
+
+// The values the device cannot hold, by their places; the window's texts are
+// the ones the send has always shown.
+TEST(Messages, EveryValueTheDeviceCannotHold) {
+  using enum HoldProblem;
+  const struct Case {
+    CannotHold value;
+    const char* japanese;
+    const char* english;
+  } cases[] = {
+      {{.problem = YearOutside, .entry = 1, .value = 1999, .start = true},
+       "スケジュール2: 開始の年 1999 は送れません (2000～2099)", "schedule entry 2: the start year 1999 cannot be sent (2000..2099)"},
+      {{.problem = YearOutside, .entry = 0, .value = 2100, .start = false},
+       "スケジュール1: 終了の年 2100 は送れません (2000～2099)", "schedule entry 1: the end year 2100 cannot be sent (2000..2099)"},
+      {{.problem = NoSuchTable, .entry = 0, .value = 41}, "スケジュール1: 時間表 41 はありません (1～32)",
+       "schedule entry 1: there is no time table 41 (1..32)"},
+      {{.problem = NoSuchPattern, .table = 2, .step = 2, .value = 78}, "時間表3 ステップ3: パターン 78 はありません (1～50)",
+       "table 3, step 3: there is no pattern 78 (1..50)"},
+      {{.problem = MidiOnPort1, .list = kSer1Baud, .value = kMidiBaudIndex},
+       "全般設定 シリアル1速度: 31250(MIDI) はシリアルポート2だけの設定です",
+       "general settings: serial port 1 speed: 31250 (MIDI) is for serial port 2 only"},
+      {{.problem = NotInList, .list = kArea, .value = 255, .high = 48}, "全般設定 地域: 255 は一覧にありません (0～48)",
+       "general settings: area: 255 is not in its list (0..48)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.japanese);
+    EXPECT_EQ(Japanese(c.value), c.japanese);
+    EXPECT_EQ(InEnglish(c.value), c.english);
+  }
+}
+
+// Whatever the phase and the kind, both say something, and the command
+// line says it in English.
+TEST(Messages, EveryTransferFailureHasWords) {
+  for (int phase = 0; phase <= static_cast<int>(TransferPhase::Send); ++phase) {
+    for (int kind = 0; kind <= static_cast<int>(FailureKind::OldFirmware); ++kind) {
+      TransferFailure f(static_cast<TransferPhase>(phase), static_cast<FailureKind>(kind), 1, 2);
+      f.version = 99;
+      f.command = "!C";
+      SCOPED_TRACE(testing::Message() << "phase " << phase << ", kind " << kind);
+      EXPECT_FALSE(Japanese(f).empty());
+      const std::string english = InEnglish(f);
+      EXPECT_FALSE(english.empty());
+      EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char ch) { return (ch & 0x80) == 0; })) << english;
+    }
+  }
 }
 
 }  // namespace

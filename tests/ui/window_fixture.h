@@ -64,6 +64,7 @@ class WindowTest : public ::testing::Test {
     // The window's words for what went wrong.
     prompter.file_words = [](const FileProblem& p) { return Japanese(p); };
     prompter.notes_words = [](const std::string& path, const DataFileNotes& n) { return Japanese(path, n); };
+    prompter.failure_words = [](const TransferFailure& f) { return Japanese(f); };
   }
   ~WindowTest() override { window.reset(); }
 

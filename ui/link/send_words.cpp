@@ -3,10 +3,10 @@
 #include <bitset>
 #include <cstdio>
 
-#include "core/link/send_check.h"
 #include "core/session/grid_cells.h"
 #include "core/session/grid_columns.h"
 #include "core/session/plan_line.h"
+#include "ui/messages.h"
 
 namespace varnel::ui {
 namespace {

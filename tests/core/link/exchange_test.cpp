@@ -53,6 +53,7 @@ TEST_F(ExchangeTest, CommandOutcomesAndWaits) {
     state = {};
     state.Connected = true;
     prompter.shown.clear();
+    prompter.failures.clear();
     port = MemoryPort{};
     Answer(c.answer, c.delay);
     EXPECT_EQ(link.SendCommand("!C\r"), c.ok);
@@ -61,7 +62,7 @@ TEST_F(ExchangeTest, CommandOutcomesAndWaits) {
     EXPECT_EQ(state.LinkBusy, 0);
     EXPECT_EQ(prompter.Count("warning"), c.warnings);
     if (c.warnings) {
-      EXPECT_EQ(prompter.shown[0].text, "応答がありません");
+      EXPECT_EQ(prompter.failures, std::vector<TransferFailure>{UnansweredCommand("!C")});
       EXPECT_EQ(prompter.shown[0].caption, "警告");
     }
   }

@@ -101,7 +101,7 @@ TEST_F(LinkSessionTest, UnansweredPollEndsTheLinkWithOneWarning) {
   EXPECT_FALSE(link.Connected);
   EXPECT_FALSE(session.StatusPollDue());
   ASSERT_EQ(prompter.Count("warning"), 1);
-  EXPECT_EQ(prompter.shown.back().text, kNoAnswerText);
+  EXPECT_EQ(prompter.failures, std::vector<TransferFailure>{UnansweredCommand("!Q")});
 }
 
 // A receive that did not happen leaves the file name and the marks.
