@@ -56,9 +56,9 @@ TEST_F(DeviceExact, YearsTheDeviceCannotKeepAreNeitherSentNorTakenForOthers) {
     const char* difference;     // the line of `varnel compare`
   };
   const Case cases[] = {
-      {"1999", 1999, 1999, 2099, 2099, "[Schedule] Data1: 開始の年 1999 は送れません (2000～2099)",
+      {"1999", 1999, 1999, 2099, 2099, "[Schedule] Data1: the start year 1999 cannot be sent (2000..2099)",
        "スケジュール1: ファイル 1999/01/01 1999/12/31 / VARNEK 2099/01/01 2099/12/31"},
-      {"2100", 2026, 2100, 2026, 2000, "[Schedule] Data1: 終了の年 2100 は送れません (2000～2099)",
+      {"2100", 2026, 2100, 2026, 2000, "[Schedule] Data1: the end year 2100 cannot be sent (2000..2099)",
        "スケジュール1: ファイル 2100/12/31 / VARNEK 2000/12/31"},
   };
   for (const auto& c : cases) {
@@ -93,9 +93,10 @@ TEST_F(DeviceExact, GeneralSettingsTheDeviceCannotHoldAreNotSent) {
   };
   const Case cases[] = {
       {"FFFFFFFFFFFFFF",
-       {"全般設定 シリアル1速度: 255 は一覧にありません (0～4)", "全般設定 シリアル2速度: 255 は一覧にありません (0～5)",
-        "全般設定 地域: 255 は一覧にありません (0～48)"}},
-      {"0500000300000D", {"全般設定 シリアル1速度: 31250(MIDI) はシリアルポート2だけの設定です"}},
+       {"general settings: serial port 1 speed: 255 is not in its list (0..4)",
+        "general settings: serial port 2 speed: 255 is not in its list (0..5)",
+        "general settings: area: 255 is not in its list (0..48)"}},
+      {"0500000300000D", {"general settings: serial port 1 speed: 31250 (MIDI) is for serial port 2 only"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

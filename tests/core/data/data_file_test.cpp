@@ -391,7 +391,7 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
        }},
       // A minus sign made a time before midnight that a save wrote as 00:00:00.
       {"times below zero", "[Pattern5]\nSize=1\nRecord1=17,00:-1:30,0x03\n",
-       {"[Pattern5] Record1: 時刻「00:-1:30」が読めません (00:00:00 として読みました)"},
+       {{NoteKind::TimeUnread, "Pattern5", "Record1", NoteField::None, "00:-1:30"}},
        [](const DeviceData& d) { EXPECT_EQ(d.Patterns[4].Records[0].Time, 0); }},
       {"values cut to a byte and empty slots",
        "[TimeTable5]\nSize=1\nStep1=0,00:00:01,0\n[Pattern3]\nSize=1\nRecord1=300,00:00:01,0x100\n",

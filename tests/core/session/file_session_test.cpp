@@ -156,8 +156,8 @@ TEST_F(FileSessionTest, OpenThatStopsEarlyChangesNothing) {
   } cases[] = {
       {"save question cancelled", true, {Answer::Cancel}, "/data/spring.dat", {}},
       {"dialog cancelled", false, {}, std::nullopt, {}},
-      {"no such file", false, {}, "/data/missing.dat", {"ファイル「/data/missing.dat」: ファイルがありません"}},
-      {"broken file", false, {}, "/data/bad.dat", {"不正な日付です"}},
+      {"no such file", false, {}, "/data/missing.dat", {"file problem: /data/missing.dat"}},
+      {"broken file", false, {}, "/data/bad.dat", {"file problem: /data/bad.dat"}},
   };
   AddFile("/data/spring.dat", 4);
   for (const bool dialog : {true, false}) {
