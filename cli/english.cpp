@@ -7,24 +7,9 @@
 #include "core/common/date_value.h"
 #include "core/data/hdr_selections.h"
 #include "core/data/schedule_ops.h"
-#include "core/session/checked_send.h"
 
 namespace varnel::cli {
 namespace {
-
-struct Words {
-  std::string japanese;  // a text of the program's, found as it is
-  std::string english;
-};
-
-// The program's words inside a message the send still gives as text.
-const std::vector<Words>& Table() {
-  static const std::vector<Words> table = {
-      {kBackupFailedText, "the backup of the device's programme failed"},
-      {kVerifyFailedText, "the read-back found differences"},
-  };
-  return table;
-}
 
 // Why, after what could not be done: "a folder".
 std::string Reason(const FileProblem& p) {
@@ -204,16 +189,6 @@ std::string VersionText(int version) {
 }
 
 }  // namespace
-
-std::string InEnglish(const std::string& message) {
-  std::string text = message;
-  for (const Words& w : Table()) {
-    for (size_t at = text.find(w.japanese); at != std::string::npos; at = text.find(w.japanese, at + w.english.size())) {
-      text.replace(at, w.japanese.size(), w.english);
-    }
-  }
-  return text;
-}
 
 std::string InEnglish(const FileProblem& p) {
   if (p.action == FileAction::MakeFolder) return "cannot create the folder " + p.path + ": " + Reason(p);

@@ -14,11 +14,6 @@
 
 namespace varnel::cli {
 
-// A message the send still gives as text (its backup and verification),
-// its words put into English; a message with no words known here is passed
-// through unchanged.
-std::string InEnglish(const std::string& message);
-
 // "PATH: cannot save it (No space left on device)".
 std::string InEnglish(const FileProblem& problem);
 // "PATH: what follows could not be read ..." and the first notes, one a

@@ -46,12 +46,12 @@ PortChoice TakePortChoice(std::vector<std::string>& args) {
 // of message it is.
 void CliPrompter::ShowError(const std::string& text, const std::string&) {
   complained = true;
-  err_ << "varnel: error: " << InEnglish(text) << "\n";
+  err_ << "varnel: error: " << text << "\n";
 }
 
 void CliPrompter::ShowWarning(const std::string& text, const std::string&) {
   complained = true;
-  err_ << "varnel: warning: " << InEnglish(text) << "\n";
+  err_ << "varnel: warning: " << text << "\n";
 }
 
 bool CliPrompter::AskYesNo(const std::string&, const std::string&) {

@@ -1,5 +1,6 @@
 #include "cli/send_flow.h"
 
+#include <algorithm>
 #include <bitset>
 #include <memory>
 #include <ostream>
@@ -95,6 +96,17 @@ std::string EndText(SendEnd end, int signal) {
       return signal == 15 ? "stopped by SIGTERM" : "interrupted";
   }
   return {};
+}
+
+// "the read-back found differences", the first differing items (the data's
+// places and values, labelled sent and read back) and the count.
+std::string VerifyText(const std::vector<DeviceDifference>& differences) {
+  std::string text = "the read-back found differences\n";
+  for (size_t i = 0; i < std::min(differences.size(), kVerifyItemsShown); ++i) {
+    text += DifferenceText(differences[i], "sent", "read back") + "\n";
+  }
+  const size_t n = differences.size();
+  return text + std::to_string(n) + (n == 1 ? " difference" : " differences") + "\n";
 }
 
 std::string RestoreCommand(const std::string& backup, const PortChoice& choice) {
@@ -196,15 +208,15 @@ int RunCheckedSend(CliLink& l, const PortChoice& choice, const SendOptions& o, C
         io.err << who << "interrupted before anything was sent; the device holds its programme as before\n";
         return InterruptGuard::ExitCode();
       }
-      io.err << who << InEnglish(kBackupFailedText)
-             << (report.error == kBackupFailedText ? "" : ": " + InEnglish(report.error)) << "\n";
+      io.err << who << "the backup of the device's programme failed"
+             << (report.backup_problem ? ": " + InEnglish(*report.backup_problem) : "") << "\n";
       return kExitFailed;
     case CheckedSendResult::VerifyFailed:
       if (InterruptGuard::Signal() != 0) {
         io.err << who << "interrupted during the read-back; every line of the send was taken\n";
         return InterruptGuard::ExitCode();
       }
-      if (report.verified) l.prompter.ShowError(VerifyFailedMessage(report.differences), kErrorCaption);
+      if (report.verified) io.err << who << VerifyText(report.differences);
       return kExitFailed;
     case CheckedSendResult::SendFailed:
       break;

@@ -6,22 +6,22 @@
 namespace varnel {
 
 std::string BackupConnection(Transfers& transfers, const std::string& folder, ConnectionBackup& backup,
-                             DateValue now, std::string& error) {
+                             DateValue now, std::optional<FileProblem>& problem) {
   if (!backup.path.empty() && backup.connection == transfers.Connection()) return backup.path;
   std::unique_ptr<DeviceData> read;
   const DeviceData* held = transfers.Known();
   if (!held) {
     read = std::make_unique<DeviceData>();
-    if (!transfers.ReadDevice(*read)) {
-      error = kBackupFailedText;
-      return {};
-    }
+    if (!transfers.ReadDevice(*read)) return {};
     held = read.get();
   }
-  FileProblem problem;
-  const std::string path = WriteBackup(*held, folder, now, problem);
-  if (path.empty()) error = transfers.Prompt().Words(problem);
-  if (!path.empty()) backup = {transfers.Connection(), path};
+  FileProblem why;
+  const std::string path = WriteBackup(*held, folder, now, why);
+  if (path.empty()) {
+    problem = why;
+  } else {
+    backup = {transfers.Connection(), path};
+  }
   return path;
 }
 
@@ -54,12 +54,14 @@ SendReport CheckedSendAll(Transfers& transfers, const SendChecks& checks, Connec
     return report;
   }
   if (checks.backup) {
-    report.backup_path = BackupConnection(transfers, checks.backup_folder, backup, clock.Now(), report.error);
-    if (report.backup_path.empty() &&
-        (!transfers.CanSendAll() ||
-         !prompter.AskYesNo(std::string(kBackupGoOnText) + "\n" + report.error, kConfirmCaption))) {
-      report.result = CheckedSendResult::Stopped;
-      return report;
+    report.backup_path =
+        BackupConnection(transfers, checks.backup_folder, backup, clock.Now(), report.backup_problem);
+    if (report.backup_path.empty()) {
+      const std::string why = report.backup_problem ? prompter.Words(*report.backup_problem) : kBackupFailedText;
+      if (!transfers.CanSendAll() || !prompter.AskYesNo(std::string(kBackupGoOnText) + "\n" + why, kConfirmCaption)) {
+        report.result = CheckedSendResult::Stopped;
+        return report;
+      }
     }
   } else if (backup.connection == transfers.Connection()) {
     report.backup_path = backup.path;  // taken by an earlier send of this connection

@@ -9,10 +9,12 @@
 // value (SendReport) that each puts in its own words.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/common/clock.h"
+#include "core/io/file_error.h"
 #include "core/link/send_outcome.h"
 #include "core/link/transfers.h"
 #include "core/session/backups.h"
@@ -53,7 +55,9 @@ enum class CheckedSendResult {
 struct SendReport {
   CheckedSendResult result = CheckedSendResult::Sent;
   std::string backup_path;  // the connection's backup; empty when none was taken
-  std::string error;        // why the backup failed
+  // Why the backup could not be saved; none when the device could not be
+  // read for it (that failure was told as it happened).
+  std::optional<FileProblem> backup_problem;
   SendPlan plan;
   SendOutcome outcome;      // what the send left on the device, when it ran
   bool verified = false;    // the read-back ran to its end
@@ -66,9 +70,9 @@ using ConfirmSend = std::function<bool(const SendPlan&)>;
 // The connection's backup: before its first send, what the device holds
 // (what this program knows of it, else read now) is saved. Returns the data
 // file's path, the one of this connection when it was taken already; empty
-// with `error` set when it failed.
+// when it failed, with `problem` set when the backup could not be saved.
 std::string BackupConnection(Transfers& transfers, const std::string& folder, ConnectionBackup& backup,
-                             DateValue now, std::string& error);
+                             DateValue now, std::optional<FileProblem>& problem);
 
 // Receives the device's programme and compares the parts that were sent
 // with `sent`. False when the device could not be read (the reason was

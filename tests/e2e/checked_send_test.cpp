@@ -96,8 +96,11 @@ TEST_F(CheckedSend, VerificationNamesTheStepTheDeviceChanged) {
   ASSERT_FALSE(sim.Path().empty());
   const RunResult r = Varnel({"send", kSample.string(), "--device", sim.Path(), "--verify", "--no-backup"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("時間表1 ステップ3: 送信 08:30:00 / 受信 08:31:00"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("1箇所の相違があります"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("varnel send: the read-back found differences\n"
+                       "時間表1 ステップ3: sent 08:30:00 / read back 08:31:00\n"
+                       "1 difference\n"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST_F(CheckedSend, FailedBackupStopsTheSend) {

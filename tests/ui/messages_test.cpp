@@ -22,6 +22,7 @@
 #include "core/io/atomic_file.h"
 #include "core/io/text_file.h"
 #include "core/link/transfers.h"
+#include "core/session/backups.h"
 #include "core/text/text_list_file.h"
 #include "sim/model/varnek_model.h"
 #include "tests/sim/transfer_host_fake.h"
@@ -120,9 +121,13 @@ TEST(Messages, EveryReasonAFileFails) {
        "ファイル「" + p + "/link」: 保存できません (リンク先のフォルダ「" + p + "/none」がありません)",
        p + "/link: cannot save it (the folder " + p + "/none the link points into does not exist)"},
       // The backup's folder is made with std::filesystem, which throws no
-      // FileError: the value is made where it fails.
+      // FileError: the backup gives the value back.
       {"a folder that cannot be made",
-       [&] { throw FileError(FileProblem(p + "/plain/backups", FileAction::MakeFolder, FileReason::System, ENOTDIR)); },
+       [&] {
+         FileProblem why;
+         auto data = std::make_unique<DeviceData>();
+         if (WriteBackup(*data, p + "/plain/backups", DateValue{}, why).empty()) throw FileError(why);
+       },
        "フォルダ「" + p + "/plain/backups」を作れません: パスの途中にフォルダでないものがあります",
        "cannot create the folder " + p + "/plain/backups: Not a directory"},
   };
