@@ -60,6 +60,11 @@ class TellingPrompter : public Prompter {
     inner_.Refuse(reason);
     if (tell_) tell_(reason);
   }
+  std::string Words(const FileProblem& problem) override { return inner_.Words(problem); }
+  std::string Words(const TransferFailure& failure) override { return inner_.Words(failure); }
+  std::string Words(const std::string& path, const DataFileNotes& notes) override {
+    return inner_.Words(path, notes);
+  }
 
  private:
   Prompter& inner_;
