@@ -131,7 +131,13 @@ MainWindow::MainWindow(MainWindowDeps deps)
   UpdateActions();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The grids follow the edit session, a member of this window: the pages go
+  // while it still stands, without telling anyone on their way out.
+  for (QObject* o : pages_->findChildren<QObject*>()) o->blockSignals(true);
+  pages_->blockSignals(true);
+  delete takeCentralWidget();
+}
 
 void MainWindow::ConnectActions() {
   const ActionRegistry& a = *actions_;
