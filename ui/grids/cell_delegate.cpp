@@ -121,27 +121,27 @@ void CellDelegate::PaintYearBar(QPainter* painter, const QRect& rect, std::span<
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-  const CellEditor spec = rules_.OpenEditor(GridModel::CellOf(index));
+  const CellEditor wanted = rules_.OpenEditor(GridModel::CellOf(index));
   auto* self = const_cast<CellDelegate*>(this);
-  if (spec.kind == CellEditorKind::PickList) {
+  if (wanted.kind == CellEditorKind::PickList) {
     auto* list = new PickListEditor(parent);
-    list->setObjectName(Q(spec.name));
-    for (const std::string& item : spec.items) list->addItem(Q(item));
+    list->setObjectName(Q(wanted.name));
+    for (const std::string& item : wanted.items) list->addItem(Q(item));
     // A selection outside the list leaves none.
-    list->setCurrentIndex(spec.selected);
+    list->setCurrentIndex(wanted.selected);
     connect(list, &PickListEditor::Chosen, self, [self, list] { self->CommitAndClose(list); });
     connect(list, &PickListEditor::Left, self, [self, list] { self->CloseUnchanged(list); });
     return list;
   }
-  if (spec.kind == CellEditorKind::Text) {
+  if (wanted.kind == CellEditorKind::Text) {
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
-    if (!spec.mask.empty()) {
-      line->setInputMask(LineEditMask(spec.mask.c_str()));
-    } else if (spec.max_length > 0) {
-      line->setMaxLength(spec.max_length);
+    if (!wanted.mask.empty()) {
+      line->setInputMask(LineEditMask(wanted.mask.c_str()));
+    } else if (wanted.max_length > 0) {
+      line->setMaxLength(wanted.max_length);
     }
-    line->setText(Q(spec.text));
+    line->setText(Q(wanted.text));
     const auto changed = [self, line] { emit self->EditorTextChanged(line); };
     connect(line, &QLineEdit::textChanged, self, changed);
     connect(line, &QLineEdit::cursorPositionChanged, self, changed);
