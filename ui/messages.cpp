@@ -47,31 +47,6 @@ std::string Reason(const FileProblem& p) {
   return {};
 }
 
-// Reasons that say what is wrong with the file by themselves; the others
-// follow what could not be done: "読み込めません (why)".
-bool SaysItAll(FileReason reason) {
-  switch (reason) {
-    case FileReason::NoSuchFile:
-    case FileReason::NoFileName:
-    case FileReason::NotDataFile:
-    case FileReason::NotSettingsFile:
-    case FileReason::BadDate:
-      return true;
-    case FileReason::System:
-    case FileReason::Folder:
-    case FileReason::NotRegularFile:
-    case FileReason::TooLarge:
-    case FileReason::TooManyLines:
-    case FileReason::BadBytesNoMark:
-    case FileReason::BadBytesUtf8:
-    case FileReason::BadBytesUtf16:
-    case FileReason::LinkLoop:
-    case FileReason::LinkFolderMissing:
-      return false;
-  }
-  return false;
-}
-
 std::string FieldName(NoteField field) {
   switch (field) {
     case NoteField::None:

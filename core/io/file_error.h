@@ -37,6 +37,11 @@ enum class FileReason {
   LinkFolderMissing,  // a symbolic link into a folder that does not exist: `folder`
 };
 
+// Whether the reason says what is wrong with the file by itself ("no such
+// file"); the others are told after what could not be done ("cannot read it:
+// why").
+bool SaysItAll(FileReason reason);
+
 struct FileProblem {
   FileProblem(std::string path = {}, FileAction action = FileAction::Read, FileReason reason = FileReason::System,
               int error = 0)
