@@ -1,18 +1,25 @@
 // An operator's day with real input only: every key and click goes to the
-// widget that has the focus (the pop-up lists and the parameter assistant
-// included), no page or rule is called. From an empty programme it makes two
-// patterns (a serial record through the assistant, a contact record), two
-// time tables (a clock step, a sunrise-minus and a sunset-plus step, patterns
-// chosen from the list, a comment, the steps copied to the second table with
-// Ctrl+C and Ctrl+V), five schedule entries (dated and every-year, marks,
-// tables chosen from the list), undoes and redoes, saves with Ctrl+S and
-// compares the file with tests/data/operators_day.dat byte for byte, then
-// opens it again with Ctrl+O. Every wait has a limit and names what it
-// waited for.
+// widget that has the focus (the pop-up lists, the parameter assistant and
+// the file dialog included), no page or rule is called. From an empty
+// programme it makes two patterns (a serial record through the assistant, a
+// contact record), two time tables (a clock step, a sunrise-minus and a
+// sunset-plus step, patterns chosen from the list, a Japanese comment typed
+// through the input method, the steps copied to the second table with Ctrl+C
+// and Ctrl+V), five schedule entries (dated and every-year, marks, tables
+// chosen from the list), undoes and redoes, saves with Ctrl+S and compares the
+// file with tests/data/operators_day.dat byte for byte, then opens it again
+// with Ctrl+O. OperatorsDay runs it on the offscreen platform with scripted
+// file dialogs; XvfbOperatorsDay runs it on a real X server (CTest's
+// ui_xvfb_operators_day) with the program's own file dialog, into whose name
+// field the path is typed. Every wait has a limit and names what it waited
+// for.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -66,6 +73,33 @@ class OperatorsDay : public WindowTest {
     Key(Qt::Key_Return);
     ASSERT_EQ(qobject_cast<QLineEdit*>(Focus()), nullptr) << "the editor stayed open after " << keys;
   }
+  // Enter on the cell opens its editor; the text comes from the input method
+  // as a Japanese operator types it: the reading while it is composed, then
+  // the converted text committed. Enter commits the cell.
+  void TypeJapanese(QTableView* grid, int row, int col, const char* reading, const char* text) {
+    Click(grid, row, col);
+    Key(Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(Focus());
+    ASSERT_NE(editor, nullptr) << "Enter opened no editor at row " << row << " column " << col;
+    QInputMethodEvent composing(QString::fromUtf8(reading), {});
+    QApplication::sendEvent(Focus(), &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(Focus(), &committed);
+    Settle();
+    ASSERT_EQ(editor->text(), QString::fromUtf8(text)) << "the input method's text did not reach the editor";
+    Key(Qt::Key_Return);
+    ASSERT_EQ(qobject_cast<QLineEdit*>(Focus()), nullptr) << "the editor stayed open after " << text;
+  }
+  // Ctrl+S or Ctrl+O, whose file dialog is given `path`: the scripted one
+  // here, the program's own in XvfbOperatorsDay.
+  virtual void KeyWithFileDialog(Qt::Key key, const std::string& path) {
+    const size_t asked = dialogs.requests.size();
+    dialogs.answers = {path};
+    Key(key, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.requests.size(), asked + 1) << "the key asked for no file name";
+  }
+  void RunTheDay();
   // Enter on the cell opens its pick list; the item is chosen with the keys.
   void Choose(QTableView* grid, int row, int col, const char* item) {
     Click(grid, row, col);
@@ -87,7 +121,7 @@ class OperatorsDay : public WindowTest {
   }
 };
 
-TEST_F(OperatorsDay, AProgrammeMadeFromNothingIsSavedAsExpected) {
+void OperatorsDay::RunTheDay() {
   MainWindow& w = Start();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << "the window did not become active within 5 s";
@@ -126,7 +160,7 @@ TEST_F(OperatorsDay, AProgrammeMadeFromNothingIsSavedAsExpected) {
   Type(ptn, 1, kPtnColTime, "0010");
   Choose(ptn, 1, kPtnColTarget, "接点出力");
   Type(ptn, 1, kPtnColParam, "ox_p");
-  Type(ptn, 1, kPtnColComment, "lamp");
+  TypeJapanese(ptn, 1, kPtnColComment, "てんとう", "点灯");
 
   // Time table 1: a clock step, a sunrise-minus and a sunset-plus step.
   Tab(varnel::Page::Table);
@@ -134,7 +168,7 @@ TEST_F(OperatorsDay, AProgrammeMadeFromNothingIsSavedAsExpected) {
   Number(w.table_page()->number_list(), 1);
   Type(tbl, 1, kTblColTime, "073000");
   Choose(tbl, 1, kTblColPattern, "1");
-  Type(tbl, 1, kTblColComment, "open");
+  TypeJapanese(tbl, 1, kTblColComment, "かいもん", "開門");
   Choose(tbl, 2, kTblColKind, "日出 -");
   Type(tbl, 2, kTblColTime, "003000");
   Choose(tbl, 2, kTblColPattern, "2");
@@ -202,9 +236,8 @@ TEST_F(OperatorsDay, AProgrammeMadeFromNothingIsSavedAsExpected) {
 
   // Saved with Ctrl+S under a name the file dialog gives.
   const std::string path = (dir / "day.dat").string();
-  dialogs.answers = {path};
-  Key(Qt::Key_S, Qt::ControlModifier);
-  ASSERT_EQ(dialogs.requests.size(), 1u) << "Ctrl+S asked for no name";
+  ASSERT_NO_FATAL_FAILURE(KeyWithFileDialog(Qt::Key_S, path));
+  EXPECT_EQ(w.state().DataFileName, path);
   EXPECT_FALSE(w.state().FileModified);
   std::string expected = ReadBytes(VARNEL_TEST_DATA_DIR "/operators_day.dat");
   // The file names the program's version, which the expected file leaves open.
@@ -216,13 +249,54 @@ TEST_F(OperatorsDay, AProgrammeMadeFromNothingIsSavedAsExpected) {
   expected.replace(at, placeholder.size(), version);
   EXPECT_EQ(ReadBytes(path), expected) << "the saved file is at " << path;
 
-  // Opened again with Ctrl+O: the pages show what was made.
-  dialogs.answers = {path};
-  Key(Qt::Key_O, Qt::ControlModifier);
+  // Opened again with Ctrl+O: the pages show what was made, the Japanese
+  // comment of the clock step (now the third, the steps being in order) too.
+  ASSERT_NO_FATAL_FAILURE(KeyWithFileDialog(Qt::Key_O, path));
   Settle();
   EXPECT_EQ(w.state().DataFileName, path);
   EXPECT_EQ(sch->model()->index(1, kSchColStart).data().toString(), "XXXX/07/01");
   EXPECT_EQ(sch->model()->index(4, kSchColTable).data().toString().trimmed(), "1");
+  EXPECT_EQ(tbl->model()->index(2, kTblColComment).data().toString(), QString::fromUtf8("開門"));
+}
+
+TEST_F(OperatorsDay, AProgrammeMadeFromNothingIsSavedAsExpected) { RunTheDay(); }
+
+// The same day on a real X server, saved and opened through the program's own
+// file dialog: it is found as the active modal window, the path is typed into
+// its name field, which has the focus, and Enter takes it.
+class XvfbOperatorsDay : public OperatorsDay {
+ protected:
+  XvfbOperatorsDay() { real_dialogs = true; }
+  void KeyWithFileDialog(Qt::Key key, const std::string& path) override {
+    bool typed = false;
+    QTimer::singleShot(0, window.get(), [&] {
+      const auto name_field = []() -> QLineEdit* {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return dialog && dialog->isVisible() && field && dialog->isAncestorOf(field) ? field : nullptr;
+      };
+      if (!QTest::qWaitFor([&] { return name_field() != nullptr; }, 5000)) {
+        ADD_FAILURE() << "no file dialog with its name field focused opened within 5 s";
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        return;
+      }
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(path));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      typed = true;
+    });
+    Key(key, Qt::ControlModifier);
+    ASSERT_TRUE(typed) << "the file dialog of the key did not take the path";
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000))
+        << "the file dialog stayed open for 5 s after Enter";
+    ReactivateAfterPopup(window.get());
+  }
+};
+
+TEST_F(XvfbOperatorsDay, AProgrammeMadeFromNothingIsSavedThroughTheFileDialog) {
+  if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("DISPLAY")) {
+    GTEST_SKIP() << "needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+  }
+  RunTheDay();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A main window over settings kept in memory, a fixed clock, scripted
-// message boxes and file dialogs, and a few fake COM ports.
+// message boxes and file dialogs (or the program's own file dialogs), and a
+// few fake COM ports.
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ class WindowTest : public ::testing::Test {
     deps.ini = real_settings ? &services->settings() : &ini;
     deps.ports = real_ports ? real_ports : &ports;
     deps.prompter = &prompter;
-    deps.dialogs = &dialogs;
+    if (!real_dialogs) deps.dialogs = &dialogs;
     deps.home_dir = dir.string();
     window = std::make_unique<MainWindow>(deps);
     if (!start_file.empty()) window->SetStartFile(start_file);
@@ -103,6 +104,7 @@ class WindowTest : public ::testing::Test {
   PortAccess* real_ports = nullptr;  // in place of the fake ports when set
   varnel::test::ScriptPrompter prompter;
   ScriptedDialogs dialogs;
+  bool real_dialogs = false;  // the program's own file dialogs in place of `dialogs` when set
   std::vector<QUrl> opened;
   bool browser = true;  // whether a browser opens what `opened` records
   std::string start_file;  // the data file of the command line
