@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
@@ -78,10 +79,9 @@ MainWindow::MainWindow(MainWindowDeps deps)
   link.actions = actions_.get();
   link.panels = panels_.get();
   link.progress = progress_.get();
-  link.log_page = log_page_;
   link.current_page = [this] { return CurrentPage(); };
-  link.pattern_row = [this] { return pattern_page_->Current().row; };
-  link.hdr_page = [this]() -> const HdrPageState& { return setup_page_->selections(); };
+  link.pattern_row = [this] { return pattern_page_ ? pattern_page_->Current().row : 0; };
+  link.hdr_page = [this]() -> const HdrPageState& { return hdr_sel_; };
   link.show_hdr_info = [this] { ShowHdrInfo(); };
   link.schedule_received = [this] { RefreshSchedule(); };
   link.data_received = [this] {
@@ -98,8 +98,6 @@ MainWindow::MainWindow(MainWindowDeps deps)
     RefreshPatternPage(true);
   };
   link_actions_ = new LinkActions(std::move(link), this);
-  // The test run's button stands in the pattern page's top bar.
-  pattern_page_->AddTool((*actions_)[Act::ExePtnRec]);
   // The tool windows and dialogs are made when first opened.
   ToolDeps tool_deps;
   tool_deps.data = data_.get();
@@ -111,12 +109,12 @@ MainWindow::MainWindow(MainWindowDeps deps)
   tool_deps.home_dir = deps_.home_dir;
   tool_deps.area_names = deps_.area_names;
   tool_deps.current_page = [this] { return CurrentPage(); };
-  tool_deps.general_area = [this] { return setup_page_->selections().index[kArea]; };
+  tool_deps.general_area = [this] { return hdr_sel_.index[kArea]; };
   tool_deps.schedule_resolved = [this] { RefreshSchedule(); };
   tool_actions_ = new ToolActions(std::move(tool_deps), *actions_, this);
   view_tools_ = new ViewTools(
       {data_.get(), deps_.clock, deps_.area_names, &prompter_, &dialogs_, deps_.home_dir,
-       [this] { return setup_page_->selections().index[kArea]; }, [this] { return schedule_page_->year_list(); }},
+       [this] { return hdr_sel_.index[kArea]; }, [this] { return schedule_page_->year_list(); }},
       *actions_, this);
   startup::Mark("tool windows");
   QToolBar* tools = BuildMenus();
@@ -193,41 +191,105 @@ void MainWindow::BuildPages() {
   // every widget of every page, which costs the start and every repaint.
   pages_->tabBar()->setStyleSheet("QTabBar::tab { width: 140px; }");
   schedule_page_ = new SchedulePage(sched_editor_, edits_, state_, pages_);
-  table_page_ = new TablePage(table_editor_, edits_, pages_);
-  pattern_page_ = new PatternPage(pattern_editor_, edits_,
-                                  [this](const std::string& text) { return param_assistant()->Ask(text); }, pages_);
-  for (GridPage* page : std::initializer_list<GridPage*>{schedule_page_, table_page_, pattern_page_}) {
-    page->AttachActions(*actions_);
-    connect(page, &GridPage::Changed, this, [this] {
-      UpdateTitle();
-      UpdateActions();
-    });
-    connect(page, &GridPage::CurrentMoved, this, &MainWindow::UpdateActions);
-    connect(page, &GridPage::Status, this, [this](const QString& text) { panels_->SetText(1, text); });
-    connect(page, &GridPage::Counter, this, [this](const QString& text) { panels_->SetText(2, text); });
-  }
-  setup_page_ = new SetupPage(data_->Hdr, deps_.area_names, pages_);
-  log_page_ = new LogPage(pages_);
-  connect(log_page_, &LogPage::CloseRequested, this, [this] {
-    SetLogSheetVisible(false);
-    ShowPage(Page::Schedule);
-  });
+  WireGridPage(schedule_page_);
   pages_->addTab(schedule_page_, Q("スケジュール編集"));
-  pages_->addTab(table_page_, Q("時間表編集"));
-  pages_->addTab(pattern_page_, Q("パターン編集"));
-  pages_->addTab(setup_page_, Q("全般設定"));
-  pages_->addTab(log_page_, Q("通信ログ"));
+  // The other pages are made when first shown: until then their tabs hold
+  // an empty place of their own.
+  for (const char* caption : {"時間表編集", "パターン編集", "全般設定", "通信ログ"}) {
+    auto* place = new QWidget(pages_);
+    auto* layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pages_->addTab(place, Q(caption));
+  }
   setCentralWidget(pages_);
-
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChanging);
-  // A change of the general settings starts the edit history again.
-  connect(setup_page_, &SetupPage::Changed, this, [this] {
-    edits_.ClearHistory();
+}
+
+void MainWindow::WireGridPage(GridPage* page) {
+  page->AttachActions(*actions_);
+  connect(page, &GridPage::Changed, this, [this] {
+    UpdateTitle();
     UpdateActions();
   });
-  QAction* put_hdr = (*actions_)[Act::PutHdrInfo];
-  connect(setup_page_->apply_button(), &QPushButton::clicked, put_hdr, &QAction::trigger);
-  connect(put_hdr, &QAction::changed, this, [this, put_hdr] { setup_page_->apply_button()->setEnabled(put_hdr->isEnabled()); });
+  connect(page, &GridPage::CurrentMoved, this, &MainWindow::UpdateActions);
+  connect(page, &GridPage::Status, this, [this](const QString& text) { panels_->SetText(1, text); });
+  connect(page, &GridPage::Counter, this, [this](const QString& text) { panels_->SetText(2, text); });
+}
+
+void MainWindow::MakePage(Page page) {
+  QWidget* place = pages_->widget(static_cast<int>(page));
+  QWidget* made = nullptr;
+  switch (page) {
+    case Page::Schedule:
+      return;
+    case Page::Table:
+      if (table_page_) return;
+      made = table_page_ = new TablePage(table_editor_, edits_, place);
+      WireGridPage(table_page_);
+      LoadGridWidths(page);
+      // The table chosen and the data as they are now.
+      table_page_->Refresh(false, false);
+      break;
+    case Page::Pattern:
+      if (pattern_page_) return;
+      made = pattern_page_ = new PatternPage(
+          pattern_editor_, edits_, [this](const std::string& text) { return param_assistant()->Ask(text); }, place);
+      // The test run's button stands in the pattern page's top bar.
+      pattern_page_->AddTool((*actions_)[Act::ExePtnRec]);
+      WireGridPage(pattern_page_);
+      LoadGridWidths(page);
+      pattern_page_->Refresh(false, false);
+      break;
+    case Page::Setup: {
+      if (setup_page_) return;
+      made = setup_page_ = new SetupPage(data_->Hdr, hdr_sel_, deps_.area_names, place);
+      // An operator's change of the general settings starts the edit history again.
+      connect(setup_page_, &SetupPage::Changed, this, [this] {
+        edits_.ClearHistory();
+        UpdateActions();
+      });
+      QAction* put_hdr = (*actions_)[Act::PutHdrInfo];
+      QPushButton* apply = setup_page_->apply_button();
+      connect(apply, &QPushButton::clicked, put_hdr, &QAction::trigger);
+      connect(put_hdr, &QAction::changed, apply, [apply, put_hdr] { apply->setEnabled(put_hdr->isEnabled()); });
+      apply->setEnabled(put_hdr->isEnabled());
+      break;
+    }
+    case Page::Log:
+      if (log_page_) return;
+      made = log_page_ = new LogPage(place);
+      connect(log_page_, &LogPage::CloseRequested, this, [this] {
+        SetLogSheetVisible(false);
+        ShowPage(Page::Schedule);
+      });
+      link_actions_->AttachLogPage(log_page_);
+      break;
+  }
+  place->layout()->addWidget(made);
+  // Shown and laid out at once, not at the next turn of the event loop: a
+  // key or a click may follow the tab's change directly.
+  made->show();
+  place->layout()->activate();
+}
+
+TablePage* MainWindow::table_page() {
+  MakePage(Page::Table);
+  return table_page_;
+}
+
+PatternPage* MainWindow::pattern_page() {
+  MakePage(Page::Pattern);
+  return pattern_page_;
+}
+
+SetupPage* MainWindow::setup_page() {
+  MakePage(Page::Setup);
+  return setup_page_;
+}
+
+LogPage* MainWindow::log_page() {
+  MakePage(Page::Log);
+  return log_page_;
 }
 
 PrmInpForm* MainWindow::param_assistant() {
@@ -266,6 +328,7 @@ void MainWindow::SetLogSheetVisible(bool visible) {
 void MainWindow::PageChanging(int new_index) {
   const auto left = static_cast<Page>(shown_page_);
   shown_page_ = new_index;
+  MakePage(static_cast<Page>(new_index));
   if (left == Page::Table) table_page_->Refresh(true, true);
   if (left == Page::Pattern) pattern_page_->Refresh(true, true);
   panels_->SetText(1, {});
@@ -281,7 +344,7 @@ void MainWindow::UpdateActions() {
   a.ShowPage(page);
   a[Act::Save]->setEnabled(session_.SaveEnabled());
   save_untitled_->setEnabled(state_.DataFileName.empty());
-  a[Act::SaveCfg]->setEnabled(SaveCfgEnabled(setup_page_->selections()));
+  a[Act::SaveCfg]->setEnabled(SaveCfgEnabled(hdr_sel_));
   a[Act::Help]->setEnabled(!deps_.help_dir.empty());
   // The Edit menu is greyed, not hidden, on the general settings page.
   edit_menu_->setEnabled(EditMenuEnabled(page));
@@ -289,9 +352,15 @@ void MainWindow::UpdateActions() {
   a[Act::Redo]->setEnabled(EditMenuEnabled(page) && edits_.CanRedo());
   a[Act::Undo]->setText(Q(HistoryCaption(ActionDefOf(Act::Undo).caption, edits_.UndoName())));
   a[Act::Redo]->setText(Q(HistoryCaption(ActionDefOf(Act::Redo).caption, edits_.RedoName())));
-  schedule_page_->UpdateActions(a);
-  table_page_->UpdateActions(a);
-  pattern_page_->UpdateActions(a);
+  // A page not made yet has no current cell: its commands are off, and
+  // they are enabled here again once its tab shows it.
+  for (GridPage* grid_page : std::initializer_list<GridPage*>{schedule_page_, table_page_, pattern_page_}) {
+    if (grid_page) grid_page->UpdateActions(a);
+  }
+  for (Page unmade : {Page::Table, Page::Pattern}) {
+    if (unmade == Page::Table ? table_page_ != nullptr : pattern_page_ != nullptr) continue;
+    for (const ActionDef* def : PageCommands(unmade)) a[def->id]->setEnabled(false);
+  }
   if (link_actions_) link_actions_->UpdateActions();
   if (tool_actions_) tool_actions_->UpdateActions();
 }
@@ -316,16 +385,24 @@ void MainWindow::TellRefusal(const std::string& reason) {
   });
 }
 
-void MainWindow::ShowHdrInfo() { setup_page_->ShowHdrInfo(); }
+// The general settings page shows the stored settings; the edit history
+// starts again.
+void MainWindow::ShowHdrInfo() {
+  hdr_sel_ = varnel::ShowHdrInfo(data_->Hdr, static_cast<int>(deps_.area_names.size()));
+  if (setup_page_) setup_page_->ShowSelections();
+  edits_.ClearHistory();
+  UpdateActions();
+}
 
-// A table is put in order only while its page is shown.
+// A table is put in order only while its page is shown; a page not made
+// yet reads the data when it is.
 void MainWindow::RefreshTablePage(bool normalise) {
-  table_page_->Refresh(normalise, CurrentPage() == Page::Table);
+  if (table_page_) table_page_->Refresh(normalise, CurrentPage() == Page::Table);
 }
 
 // A pattern is put in order only while its page is shown.
 void MainWindow::RefreshPatternPage(bool normalise) {
-  pattern_page_->Refresh(normalise, CurrentPage() == Page::Pattern);
+  if (pattern_page_) pattern_page_->Refresh(normalise, CurrentPage() == Page::Pattern);
 }
 
 void MainWindow::RefreshSchedule() { schedule_page_->Refresh(); }

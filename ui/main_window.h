@@ -15,6 +15,7 @@
 #include "core/link/link_state.h"
 #include "core/session/edit_session.h"
 #include "core/session/file_session.h"
+#include "core/session/hdr_page.h"
 #include "core/session/page_rules.h"
 #include "core/session/recent_files.h"
 #include "core/session/pattern_editor.h"
@@ -30,6 +31,7 @@
 
 namespace varnel::ui {
 
+class GridPage;
 class SchedulePage;
 class TablePage;
 class PatternPage;
@@ -97,12 +99,14 @@ class MainWindow : public QMainWindow {
   void NoBrowser(const QUrl& url);
 
   SchedulePage* schedule_page() const { return schedule_page_; }
-  TablePage* table_page() const { return table_page_; }
-  PatternPage* pattern_page() const { return pattern_page_; }
+  // The pages the first screen does not show are made when their tab is
+  // first shown, or here when first asked for.
+  TablePage* table_page();
+  PatternPage* pattern_page();
   // The parameter input assistant the pattern page opens. It and the two
   // dialogs below are made when first asked for.
   PrmInpForm* param_assistant();
-  SetupPage* setup_page() const { return setup_page_; }
+  SetupPage* setup_page();
   OptionsDialog* options_dialog();
   AboutBox* about_box();
   StatusPanels* status_panels() const { return panels_.get(); }
@@ -111,7 +115,7 @@ class MainWindow : public QMainWindow {
   ToolActions* tool_actions() const { return tool_actions_; }
   // The run sheet, the year calendar and the year check.
   ViewTools* view_tools() const { return view_tools_; }
-  LogPage* log_page() const { return log_page_; }
+  LogPage* log_page();
   QMenu* edit_menu() const { return edit_menu_; }
   QMenu* tools_menu() const { return tools_menu_; }
   // A command by its name, for tests; the program uses actions()[Act::...].
@@ -132,6 +136,12 @@ class MainWindow : public QMainWindow {
   // The menus and the tool bar; returns the tool bar.
   QToolBar* BuildMenus();
   void BuildPages();
+  // The page of a tab, made now when it was not yet; its place in the tab
+  // holds it from then on.
+  void MakePage(Page page);
+  void WireGridPage(GridPage* page);
+  // The widths of a page's grid columns, from the settings.
+  void LoadGridWidths(Page page);
   void FirstShow();
   void DeferredStart();
   void CloseSteps();
@@ -178,6 +188,9 @@ class MainWindow : public QMainWindow {
   PatternPage* pattern_page_ = nullptr;
   PrmInpForm* assistant_ = nullptr;
   SetupPage* setup_page_ = nullptr;
+  // The general settings page's seven selections, kept here while the page
+  // is not made.
+  HdrPageState hdr_sel_;
   LogPage* log_page_ = nullptr;
   LinkActions* link_actions_ = nullptr;
   ToolActions* tool_actions_ = nullptr;

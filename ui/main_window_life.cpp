@@ -67,6 +67,11 @@ void MainWindow::showEvent(QShowEvent* event) {
   FirstShow();
 }
 
+void MainWindow::LoadGridWidths(Page page) {
+  if (page == Page::Table) LoadWidths(*deps_.ini, "EditTableGrid", table_page_->grid(), kTableWidths);
+  if (page == Page::Pattern) LoadWidths(*deps_.ini, "EditPatternGrid", pattern_page_->grid(), kPatternWidths);
+}
+
 void MainWindow::FirstShow() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const Rect screen_rect = screen ? ToRect(screen->availableGeometry()) : Rect{0, 0, 1024, 768};
@@ -86,8 +91,6 @@ void MainWindow::FirstShow() {
   LoadWidths(*deps_.ini, "SchedGrid", schedule_page_->grid(), kSchedWidths);
   schedule_page_->Refresh();
   schedule_page_->PlaceYearList();
-  LoadWidths(*deps_.ini, "EditTableGrid", table_page_->grid(), kTableWidths);
-  LoadWidths(*deps_.ini, "EditPatternGrid", pattern_page_->grid(), kPatternWidths);
 
   ApplyMarkEvent(state_, MarkEvent::Show);
   UpdateTitle();
@@ -137,8 +140,9 @@ void MainWindow::CloseSteps() {
   const WinState state = isMaximized() ? WinState::Maximised : WinState::Normal;
   const QRect normal = state == WinState::Normal && !isMinimized() ? geometry() : normalGeometry();
   SaveFormPlacement(*deps_.ini, ToRect(normal), state);
-  SaveColWidths(*deps_.ini, "EditTableGrid", ColumnWidths(table_page_->grid()));
-  SaveColWidths(*deps_.ini, "EditPatternGrid", ColumnWidths(pattern_page_->grid()));
+  // A grid never made keeps the widths the settings have.
+  if (table_page_) SaveColWidths(*deps_.ini, "EditTableGrid", ColumnWidths(table_page_->grid()));
+  if (pattern_page_) SaveColWidths(*deps_.ini, "EditPatternGrid", ColumnWidths(pattern_page_->grid()));
   SaveColWidths(*deps_.ini, "SchedGrid", ColumnWidths(schedule_page_->grid()));
   deps_.ini->WriteInt("Option", "UsbPort", link_.UsbPort);
   deps_.ini->WriteBool("Option", "ShowLogSheet", LogSheetVisible());
@@ -245,7 +249,7 @@ void MainWindow::SaveCfgActionExecute() {
   const auto path = dialogs_.SavePath(SettingsFileDialog(state_, deps_.home_dir));
   if (!path) return;
   HdrInfo hdr;
-  HdrFromSelections(setup_page_->selections().index, hdr);
+  HdrFromSelections(hdr_sel_.index, hdr);
   try {
     WriteSettingsFile(*path, hdr);
   } catch (const FileError& e) {
@@ -267,7 +271,6 @@ void MainWindow::LoadCfgActionExecute() {
   data_->Hdr = hdr;
   ShowHdrInfo();
   data_->Hdr.HdrInfoChanged = true;
-  edits_.ClearHistory();
   UpdateActions();
 }
 

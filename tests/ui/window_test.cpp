@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QStatusBar>
 
+#include "core/data/pattern_ops.h"
+#include "core/data/table_ops.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
@@ -126,6 +128,89 @@ TEST_F(WindowTest, LoadingASettingsFileSelectsTheSevenLists) {
   EXPECT_FALSE(w.state().FileModified);
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_EQ(dialogs.requests[0].pattern, "*.cfg");
+}
+
+// The pages the first screen does not show are made when their tab is first
+// clicked: what happened before (a file opened, an edit on the schedule page
+// and its undo) is there when they are, and so are their commands and the
+// Edit menu's.
+TEST_F(WindowTest, APageFirstShownAfterEditsElsewhereShowsTheDataAndItsCommands) {
+  struct Case {
+    Page page;
+    const char* grid;
+    const char* sort;  // enabled with two slots or more
+    int (*count)(const DeviceData&, int);
+  } cases[] = {
+      {Page::Table, "EditTableGrid", "SortTblAction", &CountSteps},
+      {Page::Pattern, "EditPatternGrid", "SortPtnAction", &CountRecords},
+  };
+  for (const Case& c : cases) {
+    MainWindow& w = Start();
+    dialogs.answers = {VARNEL_SOURCE_DIR "/sim/demo/demo.dat"};
+    w.action("OpenAction")->trigger();
+    ASSERT_TRUE(prompter.Errors().empty());
+    // Not made yet.
+    ASSERT_EQ(w.findChild<QTableView*>(c.grid), nullptr);
+
+    // A mark of the schedule's first entry set with Space and undone.
+    QTableView* sched = w.schedule_page()->grid();
+    w.activateWindow();
+    sched->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const uint32_t marks = w.data().Schedule[0].WeekdayMask;
+    sched->setCurrentIndex(sched->model()->index(0, kSchColSaturday));
+    QTest::keyClick(sched, Qt::Key_Space);
+    ASSERT_NE(w.data().Schedule[0].WeekdayMask, marks);
+    QTest::keyClick(sched, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(w.data().Schedule[0].WeekdayMask, marks);
+    const QString redo = w.action("RedoAction")->text();
+    ASSERT_TRUE(w.action("RedoAction")->isEnabled());
+
+    auto* tabs = w.findChild<QTabBar*>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(c.page)).center());
+    ASSERT_EQ(w.CurrentPage(), c.page);
+    auto* grid = w.findChild<QTableView*>(c.grid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_FALSE(w.action("UndoAction")->isEnabled());
+    EXPECT_TRUE(w.action("RedoAction")->isEnabled());
+    EXPECT_EQ(w.action("RedoAction")->text(), redo);
+    // No list chosen yet: nothing to sort, and the grid shows no slot.
+    EXPECT_FALSE(w.action(c.sort)->isEnabled());
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+
+    // The file's first list of two slots or more, chosen with the number list.
+    int list = 0;
+    while (list < 32 && c.count(w.data(), list) < 2) ++list;
+    ASSERT_LT(list, 32);
+    QComboBox* numbers = c.page == Page::Table ? w.table_page()->number_list() : w.pattern_page()->number_list();
+    numbers->setCurrentIndex(list);
+    QApplication::processEvents();
+    const int count = c.count(w.data(), list);
+    EXPECT_EQ(grid->model()->rowCount(), count + 1);
+    EXPECT_TRUE(w.action(c.sort)->isEnabled());
+
+    // The redo from this page brings the schedule's mark back.
+    w.action("RedoAction")->trigger();
+    EXPECT_NE(w.data().Schedule[0].WeekdayMask, marks);
+    w.state().FileModified = w.state().DeviceModified = false;
+    ASSERT_TRUE(Close());
+    window.reset();
+  }
+}
+
+// The general settings page made after the settings were read shows them.
+TEST_F(WindowTest, TheSettingsPageFirstShownAfterAReadShowsTheSelections) {
+  MainWindow& w = Start();
+  w.data().Hdr.Ser2Baud = 5;  // 31250 (MIDI)
+  w.ShowHdrInfo();            // as a receive does
+  ASSERT_EQ(w.findChild<QComboBox*>("Ser2BaudCombo"), nullptr);
+  auto* tabs = w.findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(Page::Setup)).center());
+  SetupPage* page = w.setup_page();
+  EXPECT_EQ(page->list(kSer2Baud)->currentText(), QString::fromUtf8("31250(MIDI)"));
+  EXPECT_FALSE(page->list(kSer2Prty)->isEnabled());
+  EXPECT_FALSE(page->list(kSer2Stop)->isEnabled());
 }
 
 TEST_F(WindowTest, ClosingWritesTheSettingsAndCancelKeepsTheWindow) {

@@ -127,6 +127,11 @@ TEST_F(WindowTest, EveryTextOfTheWindowAndItsViewsUsesTheGlossaryWords) {
   const YearCalendar calendar = BuildYearCalendar(w.data(), 2025);
   for (const CalendarDay& day : calendar.days) walk.Add("calendar tip", Q(CalendarDayTip(day, w.data())));
 
+  // The pages the first screen does not show are made when first asked for.
+  w.table_page();
+  w.pattern_page();
+  w.setup_page();
+  w.log_page();
   walk.AddTree(&w);
   EXPECT_GT(walk.texts(), 500);  // the walk reached the pages, menus and dialogs
   EXPECT_TRUE(walk.faults().empty()) << ::testing::PrintToString(walk.faults());

@@ -52,7 +52,7 @@ LinkActions::LinkActions(LinkDeps deps, QWidget* window)
                                            *deps_.clock);
   session_->link().SetPort(&port_);
   session_->log().OnAppended = [this] {
-    if (deps_.log_page) deps_.log_page->ShowLines(session_->log().Lines());
+    if (log_page_) log_page_->ShowLines(session_->log().Lines());
   };
 
   Transfers* t = &session_->transfers();
@@ -74,11 +74,11 @@ LinkActions::LinkActions(LinkDeps deps, QWidget* window)
   a.Connect(Act::CopyLog, this, [this] { QApplication::clipboard()->setText(Q(session_->log().Text())); });
   a.Connect(Act::ClrLog, this, [this] {
     session_->log().Clear();
-    if (deps_.log_page) deps_.log_page->ShowLines({});
+    if (log_page_) log_page_->ShowLines({});
   });
   a.Connect(Act::ClrHistory, this, [this] {
     session_->history().clear();
-    if (deps_.log_page) deps_.log_page->ShowHistory({});
+    if (log_page_) log_page_->ShowHistory({});
   });
   a.Connect(Act::PutHdrInfo, this, [this, t] {
     if (!t->CanSendHdrInfo()) return;
@@ -89,15 +89,22 @@ LinkActions::LinkActions(LinkDeps deps, QWidget* window)
 
   send_checks_.backup_folder = platform::ConfigDir() + "/backups";
 
-  if (LogPage* log = deps_.log_page) {
-    log->SetSendAction(a[Act::TxStr]);
-    log->SetContextActions({a[Act::CopyLog], a[Act::ClrLog], a[Act::ClrHistory]});
-    connect(log, &LogPage::SendRequested, this, [this] {
-      QAction* send = (*deps_.actions)[Act::TxStr];
-      UpdateActions();
-      if (send->isEnabled()) send->trigger();
-    });
-  }
+}
+
+void LinkActions::AttachLogPage(LogPage* log) {
+  log_page_ = log;
+  const ActionRegistry& a = *deps_.actions;
+  log->SetSendAction(a[Act::TxStr]);
+  log->SetContextActions({a[Act::CopyLog], a[Act::ClrLog], a[Act::ClrHistory]});
+  connect(log, &LogPage::SendRequested, this, [this] {
+    QAction* send = (*deps_.actions)[Act::TxStr];
+    UpdateActions();
+    if (send->isEnabled()) send->trigger();
+  });
+  // What was logged and sent before the page was made.
+  log->ShowHistory(session_->history());
+  log->ShowLines(session_->log().Lines());
+  UpdateActions();
 }
 
 LinkActions::~LinkActions() = default;
@@ -116,7 +123,7 @@ void LinkActions::UpdateActions() {
   a[Act::LastExe]->setEnabled(t.CanLastExe());
   a[Act::ExePtnRec]->setEnabled(deps_.current_page() == Page::Pattern &&
                                 t.CanTestRun(deps_.state->CurPatternIndex, deps_.pattern_row()));
-  a[Act::TxStr]->setEnabled(PortUsable(*deps_.link) && !(deps_.log_page && deps_.log_page->SendText().empty()));
+  a[Act::TxStr]->setEnabled(PortUsable(*deps_.link) && log_page_ && !log_page_->SendText().empty());
   a[Act::PutHdrInfo]->setEnabled(PutHdrInfoEnabled(deps_.link->Connected, deps_.data->Hdr, deps_.hdr_page()));
 }
 
@@ -148,7 +155,7 @@ void LinkActions::ReleaseIdlePort() {
 }
 
 void LinkActions::FreeSendExecute() {
-  LogPage* log = deps_.log_page;
+  LogPage* log = log_page_;
   if (!log) return;
   RunOnPort([this, log] {
     const std::string sent = session_->FreeSend(log->SendText());
@@ -341,7 +348,7 @@ void LinkActions::SetLogShown(bool shown) { session_->log().SetShown(shown); }
 
 void LinkActions::LoadHistory(const std::vector<std::string>& items) {
   session_->history() = items;
-  if (deps_.log_page) deps_.log_page->ShowHistory(items);
+  if (log_page_) log_page_->ShowHistory(items);
 }
 
 void LinkActions::ShowHdrInfo(const HdrInfo&) { deps_.show_hdr_info(); }

@@ -43,7 +43,6 @@ struct LinkDeps {
   const ActionRegistry* actions = nullptr;
   StatusPanels* panels = nullptr;
   StatusProgress* progress = nullptr;
-  LogPage* log_page = nullptr;
   std::function<Page()> current_page;
   std::function<int()> pattern_row;              // the pattern grid's current row, 0 none
   std::function<const HdrPageState&()> hdr_page;  // the general settings page's selections
@@ -72,7 +71,10 @@ class LinkActions : public QObject, public WindowTransferHost {
   RestoreDialog* restore_dialog() const { return restore_dialog_; }
   // What the last send reported.
   const SendReport& last_send_report() const { return last_report_; }
-  LogPage* log_page() const { return deps_.log_page; }
+  LogPage* log_page() const { return log_page_; }
+  // The log page, made after the link: it shows the log and the send line's
+  // history from then on.
+  void AttachLogPage(LogPage* log);
 
   // The enabling rules, evaluated whenever the window updates its actions.
   void UpdateActions();
@@ -133,6 +135,7 @@ class LinkActions : public QObject, public WindowTransferHost {
   void BusyCursor(bool on) override;
 
   LinkDeps deps_;
+  LogPage* log_page_ = nullptr;  // null until the page is made
   QWidget* window_;
   SendChecks send_checks_;
   ConnectionBackup connection_backup_;

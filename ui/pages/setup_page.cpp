@@ -31,8 +31,9 @@ QGroupBox* PortBox(const char* title, QComboBox* baud, QComboBox* prty, QComboBo
 
 }  // namespace
 
-SetupPage::SetupPage(HdrInfo& hdr, const std::vector<std::string>& area_names, QWidget* parent)
-    : QWidget(parent), hdr_(hdr) {
+SetupPage::SetupPage(HdrInfo& hdr, HdrPageState& selections, const std::vector<std::string>& area_names,
+                     QWidget* parent)
+    : QWidget(parent), hdr_(hdr), sel_(selections) {
   setObjectName("SetupSheet");
   for (int i = 0; i < kHdrListCount; ++i) {
     auto* combo = new QComboBox(this);
@@ -75,6 +76,7 @@ SetupPage::SetupPage(HdrInfo& hdr, const std::vector<std::string>& area_names, Q
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   layout->addStretch(1);
+  ShowSelections();
 }
 
 void SetupPage::ShowSelections() {
@@ -84,12 +86,6 @@ void SetupPage::ShowSelections() {
   }
   lists_[kSer2Prty]->setEnabled(!sel_.port2_locked);
   lists_[kSer2Stop]->setEnabled(!sel_.port2_locked);
-}
-
-void SetupPage::ShowHdrInfo() {
-  sel_ = varnel::ShowHdrInfo(hdr_, lists_[kArea]->count());
-  ShowSelections();
-  emit Changed();
 }
 
 }  // namespace varnel::ui
