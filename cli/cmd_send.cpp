@@ -18,10 +18,11 @@ int RunSend(const std::vector<std::string>& given, CommandIo& io) {
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') throw UsageError{"one data file is needed"};
 
   // A file that cannot be read, or that held what could not be read, is
-  // not sent: the device would get less than the operator meant. Both are
-  // told before the port is opened.
+  // not sent: the device would get less than the operator meant; nor one
+  // that holds what the device cannot keep (a year it does not know). All
+  // are told before the port is opened.
   const LoadedData loaded = LoadDataFile(args[0], io);
-  if (loaded.incomplete) return kExitFailed;
+  if (loaded.incomplete || loaded.told) return kExitFailed;
   if (cfg) ReadSettings(*cfg, *loaded.data);
 
   CliLink l(choice, io.err);

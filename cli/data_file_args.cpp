@@ -12,8 +12,9 @@ LoadedData LoadDataFile(const std::string& path, CommandIo& io) {
   DataFileNotes notes;
   ReadProgramme(path, *loaded.data, &notes);
   if (!notes.empty()) {
-    io.err << "varnel: " << InEnglish(path, notes) << "\n";
-    loaded.incomplete = true;
+    loaded.incomplete = notes.AnyLost();
+    loaded.told = !loaded.incomplete;
+    io.err << (loaded.incomplete ? "varnel: " : "varnel: warning: ") << InEnglish(path, notes) << "\n";
   }
   return loaded;
 }

@@ -221,10 +221,27 @@ std::string InEnglish(const DataFileNote& n) {
   return {};
 }
 
-std::string InEnglish(const std::string& path, const DataFileNotes& notes) {
-  std::string text = path + ": what follows could not be read and is lost when the file is saved over\n";
+namespace {
+
+// The first notes, one a line, then how many more.
+std::string NoteLines(const DataFileNotes& notes) {
+  std::string text;
   for (size_t i = 0; i < notes.size() && i < kNotesShown; ++i) text += "\n" + InEnglish(notes[i]);
   if (notes.size() > kNotesShown) text += "\nand " + std::to_string(notes.size() - kNotesShown) + " more";
+  return text;
+}
+
+}  // namespace
+
+std::string InEnglish(const std::string& path, const DataFileNotes& notes) {
+  std::string text;
+  if (const DataFileNotes lost = notes.Lost(true); !lost.empty()) {
+    text = path + ": what follows could not be read and is lost when the file is saved over\n" + NoteLines(lost);
+  }
+  if (const DataFileNotes told = notes.Lost(false); !told.empty()) {
+    if (!text.empty()) text += "\n\n";
+    text += path + ": read in full; note what follows\n" + NoteLines(told);
+  }
   return text;
 }
 

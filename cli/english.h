@@ -16,8 +16,9 @@ namespace varnel::cli {
 
 // "PATH: cannot save it (No space left on device)".
 std::string InEnglish(const FileProblem& problem);
-// "PATH: what follows could not be read ..." and the first notes, one a
-// line, then how many more.
+// "PATH: what follows could not be read ..." and the first notes a save
+// loses, one a line, then how many more; then, under "PATH: read in full;
+// note what follows", the same for the notes that only tell.
 std::string InEnglish(const std::string& path, const DataFileNotes& notes);
 // One note: "[Schedule] Data2: missing (2 from Data2 on skipped)".
 std::string InEnglish(const DataFileNote& note);

@@ -237,10 +237,27 @@ std::string Japanese(const TransferFailure& f) {
   return {};
 }
 
-std::string Japanese(const std::string& path, const DataFileNotes& notes) {
-  std::string text = "ファイル" + Quoted(path) + "の次の内容は読めませんでした。上書き保存すると失われます。\n";
+namespace {
+
+// The first notes, one a line, then how many more.
+std::string NoteLines(const DataFileNotes& notes) {
+  std::string text;
   for (size_t i = 0; i < notes.size() && i < kNotesShown; ++i) text += "\n" + Japanese(notes[i]);
   if (notes.size() > kNotesShown) text += "\nほか " + std::to_string(notes.size() - kNotesShown) + " 件";
+  return text;
+}
+
+}  // namespace
+
+std::string Japanese(const std::string& path, const DataFileNotes& notes) {
+  std::string text;
+  if (const DataFileNotes lost = notes.Lost(true); !lost.empty()) {
+    text = "ファイル" + Quoted(path) + "の次の内容は読めませんでした。上書き保存すると失われます。\n" + NoteLines(lost);
+  }
+  if (const DataFileNotes told = notes.Lost(false); !told.empty()) {
+    if (!text.empty()) text += "\n\n";
+    text += "ファイル" + Quoted(path) + "はすべて読み込みました。次の点にご注意ください。\n" + NoteLines(told);
+  }
   return text;
 }
 

@@ -30,8 +30,9 @@ inline constexpr const char* kCannotHoldText = "VARNEKが保持できない値�
 // "ファイル「PATH」: 保存できません (ディスクに空きがありません)".
 std::string Japanese(const FileProblem& problem);
 
-// "ファイル「PATH」の次の内容は読めませんでした。…" and the first notes,
-// one a line, then how many more.
+// "ファイル「PATH」の次の内容は読めませんでした。…" and the first notes a
+// save loses, one a line, then how many more; then, under "ファイル「PATH」は
+// すべて読み込みました。…", the same for the notes that only tell.
 std::string Japanese(const std::string& path, const DataFileNotes& notes);
 
 // One note: "[Schedule] Data2: ありません (Data2 から 2 件を読み飛ばしました)".

@@ -62,6 +62,30 @@ struct DataFileNote {
   bool operator==(const DataFileNote&) const = default;
 };
 
+// Whether a save over the file loses what the note is about: drops it, or
+// writes what was read in its place. The other notes only tell something
+// the file keeps as it has it (a year the device cannot keep is read and
+// saved as it is; it is not sent).
+constexpr bool LostOnSave(NoteKind kind) {
+  switch (kind) {
+    case NoteKind::BadBytes:
+    case NoteKind::TimeUnread:
+    case NoteKind::TimeTooLong:
+    case NoteKind::NotANumber:
+    case NoteKind::OutOfRange:
+    case NoteKind::EmptyLine:
+    case NoteKind::SizeNoCount:
+    case NoteKind::SizeTooLarge:
+    case NoteKind::Missing:
+    case NoteKind::NotDates:
+    case NoteKind::Dropped:
+      return true;
+    case NoteKind::YearNotKept:
+      return false;
+  }
+  return true;
+}
+
 // A message shows this many notes, then how many more there are.
 inline constexpr size_t kNotesShown = 20;
 
@@ -69,6 +93,22 @@ inline constexpr size_t kNotesShown = 20;
 // before it is defined.
 struct DataFileNotes : std::vector<DataFileNote> {
   using std::vector<DataFileNote>::vector;
+
+  // Whether any note is LostOnSave.
+  bool AnyLost() const {
+    for (const DataFileNote& note : *this) {
+      if (LostOnSave(note.kind)) return true;
+    }
+    return false;
+  }
+  // The notes that are (or are not) LostOnSave, in file order.
+  DataFileNotes Lost(bool lost) const {
+    DataFileNotes some;
+    for (const DataFileNote& note : *this) {
+      if (LostOnSave(note.kind) == lost) some.push_back(note);
+    }
+    return some;
+  }
 };
 
 }  // namespace varnel

@@ -83,7 +83,8 @@ bool FileSession::Read(const std::string& path) {
   for (auto& pattern : data_.Patterns) pattern.SendPending = true;
   state_.DataFileName = path;
   ApplyMarkEvent(state_, MarkEvent::Open);
-  incomplete_file_ = notes.empty() ? std::string() : path;
+  // Only what a save loses is asked about before saving over the file.
+  incomplete_file_ = notes.AnyLost() ? path : std::string();
   if (!notes.empty()) prompter_.ShowWarning(prompter_.Words(path, notes));
   return true;
 }

@@ -70,7 +70,7 @@ class FileSession {
   // changes first; a path where no file is is told.
   bool OpenFile(const std::string& path);
   // True when the data were written. Saving over the file just opened while
-  // it held what could not be read asks first.
+  // it held what could not be read (a note LostOnSave) asks first.
   bool Save();
   bool SaveAs();
   // Whether the window may close. send_all runs when the operator wants the

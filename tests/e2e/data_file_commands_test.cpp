@@ -152,6 +152,59 @@ TEST(VarnelDataCommands, IncompleteFilesAreToldAndTheRestIsUsed) {
   EXPECT_NE(r.out.find("08:00:00"), std::string::npos);
 }
 
+// Each kind of note decides the heading and the exit: what a save loses
+// exits 1 under "could not be read"; a year the device cannot keep is read
+// and saved as the file has it, so print and copy tell it as a warning and
+// exit 0. The copy keeps the year. A send refuses either before any port.
+TEST(VarnelDataCommands, NotesASaveKeepsAreWarningsAndTheOthersFail) {
+  const std::string lost = "could not be read and is lost when the file is saved over";
+  const std::string warning = "varnel: warning: ";
+  const struct {
+    const char* name;
+    std::string schedule;  // the lines after [Schedule]
+    int exit;
+    std::string note;
+    bool lost_heading;
+  } cases[] = {
+      {"a start year before the device's", "Size=1\r\nData1=1999/01/01,2024/12/31,0x7f,0,1\r\n", 0,
+       "[Schedule] Data1: the start year 1999 cannot be sent (2000..2099)", false},
+      {"an end year after the device's", "Size=1\r\nData1=2024/01/01,2402/12/31,0x7f,0,1\r\n", 0,
+       "[Schedule] Data1: the end year 2402 cannot be sent (2000..2099)", false},
+      {"a table out of range", "Size=1\r\nData1=2024/01/01,2024/12/31,0x7f,0,40\r\n", 1,
+       "[Schedule] Data1: the table number '40' is out of range (read as none)", true},
+      {"a key a save drops", "Size=0\r\nColor=red\r\n", 1, "[Schedule] Color: lost when the file is saved over",
+       true},
+      {"a year and a loss", "Size=2\r\nData1=1999/01/01,2024/12/31,0x7f,0,1\r\nData2=2024/1/1,2024/12/31,0,0,0\r\n",
+       1, "[Schedule] Data1: the start year 1999 cannot be sent (2000..2099)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string in = dir.File("in.dat");
+    WriteBytes(in, "[Schedule]\r\n" + c.schedule);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"print", in}, std::vector<std::string>{"copy", in, dir.File("out.dat")},
+          std::vector<std::string>{"table-for", in, "2024/06/03"}}) {
+      SCOPED_TRACE(args[0]);
+      const RunResult r = RunVarnel(args);
+      EXPECT_EQ(r.exit_code, c.exit) << r.err;
+      EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find(lost) != std::string::npos, c.lost_heading) << r.err;
+      EXPECT_EQ(r.err.rfind(c.lost_heading ? "varnel: " + in : warning + in, 0), 0u) << r.err;
+    }
+    // The copy holds the entry's year as the file had it: it tells it again.
+    if (c.exit == 0) {
+      const RunResult again = RunVarnel({"print", dir.File("out.dat")});
+      EXPECT_EQ(again.exit_code, 0);
+      EXPECT_NE(again.err.find(c.note), std::string::npos) << again.err;
+    }
+    const RunResult send = RunVarnel({"send", in, "--device", "/dev/null"});
+    EXPECT_EQ(send.exit_code, 1);
+    EXPECT_NE(send.err.find(c.note), std::string::npos) << send.err;
+    EXPECT_EQ(send.err.find("ポート"), std::string::npos) << send.err;
+  }
+}
+
 // A programme saved as UTF-8 by an editor on Linux (no byte order mark)
 // reads as UTF-8: print shows its comments, and copy saves the same CP932
 // file as from the CP932 original.

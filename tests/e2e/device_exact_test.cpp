@@ -72,10 +72,10 @@ TEST_F(DeviceExact, YearsTheDeviceCannotKeepAreNeitherSentNorTakenForOthers) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
 
-    // The file holds what the device cannot (told, exit 2), and the device
-    // holds something else.
+    // The file holds what the device cannot (told as a warning: the file
+    // keeps it), and the device holds something else (exit 1, found).
     r = Varnel({"compare", "--device", sim.Path(), file});
-    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
     EXPECT_EQ(r.out, std::string(c.difference) + "\n1箇所の相違があります\n");
 

@@ -231,6 +231,39 @@ TEST(Messages, NotesNameTheFileAndShortenLongLists) {
   EXPECT_EQ(english.substr(english.rfind('\n') + 1), "and 5 more");
 }
 
+// What a save loses comes under its own heading, first; what it keeps (a
+// year the device cannot keep) under a heading that promises no loss.
+TEST(Messages, NotesASaveKeepsAreNotCalledLost) {
+  const DataFileNote year{NoteKind::YearNotKept, "Schedule", "Data1", NoteField::StartYear, "1999", 1999};
+  const DataFileNote dropped{NoteKind::Dropped, "Schedule", "", NoteField::None, "Color"};
+  const struct {
+    const char* name;
+    DataFileNotes notes;
+    std::string japanese;
+    std::string english;
+  } cases[] = {
+      {"only a year",
+       {year},
+       "ファイル「/d/a.dat」はすべて読み込みました。次の点にご注意ください。\n\n[Schedule] Data1: 開始の年 1999 は送れません "
+       "(2000～2099)",
+       "/d/a.dat: read in full; note what follows\n\n[Schedule] Data1: the start year 1999 cannot be sent "
+       "(2000..2099)"},
+      {"a year and a loss: the loss first",
+       {year, dropped},
+       "ファイル「/d/a.dat」の次の内容は読めませんでした。上書き保存すると失われます。\n\n[Schedule] Color: 保存すると消えます\n\n"
+       "ファイル「/d/a.dat」はすべて読み込みました。次の点にご注意ください。\n\n[Schedule] Data1: 開始の年 1999 は送れません "
+       "(2000～2099)",
+       "/d/a.dat: what follows could not be read and is lost when the file is saved over\n\n[Schedule] Color: lost when the file is saved over\n\n"
+       "/d/a.dat: read in full; note what follows\n\n[Schedule] Data1: the start year 1999 cannot be sent "
+       "(2000..2099)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Japanese("/d/a.dat", c.notes), c.japanese);
+    EXPECT_EQ(InEnglish("/d/a.dat", c.notes), c.english);
+  }
+}
+
 // A transfer between the program and the simulated device, with the device's
 // faults set by the test.
 struct SimTransfer {

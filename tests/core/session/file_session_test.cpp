@@ -249,6 +249,19 @@ TEST_F(FileSessionTest, IncompleteFileWarnsOnOpenAndAsksBeforeSavingOverIt) {
   }
 }
 
+// A file whose only note is one a save keeps (a year the device cannot
+// keep): told on open, but saving over it loses nothing and asks nothing.
+TEST_F(FileSessionTest, NotesASaveKeepsAreToldButNotAskedAbout) {
+  AddFile("/data/old.dat", 1);
+  const DataFileNotes notes = {{NoteKind::YearNotKept, "Schedule", "Data1", NoteField::StartYear, "1999", 1999}};
+  store.notes_of["/data/old.dat"] = notes;
+  ASSERT_TRUE(session.OpenFile("/data/old.dat"));
+  EXPECT_EQ(prompter.data_notes, std::vector<DataFileNotes>{notes});
+  state.FileModified = true;
+  EXPECT_TRUE(session.Save());
+  EXPECT_TRUE(prompter.Asked().empty());
+}
+
 TEST_F(FileSessionTest, SaveIsOfferedOnlyForANamedModifiedFile) {
   EXPECT_FALSE(session.SaveEnabled());
   state.FileModified = true;
