@@ -36,6 +36,17 @@ enum class CellEditorKind {
   PickList,  // a fixed list that drops down over the cell
 };
 
+// A pick list's items in order and the slot's own item among them.
+struct PickChoices {
+  std::vector<std::string> items;
+  int selected = -1;  // -1: the slot's own item is none of them
+  // Adds an item; `own` when it is the slot's.
+  void Add(std::string item, bool own);
+  // The item at list index `index`; nothing for an index outside the list
+  // (a list closed without a choice).
+  std::optional<std::string> At(int index) const;
+};
+
 // The editor a cell opens, as it opens.
 struct CellEditor {
   CellEditorKind kind = CellEditorKind::None;
@@ -45,9 +56,8 @@ struct CellEditor {
   std::string mask;
   int max_length = 0;
   std::string text;
-  // PickList: the items in order, and the slot's own item (-1 none).
-  std::vector<std::string> items;
-  int selected = -1;
+  // PickList: the items and the slot's own one.
+  PickChoices choices;
   // A name for the list (the program's design names each drop-down list).
   std::string name;
 };

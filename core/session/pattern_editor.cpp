@@ -21,12 +21,11 @@ GridCell Right(GridCell c) { return {c.row, c.col + 1}; }
 
 }  // namespace
 
-TargetChoices PtnTargetChoices(const DeviceData& data, int pattern, int row) {
-  TargetChoices c;
+PickChoices PtnTargetChoices(const DeviceData& data, int pattern, int row) {
+  PickChoices c;
   const int own = PtnRowEditable(pattern, row) ? data.Patterns[pattern].Records[row - 1].Target : -1;
   for (const CodeName& t : kTargetNames) {
-    if (t.code == own) c.selected = static_cast<int>(c.items.size());
-    c.items.push_back(t.text);
+    c.Add(t.text, t.code == own);
   }
   return c;
 }
@@ -117,13 +116,10 @@ CellEditor PatternEditor::OpenEditor(GridCell at) {
   const PtnRec* rec = SlotAt(at.row);
   if (!rec) return e;
   switch (at.col) {
-    case kPtnColTarget: {
+    case kPtnColTarget:
       e.name = "SelDistComboBox";
-      TargetChoices c = PtnTargetChoices(data(), pattern(), at.row);
-      e.items = std::move(c.items);
-      e.selected = c.selected;
+      e.choices = PtnTargetChoices(data(), pattern(), at.row);
       break;
-    }
     case kPtnColTime:
       e.mask = kPtnTimeMask;
       e.text = PatternTimeText(rec->Time);
@@ -199,9 +195,8 @@ GridCell PatternEditor::CommitText(GridCell at, const std::string& text) {
 
 GridCell PatternEditor::CommitChoice(GridCell at, int index) {
   if (at.col != kPtnColTarget) return at;
-  const TargetChoices c = PtnTargetChoices(data(), pattern(), at.row);
-  if (index < 0 || index >= static_cast<int>(c.items.size())) return at;
-  return TargetChosen(at, c.items[static_cast<size_t>(index)]);
+  const auto item = PtnTargetChoices(data(), pattern(), at.row).At(index);
+  return item ? TargetChosen(at, *item) : at;
 }
 
 GridCell PatternEditor::TargetChosen(GridCell at, const std::string& text) {

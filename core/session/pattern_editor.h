@@ -31,12 +31,8 @@ inline constexpr int32_t kLastRecordSecond = 5999;
 inline constexpr const char* kLastRecordTimeText = "タイムは --:99:59 までです";
 inline constexpr const char* kPartRecordTimeText = "タイムを最後まで入力してください";
 
-// The target pick list in list order.
-struct TargetChoices {
-  std::vector<std::string> items;
-  int selected = -1;  // the record's own target among them, -1 when none
-};
-TargetChoices PtnTargetChoices(const DeviceData& data, int pattern, int row);
+// The target pick list in list order, the record's own target among them.
+PickChoices PtnTargetChoices(const DeviceData& data, int pattern, int row);
 // The code of a chosen target name; 0 (time set, no target) for a text that
 // names none.
 uint8_t TargetOfName(const std::string& name);

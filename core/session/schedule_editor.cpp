@@ -98,13 +98,12 @@ std::string SchDateCellText(const SchItem& entry, int col) {
   return SchDateText(col == kSchColEnd ? entry.EndDate : entry.StartDate, entry.Kind);
 }
 
-TableChoices SchTableChoices(const DeviceData& data, int row) {
-  TableChoices c;
+PickChoices SchTableChoices(const DeviceData& data, int row) {
+  PickChoices c;
   const int table = SchRowSelectable(row) ? data.Schedule[row - 1].TableNo : -1;
   for (int n = 0; n < kTableCount; ++n) {
     if (CountSteps(data, n) == 0) continue;
-    if (n == table) c.selected = static_cast<int>(c.items.size());
-    c.items.push_back(std::to_string(n + 1));
+    c.Add(std::to_string(n + 1), n == table);
   }
   return c;
 }
@@ -127,9 +126,7 @@ CellEditor ScheduleEditor::OpenEditor(GridCell at) {
   e.kind = EditorKind(at);
   if (e.kind == CellEditorKind::PickList) {
     e.name = "SelTableComboBox";
-    TableChoices c = SchTableChoices(edits_.data(), at.row);
-    e.items = std::move(c.items);
-    e.selected = c.selected;
+    e.choices = SchTableChoices(edits_.data(), at.row);
   } else if (e.kind == CellEditorKind::Text) {
     const SchItem& entry = edits_.data().Schedule[at.row - 1];
     e.mask = kSchDateMask;
@@ -163,10 +160,8 @@ GridCell ScheduleEditor::CommitText(GridCell at, const std::string& text) {
 }
 
 GridCell ScheduleEditor::CommitChoice(GridCell at, int index) {
-  const TableChoices c = SchTableChoices(edits_.data(), at.row);
-  if (at.col == kSchColTable && index >= 0 && index < static_cast<int>(c.items.size())) {
-    TableChosen(at.row, c.items[static_cast<size_t>(index)]);
-  }
+  if (at.col != kSchColTable) return at;
+  if (const auto item = SchTableChoices(edits_.data(), at.row).At(index)) TableChosen(at.row, *item);
   return at;
 }
 

@@ -62,12 +62,8 @@ SchDateResult CommitSchDate(const SchItem& entry, int col, const std::string& te
 std::string SchDateCellText(const SchItem& entry, int col);
 
 // The table pick list: the numbers ("1".."32") of the tables that have at
-// least one step, and the entry's own table among them (-1 when it is not).
-struct TableChoices {
-  std::vector<std::string> items;
-  int selected = -1;
-};
-TableChoices SchTableChoices(const DeviceData& data, int row);
+// least one step, and the entry's own table among them.
+PickChoices SchTableChoices(const DeviceData& data, int row);
 
 enum class SchedCommand { Insert, Delete, DeleteAll, Up, Down, Sort };
 

@@ -37,13 +37,12 @@ bool TblRowEditable(int table, int row) {
   return table >= 0 && table < kTableCount && row >= 1 && row <= kStepCount;
 }
 
-PatternChoices TblPatternChoices(const DeviceData& data, int table, int row) {
-  PatternChoices c;
+PickChoices TblPatternChoices(const DeviceData& data, int table, int row) {
+  PickChoices c;
   const int own = TblRowEditable(table, row) ? data.Tables[table].Steps[row - 1].PatternNo : -1;
   for (int n = 0; n < kPatternCount; ++n) {
     if (CountRecords(data, n) == 0) continue;
-    if (n == own) c.selected = static_cast<int>(c.items.size());
-    c.items.push_back(std::to_string(n + 1));
+    c.Add(std::to_string(n + 1), n == own);
   }
   return c;
 }
@@ -74,16 +73,12 @@ CellEditor TableEditor::OpenEditor(GridCell at) {
   switch (at.col) {
     case kTblColKind:
       e.name = "SelTypeComboBox";
-      for (int i = 0; i < kStepKindChoices; ++i) e.items.push_back(StepKindItem(i));
-      e.selected = StepKindIndex(step->Kind);
+      for (int i = 0; i < kStepKindChoices; ++i) e.choices.Add(StepKindItem(i), i == StepKindIndex(step->Kind));
       break;
-    case kTblColPattern: {
+    case kTblColPattern:
       e.name = "SelPatternComboBox";
-      PatternChoices c = TblPatternChoices(data(), table(), at.row);
-      e.items = std::move(c.items);
-      e.selected = c.selected;
+      e.choices = TblPatternChoices(data(), table(), at.row);
       break;
-    }
     case kTblColTime:
       e.mask = kTblTimeMask;
       e.text = SecondsToText(step->Time);
@@ -121,9 +116,8 @@ GridCell TableEditor::CommitText(GridCell at, const std::string& text) {
 GridCell TableEditor::CommitChoice(GridCell at, int index) {
   if (at.col == kTblColKind) return KindChosen(at, index);
   if (at.col != kTblColPattern) return at;
-  const PatternChoices c = TblPatternChoices(data(), table(), at.row);
-  if (index < 0 || index >= static_cast<int>(c.items.size())) return at;
-  return PatternChosen(at, c.items[static_cast<size_t>(index)]);
+  const auto item = TblPatternChoices(data(), table(), at.row).At(index);
+  return item ? PatternChosen(at, *item) : at;
 }
 
 GridCell TableEditor::KindChosen(GridCell at, int index) {

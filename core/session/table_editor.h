@@ -37,12 +37,8 @@ int StepKindIndex(uint8_t kind);
 bool TblRowEditable(int table, int row);
 
 // The pattern pick list: the numbers ("1".."50") of the patterns that have
-// records, and the step's own pattern among them (-1 when it is not).
-struct PatternChoices {
-  std::vector<std::string> items;
-  int selected = -1;
-};
-PatternChoices TblPatternChoices(const DeviceData& data, int table, int row);
+// records, and the step's own pattern among them.
+PickChoices TblPatternChoices(const DeviceData& data, int table, int row);
 
 inline constexpr const char* kNotFoundText = "見つかりません";
 inline constexpr const char* kFoundPrefix = "発見:";

@@ -126,9 +126,9 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   if (wanted.kind == CellEditorKind::PickList) {
     auto* list = new PickListEditor(parent);
     list->setObjectName(Q(wanted.name));
-    for (const std::string& item : wanted.items) list->addItem(Q(item));
+    for (const std::string& item : wanted.choices.items) list->addItem(Q(item));
     // A selection outside the list leaves none.
-    list->setCurrentIndex(wanted.selected);
+    list->setCurrentIndex(wanted.choices.selected);
     connect(list, &PickListEditor::Chosen, self, [self, list] { self->CommitAndClose(list); });
     connect(list, &PickListEditor::Left, self, [self, list] { self->CloseUnchanged(list); });
     return list;

@@ -98,7 +98,7 @@ TEST(PatternEditor, LeavingAnEditorUntouched) {
 
 TEST(PatternEditor, TheTargetList) {
   Page p(1, {{kTargetSer1, 0, Serial({1, 2, 3})}});
-  const TargetChoices choices = PtnTargetChoices(*p.data, 1, 1);
+  const PickChoices choices = PtnTargetChoices(*p.data, 1, 1);
   EXPECT_EQ(choices.items, (std::vector<std::string>{"接点出力", "シリアル1送出", "シリアル2送出"}));
   EXPECT_EQ(choices.selected, 1);
 

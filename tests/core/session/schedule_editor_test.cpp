@@ -220,11 +220,11 @@ TEST(ScheduleEditor, TheTableColumn) {
   EXPECT_EQ(p.editor.EditorKind({201, kSchColTable}), CellEditorKind::None);
 
   // Only tables with steps are offered; the entry's own is chosen.
-  const TableChoices choices = SchTableChoices(*p.data, 1);
+  const PickChoices choices = SchTableChoices(*p.data, 1);
   EXPECT_EQ(choices.items, (std::vector<std::string>{"3", "5", "10"}));
   EXPECT_EQ(choices.selected, 1);
   EXPECT_EQ(SchTableChoices(*p.data, 2).selected, -1);  // table 2 has no steps
-  EXPECT_EQ(p.editor.OpenEditor({1, kSchColTable}).items, choices.items);
+  EXPECT_EQ(p.editor.OpenEditor({1, kSchColTable}).choices.items, choices.items);
   // A choice from the list sets the table and leaves the cursor.
   EXPECT_EQ(p.editor.CommitChoice({1, kSchColTable}, 0), (GridCell{1, kSchColTable}));
   EXPECT_EQ(p.data->Schedule[0].TableNo, 2);

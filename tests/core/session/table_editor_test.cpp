@@ -193,7 +193,7 @@ TEST(TableEditor, UnsetTakesTheStepOut) {
 TEST(TableEditor, ThePatternList) {
   Page p(2, {{kStepClock, kHour, 4}, {kStepClock, 2 * kHour, 9}});
   for (int n : {0, 4, 12}) p.data->Patterns[n].Records[0].Target = kTargetContact;
-  const PatternChoices choices = TblPatternChoices(*p.data, 2, 1);
+  const PickChoices choices = TblPatternChoices(*p.data, 2, 1);
   EXPECT_EQ(choices.items, (std::vector<std::string>{"1", "5", "13"}));
   EXPECT_EQ(choices.selected, 1);
   EXPECT_EQ(TblPatternChoices(*p.data, 2, 2).selected, -1);  // pattern 10 has no records
@@ -228,8 +228,8 @@ TEST(TableEditor, EditorsAndTheDeleteKey) {
   for (const Case& c : cases) EXPECT_EQ(p.editor.EditorKind({1, c.col}), c.kind) << c.col;
   // The kind list opens on the step's own kind.
   const CellEditor kinds = p.editor.OpenEditor({1, kTblColKind});
-  EXPECT_EQ(kinds.items.size(), static_cast<size_t>(kStepKindChoices));
-  EXPECT_EQ(kinds.selected, StepKindIndex(kStepClock));
+  EXPECT_EQ(kinds.choices.items.size(), static_cast<size_t>(kStepKindChoices));
+  EXPECT_EQ(kinds.choices.selected, StepKindIndex(kStepClock));
 
   // Delete works in the first two columns only, on the selected rows.
   p.editor.DeleteKey({1, kTblColTime}, {1, 1});
