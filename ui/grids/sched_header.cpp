@@ -7,11 +7,11 @@
 namespace varnel::ui {
 
 SchedHeader::SchedHeader(std::function<int()> year, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), year_(std::move(year)) {}
+    : GridHeader(parent), year_(std::move(year)) {}
 
 void SchedHeader::paintSection(QPainter* painter, const QRect& rect, int logical_index) const {
   painter->save();
-  QHeaderView::paintSection(painter, rect, logical_index);
+  GridHeader::paintSection(painter, rect, logical_index);
   painter->restore();
   if (logical_index != kSchColYearBar) return;
   const int year = year_();

@@ -2,12 +2,13 @@
 // The schedule grid's heading row: over the year bar column it shows the
 // month numbers at the day on which each month begins.
 
-#include <QHeaderView>
 #include <functional>
+
+#include "ui/grids/grid_header.h"
 
 namespace varnel::ui {
 
-class SchedHeader : public QHeaderView {
+class SchedHeader : public GridHeader {
   Q_OBJECT
  public:
   SchedHeader(std::function<int()> year, QWidget* parent);

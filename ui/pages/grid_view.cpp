@@ -4,17 +4,22 @@
 #include <algorithm>
 
 #include "ui/fonts.h"
+#include "ui/grids/grid_header.h"
 #include "ui/qt_text.h"
 
 namespace varnel::ui {
 
 QTableView* MakeGridView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent) {
   auto* view = new QTableView(parent);
+  // The face before the model: the heading row measures itself as the model
+  // comes, and would load the window's face in vain first.
+  // The row headings are hidden before too: hidden, they measure nothing.
+  view->setFont(GridFont());
+  view->setHorizontalHeader(new GridHeader(view));
+  view->verticalHeader()->hide();
   view->setModel(model);
   view->setItemDelegate(delegate);
-  view->setFont(GridFont());
   SetUpGridHeader(view->horizontalHeader());
-  view->verticalHeader()->hide();
   view->verticalHeader()->setMinimumSectionSize(24);
   view->verticalHeader()->setDefaultSectionSize(24);
   view->setShowGrid(true);
