@@ -14,18 +14,17 @@
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
 #include "fuzz/encoded_forms.h"
+#include "fuzz/fresh_tags.h"
 #include "fuzz/same_data.h"
 
 namespace {
 
 using namespace varnel;
 
-// Reads the bytes into d (cleared first: a fresh data set's slots are in
-// tag order, so reading leaves little to sort); false for a file that is
+// Reads the bytes into d (FreshTags first); false for a file that is
 // refused (a date that does not exist among them).
 bool Read(std::string_view bytes, DeviceData& d) {
-  static const auto empty = std::make_unique<DeviceData>();
-  d = *empty;
+  FreshTags(d);
   try {
     ReadDataBytes(bytes, "fuzz.dat", d);
   } catch (const FileError&) {

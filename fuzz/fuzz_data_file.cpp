@@ -17,6 +17,7 @@
 #include "core/data/schedule_ops.h"
 #include "core/io/file_error.h"
 #include "core/io/text_codec.h"
+#include "fuzz/fresh_tags.h"
 #include "fuzz/same_data.h"
 
 namespace {
@@ -45,12 +46,10 @@ DataFileNotes YearNotes(const DeviceData& d) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace varnel;
   const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-  // The data sets are large; they are kept between runs and cleared by copy
-  // (a fresh one's slots are in tag order, so reading leaves little to sort).
-  static const auto empty = std::make_unique<DeviceData>();
+  // The data sets are large; they are kept between runs (FreshTags).
   static const auto data = std::make_unique<DeviceData>();
   static const auto again = std::make_unique<DeviceData>();
-  *data = *empty;
+  FreshTags(*data);
   try {
     ReadDataBytes(input, "fuzz.dat", *data);
   } catch (const FileError&) {
@@ -59,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   }
   for (const bool over_input : {false, true}) {
     const std::string written = WriteDataBytes(over_input ? input : std::string_view(), "fuzz.dat", *data);
-    *again = *empty;
+    FreshTags(*again);
     DataFileNotes notes;
     ReadDataBytes(written, "fuzz.dat", *again, &notes);
     if (!over_input) Check(notes == YearNotes(*data));

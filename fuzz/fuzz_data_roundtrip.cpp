@@ -14,6 +14,7 @@
 #include "core/data/data_file.h"
 #include "core/io/text_codec.h"
 #include "fuzz/encoded_forms.h"
+#include "fuzz/fresh_tags.h"
 #include "fuzz/same_data.h"
 
 namespace {
@@ -109,14 +110,15 @@ void Build(FuzzedDataProvider& in, DeviceData& data) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider in(bytes, size);
-  // The data sets are large; they are kept between runs and cleared by copy.
+  // The data sets are large; they are kept between runs: the one built is
+  // cleared by copy, the one read into needs only FreshTags.
   static const auto empty = std::make_unique<DeviceData>();
   static const auto written = std::make_unique<DeviceData>();
   static const auto read = std::make_unique<DeviceData>();
   *written = *empty;
   Build(in, *written);
   const std::string file = WriteDataBytes({}, "fuzz.dat", *written);  // sorts what it writes
-  *read = *empty;  // slots in tag order: reading leaves little to sort
+  FreshTags(*read);
   DataFileNotes notes;
   ReadDataBytes(file, "fuzz.dat", *read, &notes);
   Check(notes.empty());  // the writer's file reads back without a warning

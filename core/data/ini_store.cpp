@@ -48,10 +48,13 @@ auto NamedRange(Index& index, std::string_view name) {
   return std::pair{first, last};
 }
 
-// Sorts an index by name, keeping the file order of each name's entries.
+// Sorts an index by name, keeping the file order of each name's entries
+// (an index is filled in file order). By place rather than with a stable
+// sort, which takes a buffer from the heap for every section.
 template <typename Index>
 void SortByName(Index& index) {
-  std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.lower < b.lower; });
+  std::sort(index.begin(), index.end(),
+            [](const auto& a, const auto& b) { return a.lower < b.lower || (a.lower == b.lower && a.at < b.at); });
 }
 
 // A header line "[name]": the name, or false for any other line.
