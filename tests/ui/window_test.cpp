@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QTest>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
@@ -128,6 +129,22 @@ TEST_F(WindowTest, LoadingASettingsFileSelectsTheSevenLists) {
   EXPECT_FALSE(w.state().FileModified);
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_EQ(dialogs.requests[0].pattern, "*.cfg");
+}
+
+// Each editing grid's heading row holds its headings whole in the grid
+// face (the heading rows measure themselves in that face, not Qt's bold).
+TEST_F(WindowTest, TheGridsHeadingRowsHoldTheirHeadings) {
+  MainWindow& w = Start();
+  for (QTableView* grid : {w.schedule_page()->grid(), w.table_page()->grid(), w.pattern_page()->grid()}) {
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    EXPECT_EQ(header->font().family(), grid->font().family()) << grid->objectName().toStdString();
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+      const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+      EXPECT_GE(header->height(), metrics.boundingRect(heading).height())
+          << grid->objectName().toStdString() << " " << c;
+    }
+  }
 }
 
 // The pages the first screen does not show are made when their tab is first
