@@ -141,7 +141,7 @@ class QuietHost final : public TransferHost {
   HdrSelections SelectedHdrInfo() override { return {3, 0, 0, 3, 0, 0, 13}; }
   void ReceiveFinished() override {}
   void SendFinished() override {}
-  void ProgressStart(const std::string&) override {}
+  void ProgressStart(TransferStep) override {}
   void ProgressSet(double) override {}
   void ProgressFinish() override {}
 };

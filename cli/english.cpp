@@ -245,6 +245,28 @@ std::string InEnglish(const std::string& path, const DataFileNotes& notes) {
   return text;
 }
 
+std::string InEnglish(TransferStep step) {
+  switch (step) {
+    case TransferStep::GetSettings:
+      return "receiving the general settings";
+    case TransferStep::GetSchedule:
+      return "receiving the schedule";
+    case TransferStep::GetTables:
+      return "receiving the time tables";
+    case TransferStep::GetPatterns:
+      return "receiving the patterns";
+    case TransferStep::PutSettings:
+      return "sending the general settings";
+    case TransferStep::PutSchedule:
+      return "sending the schedule";
+    case TransferStep::PutTables:
+      return "sending the time tables";
+    case TransferStep::PutPatterns:
+      return "sending the patterns";
+  }
+  return "transferring";
+}
+
 std::string InEnglish(const CannotHold& c) {
   const std::string at = HoldPlace(c) + ": ";
   const std::string value = std::to_string(c.value);

@@ -11,6 +11,7 @@
 #include "core/data/data_file_notes.h"
 #include "core/io/file_error.h"
 #include "core/link/transfer_failure.h"
+#include "core/link/transfer_step.h"
 
 namespace varnel::cli {
 
@@ -29,6 +30,9 @@ std::string InEnglish(const TransferFailure& failure);
 // One value the device cannot hold: "schedule entry 2: the start year 1999
 // cannot be sent (2000..2099)".
 std::string InEnglish(const CannotHold& value);
+
+// The progress line while a transfer is at `step`: "receiving the schedule".
+std::string InEnglish(TransferStep step);
 
 // "DATE '23:59' is a time of day, not a date".
 std::string InEnglish(const ArgError& error);

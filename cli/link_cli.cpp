@@ -81,9 +81,9 @@ HdrSelections CliHost::SelectedHdrInfo() {
 
 bool CliHost::StopRequested() { return InterruptGuard::Signal() != 0; }
 
-void CliHost::ProgressStart(const std::string& text) {
+void CliHost::ProgressStart(TransferStep step) {
   ProgressFinish();
-  text_ = text;
+  text_ = InEnglish(step);
   shown_percent_ = -1;
   ProgressSet(0.0);
 }

@@ -64,7 +64,7 @@ class CliHost final : public TransferHost {
   HdrSelections SelectedHdrInfo() override;
   void ReceiveFinished() override {}
   void SendFinished() override {}
-  void ProgressStart(const std::string& text) override;
+  void ProgressStart(TransferStep step) override;
   void ProgressSet(double fraction) override;
   void ProgressFinish() override;
   // A SIGINT or SIGTERM taken by an InterruptGuard stops the transfer.

@@ -187,8 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   switch (op) {
     case 0: {  // connect and receive
-      prompter.yes = true;
-      tr.Connect();
+      tr.Connect([] { return true; });
       break;
     }
     case 1: {  // receive on a connected link
@@ -205,8 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     case 2: {  // connect without receiving, then send everything
-      prompter.yes = false;
-      tr.Connect();
+      tr.Connect([] { return false; });
       if (tr.CanSendAll()) {
         for (auto& p : mine.Patterns) p.SendPending = true;
         mine.Hdr.HdrInfoChanged = true;

@@ -237,6 +237,28 @@ std::string Japanese(const TransferFailure& f) {
   return {};
 }
 
+std::string Japanese(TransferStep step) {
+  switch (step) {
+    case TransferStep::GetSettings:
+      return "全般設定取得中...";
+    case TransferStep::GetSchedule:
+      return "スケジュール取得中...";
+    case TransferStep::GetTables:
+      return "時間表取得中...";
+    case TransferStep::GetPatterns:
+      return "パターン取得中...";
+    case TransferStep::PutSettings:
+      return "全般設定転送中...";
+    case TransferStep::PutSchedule:
+      return "スケジュール転送中...";
+    case TransferStep::PutTables:
+      return "時間表転送中...";
+    case TransferStep::PutPatterns:
+      return "パターン転送中...";
+  }
+  return {};
+}
+
 namespace {
 
 // The first notes, one a line, then how many more.

@@ -10,6 +10,7 @@
 #include "core/data/data_file_notes.h"
 #include "core/io/file_error.h"
 #include "core/link/transfer_failure.h"
+#include "core/link/transfer_step.h"
 
 namespace varnel::ui {
 
@@ -44,6 +45,9 @@ std::string Japanese(const DataFileNote& note);
 std::string Japanese(const TransferFailure& failure);
 // One value the device cannot hold: "スケジュール2: 開始の年 1999 は送れません (2000～2099)".
 std::string Japanese(const CannotHold& value);
+
+// The status bar's text while a transfer is at `step`: "スケジュール取得中...".
+std::string Japanese(TransferStep step);
 
 // The system's reason for an error number, in Japanese.
 std::string ErrnoJapanese(int error);

@@ -9,6 +9,7 @@
 
 #include "core/data/device_data.h"
 #include "core/data/hdr_selections.h"
+#include "core/link/transfer_step.h"
 
 namespace varnel {
 
@@ -37,7 +38,7 @@ class TransferHost {
   // their current rows on their steps; the send then does the rest.
   virtual void PutShownInOrder() {}
 
-  virtual void ProgressStart(const std::string& text) = 0;
+  virtual void ProgressStart(TransferStep step) = 0;
   virtual void ProgressSet(double fraction) = 0;
   virtual void ProgressFinish() = 0;
   virtual void BusyCursor(bool /*on*/) {}

@@ -67,12 +67,12 @@ bool Transfers::ConnectLink() {
   return true;
 }
 
-bool Transfers::Connect() {
+bool Transfers::Connect(const std::function<bool()>& receive_wanted) {
   // The question after the connect belongs to it: no status poll meanwhile.
   BusyScope busy(state());
   connect_receive_ = ReceiveResult::Cancelled;
   if (!ConnectLink()) return false;
-  if (link_.Prompt().AskYesNo(kAskReceiveText, kConfirmCaption)) {
+  if (receive_wanted()) {
     connect_receive_ = ExecuteReceiveAll();
     return true;
   }
@@ -201,7 +201,7 @@ void Transfers::ReceiveInto(DeviceData& got) {
   }
 
   // General settings.
-  host_.ProgressStart(kHdrGetProgress);
+  host_.ProgressStart(TransferStep::GetSettings);
   link_.Port().Pause(kReceivePauseMs);
   {
     const std::string reply = request(HdrRequest());
@@ -211,7 +211,7 @@ void Transfers::ReceiveInto(DeviceData& got) {
 
   // Schedule, up to its first empty entry.
   host_.ProgressFinish();
-  host_.ProgressStart(kSchGetProgress);
+  host_.ProgressStart(TransferStep::GetSchedule);
   link_.Port().Pause(kReceivePauseMs);
   for (int i = 0; i < kSchItemCount; ++i) {
     const std::string reply = request(SchRequest(i));
@@ -228,7 +228,7 @@ void Transfers::ReceiveInto(DeviceData& got) {
 
   // Time tables.
   host_.ProgressFinish();
-  host_.ProgressStart(kTblGetProgress);
+  host_.ProgressStart(TransferStep::GetTables);
   for (int t = 0; t < kTableCount; ++t) {
     auto& steps = got.Tables[t].Steps;
     for (int s = 0; s < kStepCount; ++s) {
@@ -246,7 +246,7 @@ void Transfers::ReceiveInto(DeviceData& got) {
   }
 
   // Patterns.
-  host_.ProgressStart(kPtnGetProgress);
+  host_.ProgressStart(TransferStep::GetPatterns);
   for (int p = 0; p < kPatternCount; ++p) {
     auto& recs = got.Patterns[p].Records;
     for (int r = 0; r < kRecordCount; ++r) {
@@ -280,7 +280,7 @@ bool Transfers::SendHdrInfo() {
     return false;
   }
   host_.BusyCursor(true);
-  host_.ProgressStart(kHdrPutProgress);
+  host_.ProgressStart(TransferStep::PutSettings);
   data_.Hdr = hdr;
   const bool ok = link_.SendCommand(layouts_.hdr(data_.Hdr));
   host_.ProgressFinish();
@@ -369,13 +369,13 @@ bool Transfers::SendAll() {
   }
 
   if (!gone) {
-    host_.ProgressStart(kSchPutProgress);
+    host_.ProgressStart(TransferStep::PutSchedule);
     send_part(data_.Schedule, [&](int i) { return layouts_.sch(i, data_.Schedule[i]); }, out.schedule,
               [&](int i) { host_.ProgressSet(static_cast<double>(i) / kSchItemCount); });
     host_.ProgressFinish();
   }
 
-  if (!gone) host_.ProgressStart(kTblPutProgress);
+  if (!gone) host_.ProgressStart(TransferStep::PutTables);
   for (int t = 0; t < kTableCount && !gone; ++t) {
     TimeTable& table = data_.Tables[t];
     if (table.SendPending) {
@@ -387,7 +387,7 @@ bool Transfers::SendAll() {
   }
 
   host_.ProgressFinish();
-  if (!gone) host_.ProgressStart(kPtnPutProgress);
+  if (!gone) host_.ProgressStart(TransferStep::PutPatterns);
   for (int p = 0; p < kPatternCount && !gone; ++p) {
     Pattern& pattern = data_.Patterns[p];
     if (pattern.SendPending) {

@@ -3,9 +3,10 @@
 // settings, disconnect, 前実行, the two clock commands and the test run.
 // They work on the one data set and the link state; what they need from the
 // window comes through TransferHost and the Prompter. A command asks nothing
-// of the person while it talks to the device, except connect's offer to
-// receive.
+// of the person while it talks to the device; connect's offer to receive is
+// the caller's question, asked through the function it passes.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,17 +21,8 @@
 
 namespace varnel {
 
-// The question and the progress texts of the transfers. What fails is a
-// TransferFailure, shown through the Prompter in the person's words.
-inline constexpr const char* kAskReceiveText = "データを受信しますか？";
-inline constexpr const char* kHdrGetProgress = "全般設定取得中...";
-inline constexpr const char* kSchGetProgress = "スケジュール取得中...";
-inline constexpr const char* kTblGetProgress = "時間表取得中...";
-inline constexpr const char* kPtnGetProgress = "パターン取得中...";
-inline constexpr const char* kHdrPutProgress = "全般設定転送中...";
-inline constexpr const char* kSchPutProgress = "スケジュール転送中...";
-inline constexpr const char* kTblPutProgress = "時間表転送中...";
-inline constexpr const char* kPtnPutProgress = "パターン転送中...";
+// What fails is a TransferFailure and the progress a TransferStep, each put
+// into the person's words at the edge.
 
 // The pauses of a receive before the general settings and the schedule.
 inline constexpr int kReceivePauseMs = 500;
@@ -61,10 +53,11 @@ class Transfers {
   // "!S". Returns whether the device accepted "!C" (Connected follows it).
   // The command line connects with this alone.
   bool ConnectLink();
-  // The window's connect: the link operation, then the offer to receive
-  // (Yes runs receive all when it is enabled; No reads the version and marks
-  // every table to be sent). Returns whether the device accepted "!C".
-  bool Connect();
+  // The window's connect: the link operation, then the offer to receive,
+  // `receive_wanted`, asked while no status poll runs (yes runs receive all
+  // when it is enabled; no reads the version and marks every table to be
+  // sent). Returns whether the device accepted "!C".
+  bool Connect(const std::function<bool()>& receive_wanted);
   // How the receive that Connect ran ended; Cancelled when it ran none.
   ReceiveResult ConnectReceiveResult() const { return connect_receive_; }
   // Runs only when enabled.

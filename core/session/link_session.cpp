@@ -9,7 +9,11 @@ namespace varnel {
 
 LinkSession::LinkSession(DeviceData& data, LinkState& link, FileSession& files, Prompter& prompter,
                          TransferHost& host, const Clock& clock)
-    : state_(link), files_(files), link_(link, prompter, &log_), transfers_(data, link_, host, clock) {}
+    : state_(link), files_(files), prompter_(prompter), link_(link, prompter, &log_), transfers_(data, link_, host, clock) {}
+
+bool LinkSession::Connect() {
+  return transfers_.Connect([this] { return prompter_.AskYesNo(kAskReceiveText, kConfirmCaption); });
+}
 
 std::string LinkSession::FreeSend(const std::string& typed) {
   const std::string line = varnel::FreeSend(link_, typed, history_);

@@ -18,6 +18,8 @@
 namespace varnel {
 
 inline constexpr const char* kStatusPollLine = "!Q\r";
+// The connect's offer to receive.
+inline constexpr const char* kAskReceiveText = "データを受信しますか？";
 inline constexpr int kTxHistoryMax = 20;
 
 class LinkSession final {
@@ -34,7 +36,7 @@ class LinkSession final {
   std::vector<std::string>& history() { return history_; }
 
   // Connect, and on Yes receive everything (the deferred start runs it too).
-  bool Connect() { return transfers_.Connect(); }
+  bool Connect();
 
   // The status poll of one timer tick: sent only while connected and idle.
   bool StatusPollDue() const { return varnel::StatusPollDue(state_); }
@@ -51,6 +53,7 @@ class LinkSession final {
  private:
   LinkState& state_;
   FileSession& files_;
+  Prompter& prompter_;
   LinkLog log_;
   DeviceLink link_;
   Transfers transfers_;

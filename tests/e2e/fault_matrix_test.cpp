@@ -241,8 +241,7 @@ void RunRow(const Row& row, const fs::path& config) {
   const auto t0 = std::chrono::steady_clock::now();
   switch (row.action) {
     case Action::Connect:
-      s->prompter.yes = true;
-      s->tr.Connect();
+      s->tr.Connect([] { return true; });
       break;
     case Action::Receive:
       received = s->tr.ReceiveAll();
@@ -255,8 +254,7 @@ void RunRow(const Row& row, const fs::path& config) {
       EXPECT_TRUE(s->tr.Disconnect());
       break;
     case Action::ConnectSendReceive:
-      s->prompter.yes = false;
-      EXPECT_TRUE(s->tr.Connect());
+      EXPECT_TRUE(s->tr.Connect([] { return false; }));
       EXPECT_TRUE(s->tr.SendAll());
       received = s->tr.ReceiveAll();
       EXPECT_EQ(received, ReceiveResult::Done);
@@ -405,8 +403,7 @@ TEST_F(FaultMatrixHangUp, DeviceComesBackOnTheSamePort) {
     ASSERT_FALSE(first.Path().empty());
     ASSERT_TRUE(platform::OpenComPort(kCom, platform::kLinkSpeedCode, platform::kLinkFormatByte));
     s->Reopen(platform::ComPort(kCom));
-    s->prompter.yes = false;
-    EXPECT_TRUE(s->tr.Connect());  // "!C" answered, then the device is gone
+    EXPECT_TRUE(s->tr.Connect([] { return false; }));  // "!C" answered, then the device is gone
     EXPECT_FALSE(s->state.Connected);
     EXPECT_EQ(s->prompter.Count("warning"), 1);
     EXPECT_TRUE(first.WaitExit(3000));
@@ -419,9 +416,8 @@ TEST_F(FaultMatrixHangUp, DeviceComesBackOnTheSamePort) {
   ASSERT_TRUE(platform::OpenComPort(kCom, platform::kLinkSpeedCode, platform::kLinkFormatByte));
   s->Reopen(platform::ComPort(kCom));
   s->prompter = ScriptPrompter{};
-  s->prompter.yes = true;
   s->host.save_answer = SaveAnswer::No;
-  EXPECT_TRUE(s->tr.Connect());
+  EXPECT_TRUE(s->tr.Connect([] { return true; }));
   EXPECT_TRUE(s->state.Connected);
   EXPECT_EQ(s->tr.ConnectReceiveResult(), ReceiveResult::Done);
   EXPECT_TRUE(Complaints(s->prompter).empty());

@@ -149,9 +149,8 @@ TEST_F(OneExchangeTest, NoPollWhileALinkCommandAsksOrWarns) {
       {"connect asks whether to receive, then the save question",
        [](OneExchangeTest& t) {
          t.state.Connected = false;
-         t.script.yes = true;
          t.host.save_answer = SaveAnswer::No;
-         t.tr.Connect();
+         t.tr.Connect([&t] { return t.prompter.AskYesNo("receive?", {}); });
        },
        1},
       {"a receive's error",

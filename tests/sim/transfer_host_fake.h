@@ -19,7 +19,7 @@ class FakeHost final : public TransferHost {
   int schedule_received = 0;
   int receive_finished = 0;
   int send_finished = 0;
-  std::vector<std::string> progress;  // texts started
+  std::vector<TransferStep> progress;  // steps started
   bool progress_open = false;
   int put_in_order = 0;
   std::function<void()> on_put_in_order;
@@ -40,8 +40,8 @@ class FakeHost final : public TransferHost {
     ++put_in_order;
     if (on_put_in_order) on_put_in_order();
   }
-  void ProgressStart(const std::string& text) override {
-    progress.push_back(text);
+  void ProgressStart(TransferStep step) override {
+    progress.push_back(step);
     progress_open = true;
   }
   void ProgressSet(double) override {}

@@ -54,8 +54,8 @@ TEST_F(TransfersTest, ReceiveAllCopiesTheDeviceProgramme) {
   EXPECT_EQ(host.schedule_received, 1);
   EXPECT_EQ(host.receive_finished, 1);
   EXPECT_FALSE(host.progress_open);
-  EXPECT_EQ(host.progress, (std::vector<std::string>{"全般設定取得中...", "スケジュール取得中...", "時間表取得中...",
-                                                     "パターン取得中..."}));
+  EXPECT_EQ(host.progress, (std::vector<TransferStep>{TransferStep::GetSettings, TransferStep::GetSchedule,
+                                                      TransferStep::GetTables, TransferStep::GetPatterns}));
   EXPECT_EQ(state.LinkBusy, 0);
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_GE(port.now_ms, 1000);  // the two pauses
@@ -215,14 +215,17 @@ TEST_F(TransfersTest, ConnectPaths) {
     host = FakeHost{};
     port.written.clear();
 
-    // Connect reports whether "!C" was accepted.
-    EXPECT_EQ(tr.Connect(), c.silent.empty() || c.silent[0] == "!S");
+    // Connect reports whether "!C" was accepted; the offer to receive is
+    // asked while no status poll may run.
+    int asked = 0;
+    const auto offer = [&] {
+      ++asked;
+      EXPECT_GT(state.LinkBusy, 0);
+      return c.yes;
+    };
+    EXPECT_EQ(tr.Connect(offer), c.silent.empty() || c.silent[0] == "!S");
     EXPECT_EQ(state.Connected, c.connected);
-    EXPECT_EQ(prompter.Count("yesno"), c.questions);
-    if (c.questions) {
-      EXPECT_TRUE(std::count(prompter.shown.begin(), prompter.shown.end(),
-                             ScriptPrompter::Shown{"yesno", "データを受信しますか？", "確認", {}}));
-    }
+    EXPECT_EQ(asked, c.questions);
     EXPECT_EQ(prompter.Count("warning"), c.warnings);
     EXPECT_EQ(Written("?V"), c.version_requests);
     EXPECT_EQ(host.receive_finished, c.receives);
@@ -269,8 +272,8 @@ TEST_F(TransfersTest, SendAllLeavesTheDeviceHoldingTheData) {
   for (const auto& t : data.Tables) EXPECT_FALSE(t.SendPending);
   for (const auto& p : data.Patterns) EXPECT_FALSE(p.SendPending);
   EXPECT_EQ(host.send_finished, 1);
-  EXPECT_EQ(host.progress, (std::vector<std::string>{"全般設定転送中...", "スケジュール転送中...", "時間表転送中...",
-                                                     "パターン転送中..."}));
+  EXPECT_EQ(host.progress, (std::vector<TransferStep>{TransferStep::PutSettings, TransferStep::PutSchedule,
+                                                      TransferStep::PutTables, TransferStep::PutPatterns}));
   EXPECT_EQ(state.LinkBusy, 0);
 }
 
@@ -286,9 +289,8 @@ TEST_F(TransfersTest, SendAllSendsOnlyWhatIsMarked) {
 }
 
 TEST_F(TransfersTest, SendAllAfterConnectWithoutReceive) {
-  prompter.yes = false;
   data.Patterns[4].SendPending = true;
-  ASSERT_TRUE(tr.Connect());
+  ASSERT_TRUE(tr.Connect([] { return false; }));
   port.written.clear();
   EXPECT_TRUE(tr.ExecuteSendAll());
   EXPECT_EQ(Written(":S"), 1);   // the empty schedule is its end marker

@@ -412,6 +412,31 @@ TEST(Messages, EveryValueTheDeviceCannotHold) {
   }
 }
 
+// The progress of each step of a transfer: the status bar's Japanese and the
+// terminal's English.
+TEST(Messages, EveryStepOfATransfer) {
+  using enum TransferStep;
+  const struct Case {
+    TransferStep step;
+    const char* japanese;
+    const char* english;
+  } cases[] = {
+      {GetSettings, "全般設定取得中...", "receiving the general settings"},
+      {GetSchedule, "スケジュール取得中...", "receiving the schedule"},
+      {GetTables, "時間表取得中...", "receiving the time tables"},
+      {GetPatterns, "パターン取得中...", "receiving the patterns"},
+      {PutSettings, "全般設定転送中...", "sending the general settings"},
+      {PutSchedule, "スケジュール転送中...", "sending the schedule"},
+      {PutTables, "時間表転送中...", "sending the time tables"},
+      {PutPatterns, "パターン転送中...", "sending the patterns"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(Japanese(c.step), c.japanese);
+    EXPECT_EQ(InEnglish(c.step), c.english);
+  }
+}
+
 // Whatever the phase and the kind, both say something, and the command
 // line says it in English.
 TEST(Messages, EveryTransferFailureHasWords) {

@@ -12,6 +12,7 @@
 #include "ui/actions/action_registry.h"
 #include "ui/command_guard.h"
 #include "ui/link/send_words.h"
+#include "ui/messages.h"
 #include "ui/qt_text.h"
 #include "ui/status_progress.h"
 
@@ -364,7 +365,8 @@ void LinkActions::MarksChanged() { deps_.changed(); }
 void LinkActions::PutShownInOrder() { deps_.shown_put_in_order(); }
 
 // A new phase of a transfer may begin while the bar still shows the last one.
-void LinkActions::ProgressStart(const std::string& text) {
+void LinkActions::ProgressStart(TransferStep step) {
+  const std::string text = Japanese(step);
   if (progress_shown_) {
     deps_.progress->SetText(Q(text));
     deps_.progress->SetFraction(0);

@@ -129,7 +129,7 @@ class LinkActions : public QObject, public WindowTransferHost {
   void DataReceived() override;
   void MarksChanged() override;
   void PutShownInOrder() override;
-  void ProgressStart(const std::string& text) override;
+  void ProgressStart(TransferStep step) override;
   void ProgressSet(double fraction) override;
   void ProgressFinish() override;
   void BusyCursor(bool on) override;

@@ -30,7 +30,7 @@ class RecordingView : public WindowTransferHost {
   void ShowHdrInfo(const HdrInfo&) override { calls.push_back("hdr"); }
   HdrSelections SelectedHdrInfo() override { return {3, 0, 0, 3, 0, 0, 13}; }
   void ScheduleReceived() override { calls.push_back("schedule"); }
-  void ProgressStart(const std::string&) override {}
+  void ProgressStart(TransferStep) override {}
   void ProgressSet(double) override {}
   void ProgressFinish() override {}
   void BusyCursor(bool) override {}
