@@ -1,3 +1,4 @@
+#include <memory>
 #include <ostream>
 
 #include "cli/command.h"
@@ -23,13 +24,16 @@ int RunRestore(const std::vector<std::string>& given, CommandIo& io) {
     io.err << "varnel restore: there is no backup in " << folder << "\n";
     return kExitFailed;
   }
-  CliLink l(choice, io.err);
+  // The backup is read before the port is opened.
+  auto backup = std::make_unique<DeviceData>();
   try {
-    ReadBackup(dat, l.data);
+    ReadBackup(dat, *backup);
   } catch (const FileError& e) {
     io.err << "varnel restore: " << InEnglish(e.Problem()) << "\n";
     return kExitFailed;
   }
+  CliLink l(choice, io.err);
+  l.data = std::move(*backup);
   io.out << "restoring " << dat << "\n";
   return RunCheckedSend(l, choice, options, io);
 }

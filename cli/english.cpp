@@ -1,5 +1,6 @@
 #include "cli/english.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -149,11 +150,126 @@ std::string SettingName(int list) {
   return "general setting " + std::to_string(list);
 }
 
-// "schedule entry 2", "table 3, step 1", "general settings: area".
+// The places of a programme, numbered from 1 as the screen numbers them
+// (the arguments count from 0): "schedule entry 2", "table 3, step 1",
+// "pattern 1, record 4", "general settings: area".
+std::string EntryPlace(int entry) { return "schedule entry " + std::to_string(entry + 1); }
+std::string StepPlace(int table, int step) {
+  return "table " + std::to_string(table + 1) + ", step " + std::to_string(step + 1);
+}
+std::string RecordPlace(int pattern, int record) {
+  return "pattern " + std::to_string(pattern + 1) + ", record " + std::to_string(record + 1);
+}
+std::string SettingPlace(int list) { return "general settings: " + SettingName(list); }
+
 std::string HoldPlace(const CannotHold& c) {
-  if (c.table >= 0) return "table " + std::to_string(c.table + 1) + ", step " + std::to_string(c.step + 1);
-  if (c.entry >= 0) return "schedule entry " + std::to_string(c.entry + 1);
-  return "general settings: " + SettingName(c.list);
+  if (c.table >= 0) return StepPlace(c.table, c.step);
+  if (c.entry >= 0) return EntryPlace(c.entry);
+  return SettingPlace(c.list);
+}
+
+// ---- A comparison's differences ----
+
+std::string DiffItem(const DeviceDifference& d) {
+  switch (d.part) {
+    case DiffPart::Setting:
+      return SettingPlace(d.slot);
+    case DiffPart::Entry:
+      return EntryPlace(d.slot);
+    case DiffPart::Step:
+      return StepPlace(d.list, d.slot);
+    case DiffPart::Record:
+      return RecordPlace(d.list, d.slot);
+  }
+  return {};
+}
+
+// A general setting's item: "9600", "even", "2", the area's number as
+// `varnel areas` lists it; the position for one its list has not.
+std::string SettingItem(int list, int64_t index) {
+  const std::string number = std::to_string(index);
+  if (list == kArea) return number;
+  if (list == kSer1Prty || list == kSer2Prty) {
+    static const char* const kParities[] = {"none", "even", "odd"};
+    return index >= 0 && index < 3 ? kParities[index] : number;
+  }
+  if (list < 0 || list >= kHdrListCount) return number;
+  const std::string item = HdrListItem(static_cast<HdrList>(list), static_cast<int>(index));
+  return item.empty() ? number : item;
+}
+
+std::string StepKind(int64_t kind) {
+  switch (kind) {
+    case kStepClock:
+      return "clock";
+    case kStepSunrisePlus:
+      return "sunrise +";
+    case kStepSunriseMinus:
+      return "sunrise -";
+    case kStepSunsetPlus:
+      return "sunset +";
+    case kStepSunsetMinus:
+      return "sunset -";
+    default:
+      return "kind " + std::to_string(kind);
+  }
+}
+
+std::string Target(int64_t target) {
+  switch (target) {
+    case kTargetContact:
+      return "contact output";
+    case kTargetSer1:
+      return "serial port 1 output";
+    case kTargetSer2:
+      return "serial port 2 output";
+    default:
+      return "target " + std::to_string(target);
+  }
+}
+
+// "weekdays Mon,Sat", "weekdays none".
+template <std::size_t N>
+std::string Marks(const char* name, int64_t mask, const std::array<const char*, N>& words) {
+  std::string marked;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (mask & (int64_t{1} << i)) marked += (marked.empty() ? "" : ",") + std::string(words[i]);
+  }
+  return std::string(name) + " " + (marked.empty() ? "none" : marked);
+}
+
+std::string NumberOrNone(const char* name, int64_t zero_based) {
+  return std::string(name) + " " + (zero_based == -1 ? std::string("none") : std::to_string(zero_based + 1));
+}
+
+std::string DiffValueText(const DeviceDifference& d, DiffField field, const DiffValue& v) {
+  static constexpr std::array<const char*, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr std::array<const char*, 3> kHolidayMarks = {"holiday", "day-before", "day-after"};
+  switch (field) {
+    case DiffField::Setting:
+      return SettingItem(d.slot, v.number);
+    case DiffField::Kind:
+      if (d.part != DiffPart::Entry) return StepKind(v.number);
+      if (v.number == kSchDated) return "dated";
+      if (v.number == kSchEveryYear) return "every year";
+      return "kind " + std::to_string(v.number);
+    case DiffField::Weekdays:
+      return Marks("weekdays", v.number, kWeekdays);
+    case DiffField::Holidays:
+      return Marks("holidays", v.number, kHolidayMarks);
+    case DiffField::Table:
+      return NumberOrNone("table", v.number);
+    case DiffField::Pattern:
+      return NumberOrNone("pattern", v.number);
+    case DiffField::Target:
+      return Target(v.number);
+    case DiffField::Start:  // dates, times and bytes are written alike in every language
+    case DiffField::End:
+    case DiffField::Time:
+    case DiffField::Params:
+      break;
+  }
+  return DifferenceValue(d, field, v);
 }
 
 // "0.99": a version times 100.
@@ -164,6 +280,8 @@ std::string VersionText(int version) {
 }
 
 }  // namespace
+
+const DiffWords kDiffInEnglish = {DiffItem, DiffValueText, "none"};
 
 std::string InEnglish(const FileProblem& p) {
   if (p.action == FileAction::MakeFolder) return "cannot create the folder " + p.path + ": " + Reason(p);

@@ -12,6 +12,7 @@
 #include "core/io/file_error.h"
 #include "core/link/transfer_failure.h"
 #include "core/link/transfer_step.h"
+#include "core/tools/device_compare.h"
 
 namespace varnel::cli {
 
@@ -33,6 +34,12 @@ std::string InEnglish(const CannotHold& value);
 
 // The progress line while a transfer is at `step`: "receiving the schedule".
 std::string InEnglish(TransferStep step);
+
+// A comparison's places and values: "table 1, step 3", "clock 08:30:00
+// pattern 2", "weekdays Mon,Tue", "none" for a slot a side has not. The
+// send's plan and read-back are told in these; `varnel compare` lists the
+// comparison's own notation, which its scripts read.
+extern const DiffWords kDiffInEnglish;
 
 // "DATE '23:59' is a time of day, not a date".
 std::string InEnglish(const ArgError& error);

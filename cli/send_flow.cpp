@@ -50,39 +50,34 @@ std::string NumberList(const std::bitset<N>& marked) {
   return text;
 }
 
-// A changed field's English name.
+// The name a changed field is told with; none where the value names itself
+// ("table 3", "weekdays Mon,Tue", "sunset +", a setting's item after the
+// setting's place).
 std::string FieldWord(DiffField field) {
   switch (field) {
-    case DiffField::Setting:
-      return "value";
-    case DiffField::Kind:
-      return "kind";
     case DiffField::Start:
       return "start";
     case DiffField::End:
       return "end";
-    case DiffField::Weekdays:
-      return "weekdays";
-    case DiffField::Holidays:
-      return "holidays";
-    case DiffField::Table:
-      return "table";
     case DiffField::Time:
       return "time";
-    case DiffField::Pattern:
-      return "pattern";
-    case DiffField::Target:
-      return "target";
     case DiffField::Params:
       return "parameters";
+    case DiffField::Setting:
+    case DiffField::Kind:
+    case DiffField::Weekdays:
+    case DiffField::Holidays:
+    case DiffField::Table:
+    case DiffField::Pattern:
+    case DiffField::Target:
+      break;
   }
   return {};
 }
 
-// "added 時間表1 ステップ4: 時刻 09:00:00 パターン2", "removed ...", "changed
-// 時間表1 ステップ3: time 08:30:00 -> 08:31:00"; the places and values are the
-// data's own words, as varnel compare prints them.
-constexpr PlanWords kPlanWords = {"added", "removed", "changed", " -> ", ", ", FieldWord};
+// "added table 1, step 4: clock 09:00:00 pattern 2", "removed ...",
+// "changed table 1, step 3: time 08:30:00 -> 08:31:00".
+constexpr PlanWords kPlanWords = {"added", "removed", "changed", " -> ", ", ", FieldWord, &kDiffInEnglish};
 
 std::string EndText(SendEnd end, int signal) {
   switch (end) {
@@ -98,12 +93,13 @@ std::string EndText(SendEnd end, int signal) {
   return {};
 }
 
-// "the read-back found differences", the first differing items (the data's
-// places and values, labelled sent and read back) and the count.
+// "the read-back found differences", the first differing items (labelled
+// sent and read back) and the count.
+constexpr size_t kVerifyItemsShown = 5;
 std::string VerifyText(const std::vector<DeviceDifference>& differences) {
   std::string text = "the read-back found differences\n";
   for (size_t i = 0; i < std::min(differences.size(), kVerifyItemsShown); ++i) {
-    text += DifferenceText(differences[i], "sent", "read back") + "\n";
+    text += DifferenceText(differences[i], "sent", "read back", kDiffInEnglish) + "\n";
   }
   const size_t n = differences.size();
   return text + std::to_string(n) + (n == 1 ? " difference" : " differences") + "\n";

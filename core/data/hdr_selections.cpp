@@ -29,6 +29,17 @@ const char* HdrListItems(HdrList list) {
   }
 }
 
+std::string HdrListItem(HdrList list, int index) {
+  std::string items = HdrListItems(list);
+  if (index < 0 || items.empty()) return {};
+  for (int i = 0; i < index; ++i) {
+    const size_t bar = items.find('|');
+    if (bar == std::string::npos) return {};
+    items.erase(0, bar + 1);
+  }
+  return items.substr(0, items.find('|'));
+}
+
 int HdrListLength(HdrList list, int area_count) {
   if (list == kArea) return area_count;
   int count = 1;

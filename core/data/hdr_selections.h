@@ -5,6 +5,7 @@
 // all convert through here.
 
 #include <array>
+#include <string>
 
 #include "core/data/device_data.h"
 
@@ -18,6 +19,10 @@ inline constexpr int kMidiBaudIndex = 5;  // 31250(MIDI), on serial port 2 only
 // Item texts of the six serial lists, "|"-separated as the page fills them;
 // empty for the area list (the area table's names).
 const char* HdrListItems(HdrList list);
+
+// The text of item `index` of a serial list ("9600", "EVEN"); empty for the
+// area list and for an index the list has not.
+std::string HdrListItem(HdrList list, int index);
 
 // How many items a list offers: a serial list's items, or `area_count` for
 // the area list. An index at or past it is none the page offers, and none

@@ -33,14 +33,6 @@ bool VerifySent(Transfers& transfers, const DeviceData& sent, const ProgrammePar
   return true;
 }
 
-std::string VerifyFailedMessage(const std::vector<DeviceDifference>& diffs) {
-  std::string text = std::string(kVerifyFailedText) + "\n";
-  for (size_t i = 0; i < std::min(diffs.size(), kVerifyItemsShown); ++i) {
-    text += DifferenceText(diffs[i], kSentLabel, kReceivedLabel) + "\n";
-  }
-  return text + CompareSummary(diffs.size());
-}
-
 SendReport CheckedSendAll(Transfers& transfers, const SendChecks& checks, ConnectionBackup& backup,
                           Prompter& prompter, const Clock& clock, const ConfirmSend& confirm) {
   SendReport report;

@@ -25,9 +25,6 @@ namespace varnel {
 
 inline constexpr const char* kBackupFailedText = "バックアップに失敗しました";
 inline constexpr const char* kBackupGoOnText = "VARNEKのデータを保存できませんでした。転送を続けますか？";
-inline constexpr const char* kVerifyFailedText = "照合で相違が見つかりました";
-// A failed verification's message names this many differing items.
-inline constexpr size_t kVerifyItemsShown = 5;
 
 struct SendChecks {
   bool backup = true;          // "送信前にバックアップする" (once per connection)
@@ -79,9 +76,6 @@ std::string BackupConnection(Transfers& transfers, const std::string& folder, Co
 // shown); otherwise `differences` holds what differs.
 bool VerifySent(Transfers& transfers, const DeviceData& sent, const ProgrammeParts& parts,
                 std::vector<DeviceDifference>& differences);
-
-// "照合で相違が見つかりました", the first differing items and the count.
-std::string VerifyFailedMessage(const std::vector<DeviceDifference>& differences);
 
 // What the device cannot hold stops the send before anything is read or
 // written; then the backup (when asked; a failure asks whether to go on),

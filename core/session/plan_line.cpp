@@ -5,12 +5,13 @@
 namespace varnel {
 
 std::string PlanLine(const DeviceDifference& d, const PlanWords& words) {
-  const std::string item = DifferenceItem(d);
+  const DiffWords& diff = *words.diff;
+  const std::string item = diff.item(d);
   switch (ChangeOf(d)) {
     case PlanChange::Added:
-      return std::string(words.added) + " " + item + ": " + DifferenceSide(d, true);
+      return std::string(words.added) + " " + item + ": " + DifferenceSide(d, true, diff);
     case PlanChange::Removed:
-      return std::string(words.removed) + " " + item + ": " + DifferenceSide(d, false);
+      return std::string(words.removed) + " " + item + ": " + DifferenceSide(d, false, diff);
     case PlanChange::Changed:
       break;
   }
@@ -19,7 +20,7 @@ std::string PlanLine(const DeviceDifference& d, const PlanWords& words) {
     const std::string name = words.field_name(f.field);
     if (!fields.empty()) fields += words.between_fields;
     if (!name.empty()) fields += name + " ";
-    fields += DifferenceValue(d.part, f.field, f.b) + words.arrow + DifferenceValue(d.part, f.field, f.a);
+    fields += diff.value(d, f.field, f.b) + words.arrow + diff.value(d, f.field, f.a);
   }
   return std::string(words.changed) + " " + item + ": " + fields;
 }

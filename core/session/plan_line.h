@@ -3,7 +3,7 @@
 // command line gives: "ADDED ITEM: the send's fields", "REMOVED ITEM: the
 // device's fields", "CHANGED ITEM: NAME held ARROW sent, ..." for each field
 // that changes, from what the device holds to what the send writes. The
-// places and values are the data's own words, as the comparison writes them.
+// places and values are told in the comparison's words the caller gives.
 
 #include <string>
 
@@ -19,6 +19,8 @@ struct PlanWords {
   const char* between_fields;  // between two fields that change
   // The name a changed field is told with; empty for none.
   std::string (*field_name)(DiffField field);
+  // The places and values.
+  const DiffWords* diff;
 };
 
 std::string PlanLine(const DeviceDifference& d, const PlanWords& words);

@@ -204,23 +204,24 @@ std::string DifferenceItem(const DeviceDifference& d) {
   return {};
 }
 
-std::string DifferenceValue(DiffPart part, DiffField field, const DiffValue& value) {
-  return FieldText(part, field, value);
+std::string DifferenceValue(const DeviceDifference& d, DiffField field, const DiffValue& value) {
+  return FieldText(d.part, field, value);
 }
 
-std::string DifferenceSide(const DeviceDifference& d, bool side_a) {
-  if (!(side_a ? d.in_a : d.in_b)) return "なし";
+std::string DifferenceSide(const DeviceDifference& d, bool side_a, const DiffWords& words) {
+  if (!(side_a ? d.in_a : d.in_b)) return words.none;
   std::string s;
   for (const FieldDifference& f : d.fields) {
     if (!s.empty()) s += " ";
-    s += FieldText(d.part, f.field, side_a ? f.a : f.b);
+    s += words.value(d, f.field, side_a ? f.a : f.b);
   }
   return s;
 }
 
-std::string DifferenceText(const DeviceDifference& d, const std::string& a_label, const std::string& b_label) {
-  return DifferenceItem(d) + ": " + a_label + " " + DifferenceSide(d, true) + " / " + b_label + " " +
-         DifferenceSide(d, false);
+std::string DifferenceText(const DeviceDifference& d, const std::string& a_label, const std::string& b_label,
+                           const DiffWords& words) {
+  return words.item(d) + ": " + a_label + " " + DifferenceSide(d, true, words) + " / " + b_label + " " +
+         DifferenceSide(d, false, words);
 }
 
 std::string CompareSummary(size_t differences) {

@@ -87,13 +87,27 @@ std::vector<DeviceDifference> CompareAsHeld(const DeviceData& a, const DeviceDat
 // The item a difference names: "全般設定 地域", "スケジュール3",
 // "時間表3 ステップ2", "パターン1 レコード2".
 std::string DifferenceItem(const DeviceDifference& d);
-// One field's value as the texts show it: "08:30:00", "パターン2", "曜日月火".
-std::string DifferenceValue(DiffPart part, DiffField field, const DiffValue& value);
+// One field's value of difference `d` as the texts show it: "08:30:00",
+// "パターン2", "曜日月火".
+std::string DifferenceValue(const DeviceDifference& d, DiffField field, const DiffValue& value);
+
+// The words a difference is told in: the item, one field's value and the
+// word for the side that has not the slot. kDiffNotation is the
+// comparison's own notation (the window, `varnel compare`'s listing); the
+// command line's English is cli/english's.
+struct DiffWords {
+  std::string (*item)(const DeviceDifference& d);
+  std::string (*value)(const DeviceDifference& d, DiffField field, const DiffValue& value);
+  const char* none;
+};
+inline constexpr DiffWords kDiffNotation = {DifferenceItem, DifferenceValue, "なし"};
+
 // One side's fields of a difference: "07:30:00 パターン2", "なし" for a slot
 // that side has not.
-std::string DifferenceSide(const DeviceDifference& d, bool side_a);
+std::string DifferenceSide(const DeviceDifference& d, bool side_a, const DiffWords& words = kDiffNotation);
 // "時間表3 ステップ2: 送信 07:30:00 / 受信 07:31:00" with the sides' labels.
-std::string DifferenceText(const DeviceDifference& d, const std::string& a_label, const std::string& b_label);
+std::string DifferenceText(const DeviceDifference& d, const std::string& a_label, const std::string& b_label,
+                           const DiffWords& words = kDiffNotation);
 
 // "一致しました" for none, else "N箇所の相違があります".
 std::string CompareSummary(size_t differences);

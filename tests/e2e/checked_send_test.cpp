@@ -97,7 +97,7 @@ TEST_F(CheckedSend, VerificationNamesTheStepTheDeviceChanged) {
   const RunResult r = Varnel({"send", kSample.string(), "--device", sim.Path(), "--verify", "--no-backup"});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("varnel send: the read-back found differences\n"
-                       "時間表1 ステップ3: sent 08:30:00 / read back 08:31:00\n"
+                       "table 1, step 3: sent 08:30:00 / read back 08:31:00\n"
                        "1 difference\n"),
             std::string::npos)
       << r.err;

@@ -180,6 +180,7 @@ TEST_F(ExitCodes, BadArgumentsOpenNoPort) {
       {"compare", "--port", "5", missing_},
       {"send", incomplete_, "--port", "5"},
       {"send", missing_, "--device", device},
+      {"restore", missing_, "--port", "5"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args[0] + " " + args.back());

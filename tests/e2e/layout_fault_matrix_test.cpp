@@ -60,7 +60,7 @@ struct Row {
   const char* name;
   std::function<void(SendLayouts&)> break_layout;
   bool settings;                       // the general settings are sent (--cfg)
-  std::vector<std::string> verified;   // lines of the verification's message
+  std::vector<std::string> verified;   // lines the verification's differences show
   std::vector<std::string> compared;   // lines `varnel compare` writes
 };
 
@@ -179,8 +179,10 @@ TEST_P(LayoutFaultMatrix, Row) {
     const SendReport report = CheckedSendAll(s->tr, checks, backup, s->prompter, s->clock);
     EXPECT_EQ(report.result, CheckedSendResult::VerifyFailed);
     ASSERT_TRUE(report.verified);
-    const std::string shown = VerifyFailedMessage(report.differences);
-    EXPECT_EQ(shown.rfind(kVerifyFailedText, 0), 0u) << shown;
+    // The lines and the count the window's comparison shows for it.
+    std::string shown;
+    for (const auto& d : report.differences) shown += DifferenceText(d, kSentLabel, kReceivedLabel) + "\n";
+    shown += CompareSummary(report.differences.size());
     EXPECT_TRUE(HasLines(shown, row.verified));
     s->tr.Disconnect();
   }

@@ -181,6 +181,61 @@ TEST_F(LinkCli, FailedSendsSayWhy) {
   }
 }
 
+// Whatever the device does, every device command tells it on stderr in the
+// command line's English; the only other text it may quote is data from
+// files (here a file's name).
+TEST_F(LinkCli, EveryDeviceCommandsFailuresSpeakEnglish) {
+  const std::string sample = VARNEL_TEST_DATA_DIR "/sample.dat";
+  const std::string named = config.File("予定.dat");
+  const std::string unheld = config.File("unheld.dat");
+  WriteBytes(unheld, "[Schedule]\r\nSize=1\r\nData1=1999/01/01,1999/12/31,0x007f,0x0000,0\r\n");
+  const std::string garbage = config.File("garbage.dat");
+  WriteBytes(garbage, "no backup");
+  struct Case {
+    const char* name;
+    std::vector<std::string> faults;
+    std::vector<std::string> args;  // "{sim}" stands for the device's path
+    int exit_code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"compare: connect unanswered", {"--silent", "!C"}, {"compare", "--device", "{sim}", sample}, 2,
+       "no answer from the device to !C"},
+      {"compare: read refused", {"--refuse", "!S"}, {"compare", "--device", "{sim}", sample}, 2, "refused"},
+      {"compare: malformed step", {"--garble", "?T"}, {"compare", "--device", "{sim}", sample}, 2,
+       "receiving a time table failed"},
+      {"compare: a file not there", {}, {"compare", "--device", "{sim}", named}, 2, "予定.dat: no such file"},
+      {"clock refused", {"--refuse", ":A"}, {"clock", "--device", "{sim}", "--time", "12:00:00"}, 1, "refused"},
+      {"send: a year the device cannot hold", {}, {"send", unheld, "--device", "{sim}"}, 1,
+       "Data1: the start year 1999 cannot be sent (2000..2099)"},
+      {"send: the backup's read cut short", {"--cut", "?T0100"}, {"send", sample, "--device", "{sim}"}, 1,
+       "the backup of the device's programme failed"},
+      {"send: a plan's read malformed", {"--garble", "?P"}, {"send", sample, "--device", "{sim}", "--dry-run"}, 1,
+       "receiving a pattern failed"},
+      {"send: the read-back differs", {"--corrupt-step", "0:2"},
+       {"send", sample, "--device", "{sim}", "--verify", "--no-backup"}, 1,
+       "table 1, step 3: sent 08:30:00 / read back 08:31:00"},
+      {"restore: no backup", {}, {"restore", garbage, "--device", "{sim}"}, 1, "garbage.dat: "},
+      {"restore: connect refused", {"--refuse", "!C"}, {"restore", sample, "--device", "{sim}"}, 1,
+       "the device refused the connection"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimProcess sim(c.faults, config.path());
+    ASSERT_FALSE(sim.Path().empty());
+    std::vector<std::string> args = c.args;
+    for (auto& a : args) {
+      if (a == "{sim}") a = sim.Path();
+    }
+    const RunResult r = Varnel(args);
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    std::string words = r.err;
+    for (size_t at; (at = words.find(named)) != std::string::npos;) words.erase(at, named.size());
+    EXPECT_TRUE(std::all_of(words.begin(), words.end(), [](char ch) { return (ch & 0x80) == 0; })) << r.err;
+  }
+}
+
 TEST_F(LinkCli, SimulatorStopsWhenTheProgramClosesIfAsked) {
   SimProcess sim({"--exit-on-close"}, config.path());
   ASSERT_FALSE(sim.Path().empty());

@@ -156,7 +156,7 @@ TEST_F(SendInterrupt, DryRunAndNothingToSend) {
   const fs::path changed = NewProgramme();
   RunResult r = Varnel({"send", changed.string(), "--device", sim.Path(), "--dry-run"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find("changed 時間表1 ステップ1: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("changed table 1, step 1: "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" changes to the device\n"), std::string::npos) << r.out;
   EXPECT_EQ(sim.Log().find("> :"), std::string::npos);  // nothing written
   EXPECT_FALSE(fs::exists(config.File("backups")));

@@ -3,6 +3,8 @@
 #include <bitset>
 #include <cstdio>
 
+#include "core/calendar/area_table.h"
+#include "core/data/hdr_selections.h"
 #include "core/session/grid_cells.h"
 #include "core/session/grid_columns.h"
 #include "core/session/plan_line.h"
@@ -69,9 +71,26 @@ std::string FieldName(DiffField field) {
   }
 }
 
+// A value as the plan tells it: a general setting by its item ("EVEN",
+// "大阪"), everything else in the comparison's notation.
+std::string PlanValue(const DeviceDifference& d, DiffField field, const DiffValue& v) {
+  if (field == DiffField::Setting) {
+    const int index = static_cast<int>(v.number);
+    std::string item;
+    if (d.slot == kArea) {
+      if (index >= 0 && index < kAreaCount) item = AreaTable[index].Name;
+    } else {
+      item = HdrListItem(static_cast<HdrList>(d.slot), index);
+    }
+    if (!item.empty()) return item;
+  }
+  return kDiffNotation.value(d, field, v);
+}
+constexpr DiffWords kPlanDiffWords = {kDiffNotation.item, PlanValue, kDiffNotation.none};
+
 // "追加 時間表1 ステップ4: 時刻 09:00:00 パターン2", "削除 スケジュール5: ...",
-// "変更 時間表1 ステップ3: タイム 08:30:00 → 08:31:00".
-constexpr PlanWords kPlanWords = {"追加", "削除", "変更", " → ", "、", FieldName};
+// "変更 時間表1 ステップ3: タイム 08:30:00 → 08:31:00", "変更 全般設定 地域: 東京 → 大阪".
+constexpr PlanWords kPlanWords = {"追加", "削除", "変更", " → ", "、", FieldName, &kPlanDiffWords};
 
 std::string EndText(SendEnd end) {
   switch (end) {
