@@ -9,9 +9,10 @@
 // chosen from the list), undoes and redoes, saves with Ctrl+S and compares the
 // file with tests/data/operators_day.dat byte for byte, then opens it again
 // with Ctrl+O. OperatorsDay runs it on the offscreen platform with scripted
-// file dialogs; XvfbOperatorsDay runs it on a real X server (CTest's
-// ui_xvfb_operators_day) with the program's own file dialog, into whose name
-// field the path is typed. Every wait has a limit and names what it waited
+// file dialogs and input box; XvfbOperatorsDay runs it on a real X server
+// (CTest's ui_xvfb_operators_day) with the program's own file dialog, into
+// whose name field the path is typed, and its own input box, into which the
+// pasted steps' time is typed. Every wait has a limit and names what it waited
 // for.
 
 #include <QAbstractItemView>
@@ -19,12 +20,14 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/session/grid_columns.h"
@@ -100,6 +103,11 @@ class OperatorsDay : public WindowTest {
     ASSERT_EQ(dialogs.requests.size(), asked + 1) << "the key asked for no file name";
   }
   void RunTheDay();
+  // Ctrl+V; the input box it opens takes the first step's time.
+  virtual void PasteAskingTime(const char* time) {
+    prompter.inputs.push_back(time);
+    Key(Qt::Key_V, Qt::ControlModifier);
+  }
   // Enter on the cell opens its pick list; the item is chosen with the keys.
   void Choose(QTableView* grid, int row, int col, const char* item) {
     Click(grid, row, col);
@@ -182,8 +190,7 @@ void OperatorsDay::RunTheDay() {
   Key(Qt::Key_C, Qt::ControlModifier);
   Number(w.table_page()->number_list(), 2);
   Click(tbl, 1, kTblColNumber);
-  prompter.inputs.push_back("08:00:00");
-  Key(Qt::Key_V, Qt::ControlModifier);
+  PasteAskingTime("08:00:00");
   EXPECT_EQ(tbl->model()->rowCount(), 4);
 
   // Five schedule entries.
@@ -268,26 +275,43 @@ class XvfbOperatorsDay : public OperatorsDay {
  protected:
   XvfbOperatorsDay() { real_dialogs = true; }
   void KeyWithFileDialog(Qt::Key key, const std::string& path) override {
+    ASSERT_NO_FATAL_FAILURE(KeyAnsweredInDialog<QFileDialog>(key, "the file dialog", [&](QLineEdit* name) {
+      QTest::keyClicks(name, QString::fromStdString(path));
+    }));
+  }
+  void PasteAskingTime(const char* time) override {
+    ASSERT_NO_FATAL_FAILURE(KeyAnsweredInDialog<QInputDialog>(Qt::Key_V, "the input box", [&](QLineEdit* field) {
+      // The box offers a time of its own: all of it selected, then typed over.
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(field, QString::fromLatin1(time));
+    }));
+  }
+
+ private:
+  // Ctrl+key, which opens a modal Dialog; once its text field has the focus,
+  // `type` types into it and Enter takes it.
+  template <class Dialog>
+  void KeyAnsweredInDialog(Qt::Key key, const char* what, const std::function<void(QLineEdit*)>& type) {
     bool typed = false;
     QTimer::singleShot(0, window.get(), [&] {
-      const auto name_field = []() -> QLineEdit* {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return dialog && dialog->isVisible() && field && dialog->isAncestorOf(field) ? field : nullptr;
+      const auto field = []() -> QLineEdit* {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return dialog && dialog->isVisible() && line && dialog->isAncestorOf(line) ? line : nullptr;
       };
-      if (!QTest::qWaitFor([&] { return name_field() != nullptr; }, 5000)) {
-        ADD_FAILURE() << "no file dialog with its name field focused opened within 5 s";
+      if (!QTest::qWaitFor([&] { return field() != nullptr; }, 5000)) {
+        ADD_FAILURE() << "no " << what << " with its text field focused opened within 5 s";
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
         return;
       }
-      QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(path));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      type(field());
+      QTest::keyClick(field(), Qt::Key_Return);
       typed = true;
     });
     Key(key, Qt::ControlModifier);
-    ASSERT_TRUE(typed) << "the file dialog of the key did not take the path";
+    ASSERT_TRUE(typed) << what << " of the key took nothing";
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000))
-        << "the file dialog stayed open for 5 s after Enter";
+        << what << " stayed open for 5 s after Enter";
     ReactivateAfterPopup(window.get());
   }
 };

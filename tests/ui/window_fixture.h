@@ -23,6 +23,7 @@
 #include "ui/adapters/app_services.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
+#include "ui/qt_prompter.h"
 
 namespace varnel::ui::testing {
 
@@ -78,7 +79,12 @@ class WindowTest : public ::testing::Test {
     deps.ini = real_settings ? &services->settings() : &ini;
     deps.ports = real_ports ? real_ports : &ports;
     deps.prompter = &prompter;
-    if (!real_dialogs) deps.dialogs = &dialogs;
+    if (real_dialogs) {
+      real_prompter = std::make_unique<QtPrompter>(nullptr);
+      deps.prompter = real_prompter.get();
+    } else {
+      deps.dialogs = &dialogs;
+    }
     deps.home_dir = dir.string();
     window = std::make_unique<MainWindow>(deps);
     if (!start_file.empty()) window->SetStartFile(start_file);
@@ -104,7 +110,10 @@ class WindowTest : public ::testing::Test {
   PortAccess* real_ports = nullptr;  // in place of the fake ports when set
   varnel::test::ScriptPrompter prompter;
   ScriptedDialogs dialogs;
-  bool real_dialogs = false;  // the program's own file dialogs in place of `dialogs` when set
+  // The program's own file dialogs, message boxes and input box in place of
+  // `dialogs` and `prompter` when set.
+  bool real_dialogs = false;
+  std::unique_ptr<QtPrompter> real_prompter;
   std::vector<QUrl> opened;
   bool browser = true;  // whether a browser opens what `opened` records
   std::string start_file;  // the data file of the command line
@@ -147,8 +156,7 @@ inline QAbstractItemView* FocusedPopupList() {
     auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
     return popup && list && popup->isAncestorOf(list) ? list : nullptr;
   };
-  QTest::qWaitFor([&] { return popup_list() != nullptr; }, 2000);
-  return popup_list();
+  return QTest::qWaitFor([&] { return popup_list() != nullptr; }, 2000) ? popup_list() : nullptr;
 }
 
 // The offscreen platform leaves the hidden pop-up of a list closed by a key
