@@ -49,10 +49,15 @@ std::string BackupStem(DateValue now) {
   return buf;
 }
 
-void PruneBackups(const std::string& folder, int keep) {
-  const std::vector<std::string> stems = Stems(folder);
+void PruneBackups(const std::string& folder, int keep, const std::string& spared) {
+  std::vector<std::string> stems = Stems(folder);
+  const auto own = std::find(stems.begin(), stems.end(), spared);
+  if (own != stems.end()) {
+    stems.erase(own);
+    --keep;
+  }
   std::error_code ec;
-  for (size_t i = 0; i + keep < stems.size(); ++i) {
+  for (size_t i = 0; i + std::max(keep, 0) < stems.size(); ++i) {
     fs::remove(fs::path(folder) / (stems[i] + ".dat"), ec);
     fs::remove(fs::path(folder) / (stems[i] + ".cfg"), ec);
   }
@@ -66,10 +71,11 @@ std::string WriteBackup(const DeviceData& held, const std::string& folder, DateV
     return {};
   }
   const std::string stem = BackupStem(now);
-  std::string base = (fs::path(folder) / stem).string();
-  for (int n = 2; fs::exists(base + ".dat") || fs::exists(base + ".cfg"); ++n) {
-    base = (fs::path(folder) / (stem + "-" + std::to_string(n))).string();
+  std::string name = stem;
+  for (int n = 2; fs::exists(fs::path(folder) / (name + ".dat")) || fs::exists(fs::path(folder) / (name + ".cfg")); ++n) {
+    name = stem + "-" + std::to_string(n);
   }
+  const std::string base = (fs::path(folder) / name).string();
   auto copy = std::make_unique<DeviceData>(held);  // writing puts the slots in order
   try {
     WriteProgrammePair(base + ".dat", base + ".cfg", *copy);
@@ -77,7 +83,9 @@ std::string WriteBackup(const DeviceData& held, const std::string& folder, DateV
     problem = e.Problem();
     return {};
   }
-  PruneBackups(folder, kBackupsKept);
+  // The backup just taken stays even when the clock puts it among the
+  // oldest (a PC clock set back, backups of a clock that ran ahead).
+  PruneBackups(folder, kBackupsKept, name);
   return base + ".dat";
 }
 

@@ -20,12 +20,14 @@ inline constexpr int kBackupsKept = 20;
 std::string BackupStem(DateValue now);
 
 // Saves `held` as STEM.dat and STEM.cfg in `folder` (created when missing),
-// then keeps only the newest kBackupsKept. Returns the data file's path;
+// then keeps only the newest kBackupsKept by name, and this one whatever its
+// name. Returns the data file's path;
 // empty with `problem` set when it failed.
 std::string WriteBackup(const DeviceData& held, const std::string& folder, DateValue now, FileProblem& problem);
 
-// Removes all but the newest `keep` backups (by name) from `folder`.
-void PruneBackups(const std::string& folder, int keep);
+// Removes all but the newest `keep` backups (by name) from `folder`; the
+// backup named `spared` (its stem) is never removed and counts as one kept.
+void PruneBackups(const std::string& folder, int keep, const std::string& spared = {});
 
 // One backup as the restore lists it.
 struct BackupInfo {

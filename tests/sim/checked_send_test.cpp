@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -318,6 +319,30 @@ TEST(Backups, ListedNewestFirstWithTheirSize) {
   test::TempDir empty;
   EXPECT_TRUE(ListBackups(empty.File("none")).empty());
   EXPECT_EQ(NewestBackup(empty.path()), "");
+}
+
+// Only the oldest go, and never the backup just taken: with a PC clock set
+// back (or backups from a clock that ran ahead), the new one has the oldest
+// name, and pruning it would report a backup that no longer exists.
+TEST(Backups, TheOldestGoButNeverTheOneJustTaken) {
+  test::TempDir dir;
+  auto d = std::make_unique<DeviceData>();
+  test::FillSample(*d);
+  const DateValue ahead = EncodeDate(2030, 1, 1);
+  FileProblem problem;
+  for (int i = 0; i < kBackupsKept; ++i) ASSERT_FALSE(WriteBackup(*d, dir.path(), ahead + i, problem).empty());
+
+  const std::string newer = WriteBackup(*d, dir.path(), ahead + kBackupsKept, problem);
+  EXPECT_EQ(ListBackups(dir.path()).size(), static_cast<size_t>(kBackupsKept));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("2030-01-01_000000.dat")));
+  EXPECT_TRUE(std::filesystem::exists(newer));
+
+  const std::string behind = WriteBackup(*d, dir.path(), EncodeDate(2026, 12, 16), problem);
+  ASSERT_EQ(behind, dir.File("2026-12-16_000000.dat"));
+  EXPECT_TRUE(std::filesystem::exists(behind));
+  EXPECT_TRUE(std::filesystem::exists(BackupSettingsPath(behind)));
+  EXPECT_EQ(ListBackups(dir.path()).size(), static_cast<size_t>(kBackupsKept));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("2030-01-01_000001.dat")));
 }
 
 }  // namespace
