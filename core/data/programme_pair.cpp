@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/data/data_file.h"
 #include "core/data/programme_files.h"
 #include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
+#include "core/io/text_file.h"
 
 namespace varnel {
 namespace fs = std::filesystem;
@@ -73,7 +75,12 @@ void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceDa
     if (!cfg.empty()) fs::remove(cfg_temp, ignored);
   };
   try {
-    WriteBeside(dat, dat_temp, [&](const std::string& p) { WriteProgramme(p, data); });
+    // Written over what the target holds now, as every save of a data file
+    // is: the sections and "General" keys the program does not know stay.
+    WriteBeside(dat, dat_temp, [&](const std::string& p) {
+      const auto existing = ReadFileBytes(dat_target.string());
+      WriteFileAtomic(p, WriteDataBytes(existing.value_or(std::string()), dat, data));
+    });
     if (!cfg.empty()) WriteBeside(cfg, cfg_temp, [&](const std::string& p) { WriteSettings(p, data); });
   } catch (...) {
     discard();

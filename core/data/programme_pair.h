@@ -11,8 +11,9 @@
 
 namespace varnel {
 
-// Writes the data file `dat` and, when `cfg` is not empty, the settings file
-// `cfg`. Throws FileError naming `dat` or `cfg` (never a temporary name)
+// Writes the data file `dat` (over what it holds, as WriteDataFile does:
+// what the program does not know stays) and, when `cfg` is not empty, the
+// settings file `cfg`. Throws FileError naming `dat` or `cfg` (never a temporary name)
 // when either could not be written; then neither target changed and no
 // temporary file is left. Only a folder changed by someone else between the
 // two renames could leave the settings file new and the data file old.

@@ -131,6 +131,24 @@ TEST_F(LinkCli, ReceiveRefusesOneFileForBothOutputs) {
   EXPECT_EQ(ReadFile(out), "kept");
 }
 
+// A receive over an existing data file replaces the programme and keeps
+// what the file held besides (comment lines, a section and a key of
+// "General" the program does not know), as every save of a data file does.
+TEST_F(LinkCli, ReceiveOverADataFileKeepsWhatTheProgramDoesNotKnow) {
+  const std::string out = config.File("kept.dat");
+  WriteBytes(out, ";hall 2\r\n[General]\r\nOwner=Ito\r\n[Memo]\r\nX=hello\r\n[Schedule]\r\nSize=0\r\n");
+  SimProcess sim({"--load", VARNEL_TEST_DATA_DIR "/sample.dat"}, config.path());
+  ASSERT_FALSE(sim.Path().empty());
+  const RunResult r = Varnel({"receive", "--device", sim.Path(), "-o", out});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string kept = ReadFile(out);
+  for (const char* part : {";hall 2\r\n", "Owner=Ito\r\n", "[Memo]\r\nX=hello\r\n"}) {
+    EXPECT_NE(kept.find(part), std::string::npos) << part << kept;
+  }
+  const RunResult same = Varnel({"compare", "--device", sim.Path(), out});
+  EXPECT_EQ(same.exit_code, 0) << same.out << same.err;
+}
+
 // A folder where an output file goes is told before the port is opened
 // (the device given does not exist), and the other file stays as it was.
 TEST_F(LinkCli, ReceiveToldOfAFolderInAnOutputsPlaceBeforeTheDevice) {
