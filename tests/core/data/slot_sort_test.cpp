@@ -1,10 +1,11 @@
-// The shortcut for lists already in order must leave every list exactly where
-// the full exchange sort leaves it, also slots that compare equal but differ
-// in what they hold.
+// The shortcuts (lists already in order; lists whose slots all differ, sorted
+// in n log n) must leave every list exactly where the full exchange sort
+// leaves it, also slots that compare equal but differ in what they hold.
 #include "core/data/slot_sort.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <utility>
@@ -33,19 +34,33 @@ void ReferenceExchangeSort(std::array<Slot, N>& s) {
 }
 
 TEST(SlotSort, SameOrderAsTheFullExchangeSort) {
-  std::mt19937 random(20261216);
-  for (int round = 0; round < 2000; ++round) {
-    std::array<Slot, 12> slots{};
-    // Few distinct keys and tags, so that equal slots are common; every
-    // fourth list starts sorted, with equal neighbours.
-    for (int i = 0; i < 12; ++i) {
-      slots[i] = {static_cast<int>(random() % 4), static_cast<int>(random() % 3), i};
+  struct Case {
+    const char* name;
+    int keys;
+    bool own_tags;  // every slot its own tag, as in a data set
+  };
+  const Case cases[] = {
+      {"equal slots common (few keys and tags)", 4, false},
+      {"every slot its own tag, keys shared", 4, true},
+      {"every slot its own tag and key", 1000, true},
+  };
+  for (const Case& c : cases) {
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 2000; ++round) {
+      std::array<Slot, 12> slots{};
+      std::array<int, 12> tags;
+      for (int i = 0; i < 12; ++i) tags[i] = i;
+      std::shuffle(tags.begin(), tags.end(), random);
+      for (int i = 0; i < 12; ++i) {
+        slots[i] = {static_cast<int>(random() % c.keys), c.own_tags ? tags[i] : static_cast<int>(random() % 3), i};
+      }
+      // Every fourth list starts sorted (with equal neighbours where there are).
+      if (round % 4 == 0) ReferenceExchangeSort(slots);
+      auto expected = slots;
+      ReferenceExchangeSort(expected);
+      ExchangeSortSlots(slots, After);
+      ASSERT_EQ(slots, expected) << c.name << ", round " << round;
     }
-    if (round % 4 == 0) ReferenceExchangeSort(slots);
-    auto expected = slots;
-    ReferenceExchangeSort(expected);
-    ExchangeSortSlots(slots, After);
-    ASSERT_EQ(slots, expected) << "round " << round;
   }
 }
 
