@@ -88,9 +88,10 @@ class Notes {
     if (out_) used_.push_back({Lower(section), Lower(key)});
   }
 
-  // Tells every line of the section that the reader did not use.
-  void Unused(const IniStore& ini, const std::string& section) {
-    if (!out_) return;
+  // Tells every line of the section that the reader did not use (ref: the
+  // section found; with none there is nothing to tell).
+  void Unused(const IniStore& ini, IniStore::SectionRef ref, const std::string& section) {
+    if (!out_ || !ref) return;
     const std::string lower_section = Lower(section);
     auto& used = section_used_;
     used.clear();
@@ -181,10 +182,11 @@ uint32_t FieldMask(const std::string& f, NoteField field, const std::string& sec
 
 // The "Size" of a section: the number of entries to read, at most max.
 // Missing means none; anything that is no count is told and read as none.
-int ReadSize(const IniStore& ini, const std::string& section, int max, Notes& notes) {
+int ReadSize(const IniStore& ini, IniStore::SectionRef ref, const std::string& section, int max, Notes& notes) {
+  if (!ref) return 0;
   notes.Use(section, "Size");
-  if (!ini.ValueExists(section, "Size")) return 0;
-  const std::string text = ini.ReadString(section, "Size", "");
+  if (!ini.ValueExists(ref, "Size")) return 0;
+  const std::string text = ini.ReadString(ref, "Size", "");
   const int32_t n = ParseIniInt(text, -1);
   if (n < 0) {
     notes.Add({NoteKind::SizeNoCount, section, "Size", NoteField::None, text});
@@ -217,10 +219,11 @@ SchDay ParseSchDate(const std::string& field, bool every_year) {
 // naming the file and the entry for a date that does not exist.
 std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, Notes& notes) {
   std::vector<SchItem> entries;
-  const int n = ReadSize(ini, kSchedule, kSchItemCount, notes);
+  const auto ref = ini.FindSection(kSchedule);
+  const int n = ReadSize(ini, ref, kSchedule, kSchItemCount, notes);
   for (int i = 0; i < n; ++i) {
     const std::string key = Numbered("Data", i);
-    const std::string value = ini.ReadString(kSchedule, key, "");
+    const std::string value = ini.ReadString(ref, key, "");
     const auto f = SplitDelimited(value, 5);
     if (CharCount(f[0]) != 10 || CharCount(f[1]) != 10) {
       NoteSkipped(kSchedule, "Data", i, n, value.empty() ? NoteKind::Missing : NoteKind::NotDates, notes);
@@ -260,14 +263,17 @@ std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, 
   return entries;
 }
 
+// Reads a table into its slots (each slot read sets all but its tag; the
+// others are cleared) and tells what the section held that was not read.
 void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
   TimeTable& table = data.Tables[t];
-  for (auto& step : table.Steps) ClearStep(step);
   const std::string section = Numbered("TimeTable", t);
-  const int n = ReadSize(ini, section, kStepCount, notes);
-  for (int k = 0; k < n; ++k) {
+  const auto ref = ini.FindSection(section);
+  const int n = ReadSize(ini, ref, section, kStepCount, notes);
+  int k = 0;
+  for (; k < n; ++k) {
     const std::string key = Numbered("Step", k);
-    const std::string value = ini.ReadString(section, key, "");
+    const std::string value = ini.ReadString(ref, key, "");
     if (value.empty()) {
       NoteSkipped(section, "Step", k, n, NoteKind::Missing, notes);
       break;
@@ -283,19 +289,23 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     // which is told; a number keeps its low 16 bits, as it always has.
     TellNoNumber(f[2], NoteField::PatternNo, 0, true, section, key, notes);
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
-    s.Comment = ini.ReadString(section, Numbered("Rem", k), "");
+    s.Comment = ini.ReadString(ref, Numbered("Rem", k), "");
   }
+  for (; k < kStepCount; ++k) ClearStep(table.Steps[k]);
   SortSteps(data, t);
+  notes.Unused(ini, ref, section);
 }
 
+// Reads a pattern as ReadTable reads a table.
 void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
   Pattern& pattern = data.Patterns[p];
-  for (auto& rec : pattern.Records) ClearRecord(rec);
   const std::string section = Numbered("Pattern", p);
-  const int n = ReadSize(ini, section, kRecordCount, notes);
-  for (int k = 0; k < n; ++k) {
+  const auto ref = ini.FindSection(section);
+  const int n = ReadSize(ini, ref, section, kRecordCount, notes);
+  int k = 0;
+  for (; k < n; ++k) {
     const std::string key = Numbered("Record", k);
-    const std::string value = ini.ReadString(section, key, "");
+    const std::string value = ini.ReadString(ref, key, "");
     if (value.empty()) {
       NoteSkipped(section, "Record", k, n, NoteKind::Missing, notes);
       break;
@@ -310,9 +320,11 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
     for (int i = 0; i < kParamCount; ++i) {
       r.Params[i] = FieldByte(f[2 + i], 0, NoteField::Param, section, key, notes);
     }
-    r.Comment = ini.ReadString(section, Numbered("Rem", k), "");
+    r.Comment = ini.ReadString(ref, Numbered("Rem", k), "");
   }
+  for (; k < kRecordCount; ++k) ClearRecord(pattern.Records[k]);
   SortRecords(data, p);
+  notes.Unused(ini, ref, section);
 }
 
 // Whether the store holds at least one section of a data file.
@@ -354,17 +366,11 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
   // not exist): it is read aside first, so such a file leaves the program's
   // data set as it was. From here on nothing fails.
   const std::vector<SchItem> entries = ReadSchedule(ini, name, told);
-  told.Unused(ini, kSchedule);
+  told.Unused(ini, ini.FindSection(kSchedule), kSchedule);
   static const SchItem kCleared{};
   for (size_t i = 0; i < data.Schedule.size(); ++i) data.Schedule[i] = i < entries.size() ? entries[i] : kCleared;
-  for (int t = 0; t < kTableCount; ++t) {
-    ReadTable(ini, data, t, told);
-    told.Unused(ini, Numbered("TimeTable", t));
-  }
-  for (int p = 0; p < kPatternCount; ++p) {
-    ReadPattern(ini, data, p, told);
-    told.Unused(ini, Numbered("Pattern", p));
-  }
+  for (int t = 0; t < kTableCount; ++t) ReadTable(ini, data, t, told);
+  for (int p = 0; p < kPatternCount; ++p) ReadPattern(ini, data, p, told);
   if (notes) *notes = std::move(found);
 }
 

@@ -14,20 +14,21 @@ void ClearSchItem(SchItem& item) {
   item = SchItem{};
 }
 
-// Copied from one cleared slot rather than built anew: reading a file clears
-// every slot of every table and pattern.
+// Reading a file clears every slot of every table and pattern: field by
+// field, as a new slot has them (the tag stays; the comment keeps its
+// memory for the next text). A field added to a slot is cleared here too.
 void ClearStep(TblStep& step) {
-  static const TblStep kCleared{};
-  const int32_t tag = step.Tag;
-  step = kCleared;
-  step.Tag = tag;
+  step.Time = 0;
+  step.Kind = kStepUnset;
+  step.PatternNo = -1;
+  step.Comment.clear();
 }
 
 void ClearRecord(PtnRec& rec) {
-  static const PtnRec kCleared{};
-  const int32_t tag = rec.Tag;
-  rec = kCleared;
-  rec.Tag = tag;
+  rec.Time = 0;
+  rec.Target = kTargetEmpty;
+  rec.Params.fill(0);
+  rec.Comment.clear();
 }
 
 }  // namespace varnel

@@ -188,6 +188,7 @@ void IniStore::LoadBytes(std::string_view bytes, const std::string& name) {
 
 void IniStore::LoadText(std::string_view utf8) {
   bad_bytes_.reset();
+  last_written_ = kNone;
   sections_.clear();
   auto lines = SplitLines(utf8);
   sections_.reserve(1 + static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -266,19 +267,37 @@ IniStore::Section* IniStore::Find(std::string_view section) {
 }
 
 IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
-  if (Section* s = Find(section)) return *s;
-  if (sections_.empty()) sections_.push_back(Section{});
-  Section s;
-  s.name = std::string(section);
-  s.header = "[" + s.name + "]";
-  sections_.push_back(std::move(s));
-  index_.insert(NamedRange(index_, section).second, {Lower(section), sections_.size() - 1});
-  return sections_.back();
+  // Writers write one section's keys one after another: the name last
+  // written to is tried first.
+  if (last_written_ < sections_.size() && last_written_name_ == section) return sections_[last_written_];
+  Section* found = Find(section);
+  if (!found) {
+    if (sections_.empty()) sections_.push_back(Section{});
+    Section s;
+    s.name = std::string(section);
+    s.header = "[" + s.name + "]";
+    sections_.push_back(std::move(s));
+    index_.insert(NamedRange(index_, section).second, {Lower(section), sections_.size() - 1});
+    found = &sections_.back();
+  }
+  last_written_ = static_cast<size_t>(found - sections_.data());
+  last_written_name_ = section;
+  return *found;
 }
 
 std::string IniStore::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
-  if (const Section* s = Find(section)) {
+  return ReadString(FindSection(section), key, def);
+}
+
+IniStore::SectionRef IniStore::FindSection(std::string_view section) const {
+  SectionRef ref;
+  ref.section_ = Find(section);
+  return ref;
+}
+
+std::string IniStore::ReadString(SectionRef section, std::string_view key, std::string_view def) const {
+  if (const Section* s = section.section_) {
     const auto [it, end] = NamedRange(s->keys, key);
     if (it != end) {
       std::string_view k, raw;
@@ -332,6 +351,7 @@ void IniStore::EraseSection(std::string_view section) {
     s.keys.clear();
   }
   index_.erase(first, last);
+  last_written_ = kNone;
   modified_ = true;
 }
 
@@ -350,9 +370,12 @@ bool IniStore::SectionExists(std::string_view section) const {
 }
 
 bool IniStore::ValueExists(std::string_view section, std::string_view key) const {
-  const Section* s = Find(section);
-  if (!s) return false;
-  const auto [it, end] = NamedRange(s->keys, key);
+  return ValueExists(FindSection(section), key);
+}
+
+bool IniStore::ValueExists(SectionRef section, std::string_view key) const {
+  if (!section) return false;
+  const auto [it, end] = NamedRange(section.section_->keys, key);
   return it != end;
 }
 

@@ -41,6 +41,8 @@ bool IniSectionNameFits(std::string_view name);
 bool IniKeyNameFits(std::string_view name);
 
 class IniStore {
+  struct Section;
+
  public:
   // An empty store bound to no file (Save() then throws).
   IniStore() = default;
@@ -63,6 +65,21 @@ class IniStore {
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
+
+  // The section that reads of that name use (the first), found once for
+  // many keys; false when there is none. It holds until the store is next
+  // changed.
+  class SectionRef {
+   public:
+    explicit operator bool() const { return section_ != nullptr; }
+
+   private:
+    friend class IniStore;
+    const Section* section_ = nullptr;
+  };
+  SectionRef FindSection(std::string_view section) const;
+  std::string ReadString(SectionRef section, std::string_view key, std::string_view def) const;
+  bool ValueExists(SectionRef section, std::string_view key) const;
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
 
@@ -127,6 +144,11 @@ class IniStore {
   // counts). Sorted vectors rather than hash maps: a store is filled and
   // read once, and a data file has over eighty sections.
   std::vector<Named> index_;
+  // The section FindOrAppend gave last and the name it was asked for; none
+  // after the sections change otherwise (loaded, erased).
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t last_written_ = kNone;
+  std::string last_written_name_;
   bool modified_ = false;
 };
 

@@ -129,6 +129,16 @@ TEST(IniStore, WritesInPlaceAndKeepsEveryOtherLine) {
             "Color=green\r\n");
 }
 
+// Loading anew forgets every section, also the one written last.
+TEST(IniStore, ALoadedStoreWritesIntoItsOwnSections) {
+  IniStore ini;
+  ini.WriteString("A", "x", "1");
+  ini.LoadText("[B]\r\nk=v\r\n");
+  ini.WriteString("A", "y", "2");
+  ini.WriteString("b", "z", "3");
+  EXPECT_EQ(ini.Text(), "[B]\r\nk=v\r\nz=3\r\n[A]\r\ny=2\r\n");
+}
+
 TEST(IniStore, DeleteKeyAndLineBreaksInValues) {
   IniStore ini;
   ini.LoadText("[A]\r\nx=1\r\ny=2\r\n");
