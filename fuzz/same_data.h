@@ -4,6 +4,9 @@
 // unused slot holds is not kept: a file's line of step kind 0 reads into a
 // slot that is no step, and a save leaves it out.
 
+#include <cstddef>
+#include <string>
+
 #include "core/data/device_data.h"
 #include "core/data/slot_list.h"
 
@@ -44,12 +47,18 @@ inline void CheckSame(const DeviceData& a, const DeviceData& b) {
 // Frees what the comments hold. A data set kept between runs would keep its
 // comments' memory, and libFuzzer takes a run that ends with more
 // allocations than frees for a leak and checks the whole heap.
+// Short comments live inside the string and hold no memory.
 inline void ReleaseText(DeviceData& d) {
+  const size_t inside = std::string().capacity();
   for (auto& t : d.Tables) {
-    for (auto& s : t.Steps) std::string().swap(s.Comment);
+    for (auto& s : t.Steps) {
+      if (s.Comment.capacity() > inside) std::string().swap(s.Comment);
+    }
   }
   for (auto& p : d.Patterns) {
-    for (auto& r : p.Records) std::string().swap(r.Comment);
+    for (auto& r : p.Records) {
+      if (r.Comment.capacity() > inside) std::string().swap(r.Comment);
+    }
   }
 }
 
