@@ -374,9 +374,10 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
   if (notes) *notes = std::move(found);
 }
 
-std::string WriteDataBytes(std::string_view existing, const std::string& name, DeviceData& data) {
-  IniStore ini;
-  ini.LoadBytes(existing, name);
+namespace {
+
+// The programme of data written into ini, the file saved over as read.
+std::string WriteOver(IniStore& ini, const std::string& name, DeviceData& data) {
   ini.WriteString(kGeneral, "Version", VersionDigits());
 
   ini.EraseSection(kSchedule);
@@ -413,11 +414,22 @@ std::string WriteDataBytes(std::string_view existing, const std::string& name, D
   return TextFileBytes(name, ini.Text());
 }
 
-void WriteDataFile(const std::string& path, DeviceData& data) {
+}  // namespace
+
+std::string WriteDataBytes(std::string_view existing, const std::string& name, DeviceData& data) {
+  IniStore ini;
+  ini.LoadBytes(existing, name);
+  return WriteOver(ini, name, data);
+}
+
+std::optional<FileProblem> WriteDataFile(const std::string& path, DeviceData& data, OverBadBytes over) {
   // What stands at path is checked before it is read for its other sections.
   CheckSaveTarget(path);
-  const auto existing = ReadFileBytes(path);
-  WriteFileAtomic(path, WriteDataBytes(existing.value_or(std::string()), path, data));
+  IniStore ini;
+  ini.LoadBytes(ReadFileBytes(path).value_or(std::string()), path);
+  if (ini.BadBytes() && over == OverBadBytes::Refuse) return ini.BadBytes();
+  WriteFileAtomic(path, WriteOver(ini, path, data));
+  return std::nullopt;
 }
 
 }  // namespace varnel

@@ -12,12 +12,14 @@
 // tells them, with everything it skipped or corrected, so that the operator
 // hears of it before a save makes the loss permanent.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/data/data_file_notes.h"
 #include "core/data/device_data.h"
+#include "core/io/file_error.h"
 
 namespace varnel {
 
@@ -49,11 +51,26 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
 // only for more lines than the program reads back.
 std::string WriteDataBytes(std::string_view existing, const std::string& name, DeviceData& data);
 
+// What a save does with a file it saves over that holds bytes that are no
+// text in its encoding (see DecodeFileBytes). Its other sections are kept,
+// so a save would write U+FFFD in their place (and, as CP932 cannot carry
+// U+FFFD, the whole file in UTF-16).
+enum class OverBadBytes {
+  Refuse,   // write nothing and tell where they are
+  Replace,  // the operator agreed: save, with U+FFFD in their place
+};
+
 // Writes the schedule, time tables and patterns of data into the file at
 // path, keeping its unknown sections and the keys of "General" (see above);
 // sorts every table and pattern of data first. A folder, a pipe or a device
-// at path is refused before anything is read or written. The file is replaced atomically: on failure (FileError
-// naming the file and the reason) the previous file stays as it was.
-void WriteDataFile(const std::string& path, DeviceData& data);
+// at path is refused before anything is read or written. The file is
+// replaced atomically: on failure (FileError naming the file and the reason)
+// the previous file stays as it was. Returns nullopt when the file was
+// written; when the file at path holds bytes that are no text and `over` is
+// Refuse, writes nothing and returns where they are, as reading the file
+// tells them (FileAction::Read, FileReason::BadBytes..., the first such
+// line).
+std::optional<FileProblem> WriteDataFile(const std::string& path, DeviceData& data,
+                                         OverBadBytes over = OverBadBytes::Refuse);
 
 }  // namespace varnel

@@ -14,7 +14,10 @@ void ReadSettings(const std::string& path, DeviceData& data) {
 }
 
 void WriteProgramme(const std::string& path, DeviceData& data) {
-  WriteDataFile(path, data);
+  if (auto bad = WriteDataFile(path, data)) {
+    bad->action = FileAction::Save;  // told as the save it stopped
+    throw FileError(*bad);
+  }
 }
 
 void WriteSettings(const std::string& path, const DeviceData& data) {

@@ -15,6 +15,8 @@ namespace varnel {
 // file held that could not be read (ReadDataFile).
 void ReadProgramme(const std::string& path, DeviceData& data, DataFileNotes* notes = nullptr);
 void ReadSettings(const std::string& path, DeviceData& data);
+// A file saved over that holds bytes that are no text is left as it was:
+// FileError (FileAction::Save, the first such line; see WriteDataFile).
 void WriteProgramme(const std::string& path, DeviceData& data);
 void WriteSettings(const std::string& path, const DeviceData& data);
 

@@ -1,9 +1,11 @@
 #include "core/session/file_session.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "core/io/file_error.h"
+#include "core/session/save_over_question.h"
 
 namespace varnel {
 
@@ -85,17 +87,26 @@ bool FileSession::Read(const std::string& path) {
   ApplyMarkEvent(state_, MarkEvent::Open);
   // Only what a save loses is asked about before saving over the file.
   incomplete_file_ = notes.AnyLost() ? path : std::string();
+  incomplete_bad_bytes_ =
+      std::any_of(notes.begin(), notes.end(), [](const DataFileNote& n) { return n.kind == NoteKind::BadBytes; });
   if (!notes.empty()) prompter_.ShowWarning(prompter_.Words(path, notes));
   return true;
 }
 
 bool FileSession::WriteTo(const std::string& path) {
-  if (!incomplete_file_.empty() && path == incomplete_file_ &&
-      !prompter_.AskYesNo(kAskSaveOverNotesText, kConfirmCaption)) {
-    return false;
+  OverBadBytes over = OverBadBytes::Refuse;
+  if (!incomplete_file_.empty() && path == incomplete_file_) {
+    if (!prompter_.AskYesNo(kAskSaveOverNotesText, kConfirmCaption)) return false;
+    // The warning at open named the bytes; the operator has just agreed.
+    if (incomplete_bad_bytes_) over = OverBadBytes::Replace;
   }
   try {
-    store_.Write(path, data_);
+    if (const auto bad = store_.Write(path, data_, over)) {
+      if (!prompter_.AskYesNo(AskSaveOverBadBytesText(prompter_.Words(*bad), "データ"), kConfirmCaption)) {
+        return false;
+      }
+      store_.Write(path, data_, OverBadBytes::Replace);
+    }
   } catch (const FileError& e) {
     prompter_.ShowError(prompter_.Words(e.Problem()));
     return false;

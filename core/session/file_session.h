@@ -34,13 +34,15 @@ class FileDialogs {
 };
 
 // Reads and writes data files. Read returns false when no file exists at the
-// path, and fills notes with what it skipped or corrected (ReadDataFile);
-// both throw FileError for anything else.
+// path, and fills notes with what it skipped or corrected (ReadDataFile).
+// Write returns, without writing, where the file saved over holds bytes
+// that are no text unless `over` lets it replace them (WriteDataFile).
+// Both throw FileError for anything else.
 class DataFileStore {
  public:
   virtual ~DataFileStore() = default;
   virtual bool Read(const std::string& path, DeviceData& data, DataFileNotes& notes) = 0;
-  virtual void Write(const std::string& path, DeviceData& data) = 0;
+  virtual std::optional<FileProblem> Write(const std::string& path, DeviceData& data, OverBadBytes over) = 0;
 };
 
 inline constexpr const char* kAskSaveText = "データが変更されています。保存しますか？";
@@ -70,7 +72,9 @@ class FileSession {
   // changes first; a path where no file is is told.
   bool OpenFile(const std::string& path);
   // True when the data were written. Saving over the file just opened while
-  // it held what could not be read (a note LostOnSave) asks first.
+  // it held what could not be read (a note LostOnSave) asks first; so does
+  // saving over any file that holds bytes that are no text (its other
+  // sections are kept, those bytes as U+FFFD), naming it and the line.
   bool Save();
   bool SaveAs();
   // Whether the window may close. send_all runs when the operator wants the
@@ -89,8 +93,11 @@ class FileSession {
   FileDialogs& dialogs_;
   DataFileStore& store_;
   std::string home_dir_;
-  // The file opened last, when reading it skipped or dropped something.
+  // The file opened last, when reading it skipped or dropped something, and
+  // whether that was bytes that are no text (the question about it covers
+  // them).
   std::string incomplete_file_;
+  bool incomplete_bad_bytes_ = false;
 };
 
 }  // namespace varnel

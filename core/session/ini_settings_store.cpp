@@ -4,6 +4,7 @@
 
 #include "core/io/file_error.h"
 #include "core/io/text_file.h"
+#include "core/session/save_over_question.h"
 
 namespace varnel {
 
@@ -11,12 +12,6 @@ std::string AskReplaceUnreadableSettingsText(const std::string& path) {
   return "設定ファイル「" + path +
          "」は起動時に読み込めなかったため、既定の設定で起動しました。\n"
          "このファイルを既定の設定とこの間の変更で置き換えますか？\n"
-         "「いいえ」ではファイルはそのまま残り、設定の変更は保存されません。";
-}
-
-std::string AskSaveOverBadBytesText(const std::string& problem) {
-  return problem +
-         "\n設定を保存すると、読めなかった部分は \uFFFD に置き換わります。保存しますか？\n"
          "「いいえ」ではファイルはそのまま残り、設定の変更は保存されません。";
 }
 
@@ -64,7 +59,7 @@ void IniSettingsStore::Flush(Prompter& prompter) {
   }
   IniStore disk(path_);
   if (disk.BadBytes() &&
-      !prompter.AskYesNo(AskSaveOverBadBytesText(prompter.Words(*disk.BadBytes())), kConfirmCaption)) {
+      !prompter.AskYesNo(AskSaveOverBadBytesText(prompter.Words(*disk.BadBytes()), "設定"), kConfirmCaption)) {
     return;
   }
   ApplyIniChanges(read_, ini_, disk, defaults_);

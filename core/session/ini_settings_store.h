@@ -25,10 +25,6 @@ inline constexpr const char* kSettingsBadBytesText = "設定ファイルに読�
 
 // The question at close before an unreadable settings file is written over.
 std::string AskReplaceUnreadableSettingsText(const std::string& path);
-// The question at close before a settings file with bytes that are no text
-// is saved over; problem is the words for the file's problem (naming the
-// file and the first such line).
-std::string AskSaveOverBadBytesText(const std::string& problem);
 
 class IniSettingsStore : public SettingsStore {
  public:

@@ -46,6 +46,35 @@ TEST(VarnelCopy, SavesTheSameProgrammeAsSaveAsDoes) {
             "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\r\n" + bytes);
 }
 
+// The file saved over keeps its other sections; when they hold bytes that
+// are no text, a save would write them as U+FFFD (and, since CP932 cannot
+// carry that, the whole file as UTF-16). copy refuses instead, naming the
+// file and the first such line, and leaves the file byte for byte.
+TEST(VarnelDataCommands, CopyRefusesToSaveOverAFileWithBytesOfNoEncoding) {
+  TempDir dir;
+  const std::string out = dir.File("b.dat");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no byte order mark", "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\xFF\xFE\r\n",
+       "line 2 holds bytes that are neither UTF-8 nor CP932"},
+      {"after a UTF-8 mark", "\xEF\xBB\xBF[Memo]\r\nTitle=ok\r\nAuthor=\xFF\r\n", "line 3 holds bytes that are no UTF-8"},
+      {"in a programme", "[TimeTable1]\r\nSize=1\r\nStep1=1,08:00:00,0\r\nRem1=\x81\r\n",
+       "line 4 holds bytes that are neither UTF-8 nor CP932"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(out, c.bytes);
+    const RunResult r = RunVarnel({"copy", kSample, out});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "varnel copy: " + out + ": cannot save it (" + c.reason + ")\n");
+    EXPECT_EQ(ReadBytes(out), c.bytes);
+  }
+}
+
 TEST(VarnelTableFor, NamesTheTableOfADate) {
   const std::pair<const char*, const char*> cases[] = {
       {"2024/01/02", "3\n"},  // every year, January 1-3

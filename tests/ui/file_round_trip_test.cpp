@@ -92,5 +92,45 @@ TEST_F(WindowTest, JapaneseCommentsSurviveUtf8FileCopyAndTheWindowsSave) {
   }
 }
 
+// Save As onto another file whose other sections hold bytes that are no
+// text: the window asks first, naming the file and the line. No leaves the
+// file byte for byte and the window on its untitled data; yes saves, the
+// bytes becoming U+FFFD, and asks nothing more.
+TEST_F(WindowTest, SaveAsOverAFileWithBytesOfNoEncodingAsksFirst) {
+  const std::string other = (dir / "other.dat").string();
+  const std::string bytes = "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\xFF\xFE\r\n";
+  WriteBytes(other, bytes);
+  MainWindow& w = Start();
+  struct Step {
+    const char* name;
+    Answer answer;
+    bool saved;
+  };
+  for (const Step& st : {Step{"no", Answer::No, false}, Step{"yes", Answer::Yes, true}}) {
+    SCOPED_TRACE(st.name);
+    prompter.shown.clear();
+    prompter.answers = {st.answer};
+    dialogs.answers = {other};
+    ChooseFromMenu(w, Qt::Key_F, Qt::Key_A);  // 名前を付けて保存
+    ASSERT_EQ(prompter.Asked().size(), 1u);
+    const std::string asked = prompter.Asked()[0];
+    EXPECT_NE(asked.find("「" + other + "」"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("2 行目に UTF-8 としても CP932 としても読めないバイトがあります"), std::string::npos) << asked;
+    EXPECT_TRUE(prompter.Errors().empty());
+    EXPECT_EQ(w.state().DataFileName, st.saved ? other : "");
+    if (!st.saved) {
+      EXPECT_EQ(ReadBytes(other), bytes);
+    }
+  }
+  // The memo stays ahead of the programme, with U+FFFD for the bytes.
+  const DecodedText saved = DecodeFileBytes(ReadBytes(other));
+  EXPECT_EQ(saved.text.rfind(DecodeFileBytes(bytes).text, 0), 0u) << saved.text;
+  EXPECT_NE(saved.text.find("\uFFFD"), std::string::npos);
+  auto back = std::make_unique<DeviceData>();
+  DataFileNotes notes;
+  ASSERT_TRUE(ReadDataFile(other, *back, &notes));
+  EXPECT_TRUE(notes.empty());
+}
+
 }  // namespace
 }  // namespace varnel::ui::testing

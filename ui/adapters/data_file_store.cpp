@@ -8,6 +8,8 @@ bool DataFiles::Read(const std::string& path, DeviceData& data, DataFileNotes& n
   return ReadDataFile(path, data, &notes);
 }
 
-void DataFiles::Write(const std::string& path, DeviceData& data) { WriteDataFile(path, data); }
+std::optional<FileProblem> DataFiles::Write(const std::string& path, DeviceData& data, OverBadBytes over) {
+  return WriteDataFile(path, data, over);
+}
 
 }  // namespace varnel::ui

@@ -8,7 +8,7 @@ namespace varnel::ui {
 class DataFiles : public DataFileStore {
  public:
   bool Read(const std::string& path, DeviceData& data, DataFileNotes& notes) override;
-  void Write(const std::string& path, DeviceData& data) override;
+  std::optional<FileProblem> Write(const std::string& path, DeviceData& data, OverBadBytes over) override;
 };
 
 }  // namespace varnel::ui

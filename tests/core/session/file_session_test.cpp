@@ -54,9 +54,15 @@ class FakeStore : public DataFileStore {
     data.Patterns = it->second->Patterns;
     return true;
   }
-  void Write(const std::string& path, DeviceData& data) override {
+  // Files holding bytes that are no text, and where.
+  std::map<std::string, FileProblem> bad_bytes_of;
+  std::optional<FileProblem> Write(const std::string& path, DeviceData& data, OverBadBytes over) override {
     if (fail_writes) throw FileError(path, FileAction::Save, FileReason::System, EROFS);
+    if (const auto bad = bad_bytes_of.find(path); bad != bad_bytes_of.end() && over == OverBadBytes::Refuse) {
+      return bad->second;
+    }
     files[path] = std::make_unique<DeviceData>(data);
+    return std::nullopt;
   }
 };
 
@@ -246,6 +252,62 @@ TEST_F(FileSessionTest, IncompleteFileWarnsOnOpenAndAsksBeforeSavingOverIt) {
       EXPECT_EQ(asked[0], std::string("確認:") + kAskSaveOverNotesText);
     }
     if (st.save_as) state.DataFileName = "/data/old.dat";
+  }
+}
+
+// Saving over a file that holds bytes that are no text asks first, naming
+// the file and the line: for another file (Save As) and for the file opened
+// if the bytes came after it was read. The file opened with them was
+// already asked about (one question, not two). No writes nothing.
+TEST_F(FileSessionTest, SavingOverBytesOfNoEncodingAsksOnceNamingTheLine) {
+  FileProblem bad("/data/other.dat", FileAction::Read, FileReason::BadBytesNoMark);
+  bad.line = 2;
+  const std::string question = std::string("確認:file problem: /data/other.dat\n") +
+                               "データを保存すると、読めなかった部分は \uFFFD に置き換わります。保存しますか？\n"
+                               "「いいえ」ではファイルはそのまま残り、データの変更は保存されません。";
+  struct Case {
+    const char* name;
+    bool opened_with_bad_bytes;  // the file was opened, its notes telling the bytes
+    const char* save_as;         // nullptr: Save over the file opened
+    Answer answer;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {"save as another file, no", false, "/data/other.dat", Answer::No, {question}},
+      {"save as another file, yes", false, "/data/other.dat", Answer::Yes, {question}},
+      {"bytes written after the open, yes", false, nullptr, Answer::Yes, {question}},
+      {"opened with them, yes", true, nullptr, Answer::Yes, {std::string("確認:") + kAskSaveOverNotesText}},
+      {"opened with them, no", true, nullptr, Answer::No, {std::string("確認:") + kAskSaveOverNotesText}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.files.clear();
+    store.notes_of.clear();
+    store.bad_bytes_of = {{"/data/other.dat", bad}};
+    AddFile("/data/other.dat", 1);
+    if (c.opened_with_bad_bytes) {
+      DataFileNote note{NoteKind::BadBytes};
+      note.line = 2;
+      store.notes_of["/data/other.dat"] = {note};
+    }
+    state.FileModified = false;
+    if (!c.save_as) {
+      ASSERT_TRUE(session.OpenFile("/data/other.dat"));
+    }
+    data->Schedule[0].TableNo = 7;
+    state.FileModified = true;
+    prompter.shown.clear();
+    prompter.file_problems.clear();
+    prompter.answers = {c.answer};
+    dialogs.save_answer = c.save_as ? std::optional<std::string>(c.save_as) : std::nullopt;
+    const bool saved = c.save_as ? session.SaveAs() : session.Save();
+    EXPECT_EQ(saved, c.answer == Answer::Yes);
+    EXPECT_EQ(prompter.Asked(), c.asked);
+    if (c.asked[0] == question) {
+      EXPECT_EQ(prompter.file_problems, std::vector<FileProblem>{bad});
+    }
+    EXPECT_EQ(store.files["/data/other.dat"]->Schedule[0].TableNo, saved ? 7 : 1);
+    EXPECT_EQ(state.FileModified, !saved);
   }
 }
 

@@ -19,7 +19,7 @@ class NoDialogs : public FileDialogs {
 class NoFiles : public DataFileStore {
  public:
   bool Read(const std::string&, DeviceData&, DataFileNotes&) override { return false; }
-  void Write(const std::string&, DeviceData&) override {}
+  std::optional<FileProblem> Write(const std::string&, DeviceData&, OverBadBytes) override { return std::nullopt; }
 };
 
 // The window's link glue without widgets: records what the widgets would do.
