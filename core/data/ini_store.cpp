@@ -270,14 +270,15 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   // Writers write one section's keys one after another: the name last
   // written to is tried first.
   if (last_written_ < sections_.size() && last_written_name_ == section) return sections_[last_written_];
-  Section* found = Find(section);
+  const auto [first, last] = NamedRange(index_, section);
+  Section* found = first == last ? nullptr : &sections_[first->at];
   if (!found) {
     if (sections_.empty()) sections_.push_back(Section{});
     Section s;
     s.name = std::string(section);
     s.header = "[" + s.name + "]";
     sections_.push_back(std::move(s));
-    index_.insert(NamedRange(index_, section).second, {Lower(section), sections_.size() - 1});
+    index_.insert(last, {Lower(section), sections_.size() - 1});
     found = &sections_.back();
   }
   last_written_ = static_cast<size_t>(found - sections_.data());
