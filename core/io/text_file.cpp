@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
@@ -46,10 +47,19 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
+// A line ends at every LF and at every CR not followed by one; found with
+// memchr, line by line rather than character by character.
 size_t CountLines(std::string_view text) {
   size_t lines = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))));
+       ++p) {
+    ++lines;
+  }
+  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p))));
+       ++p) {
+    if (p + 1 == end || p[1] != '\n') ++lines;
   }
   const char last = text.empty() ? '\n' : text.back();
   return lines + (last != '\n' && last != '\r' ? 1 : 0);
@@ -96,21 +106,24 @@ void WriteTextFile(const std::string& path, std::string_view utf8) {
   WriteFileAtomic(path, TextFileBytes(path, utf8));
 }
 
+// Each line's end found with memchr (the next LF is kept until passed, so
+// a file of CRs alone is read in one pass too).
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.emplace_back(text.substr(start, i - start));
-      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-      start = i;
-    } else {
-      ++i;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const char* lf = nullptr;  // the first LF at or after p, or end
+  while (p < end) {
+    if (lf == nullptr || lf < p) {
+      lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (lf == nullptr) lf = end;
     }
+    const char* const cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lf - p)));
+    const char* const stop = cr != nullptr ? cr : lf;
+    lines.emplace_back(p, static_cast<size_t>(stop - p));
+    if (stop == end) break;
+    p = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
 }
 

@@ -34,10 +34,14 @@ TEST(SplitLines, AcceptsEveryLineEnd) {
       {"a\r\n\r\n", {"a", ""}},
       {"\r\n", {""}},
       {"a\n\rb", {"a", "", "b"}},
+      {"a\r", {"a"}},
+      {"a\rb\rc\nd", {"a", "b", "c", "d"}},
+      {"\r\r\n\n", {"", "", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(SplitLines(c.text), c.lines);
+    EXPECT_EQ(CountLines(c.text), c.lines.size());  // what the line limit counts
   }
   EXPECT_EQ(JoinLinesCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
