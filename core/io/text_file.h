@@ -2,6 +2,7 @@
 // Whole text files: read and decoded, or encoded and saved atomically, and
 // the split of a text into lines.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,21 @@ void CheckLineCount(const std::string& path, std::string_view text, FileAction a
 // access, a pipe or a device, which may never end) or holds more than
 // kMaxFileBytes.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// What tells one version of a file from the next: the file itself (an
+// atomic save puts a new file in the old one's place), its size and the
+// time it was last written.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t modified_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path now (links followed); nothing when nothing
+// can be looked at there.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 // ReadFileBytes, decoded by DecodeFileBytes; a text of more than
 // kMaxFileLines lines is refused (FileError).

@@ -19,6 +19,12 @@ std::string StartDir(const WindowState& state, const std::string& home_dir) {
 
 }  // namespace
 
+std::string AskSaveOverChangedText(const std::string& path) {
+  return "ファイル「" + path +
+         "」は、開いた後 (または保存した後) にほかのプログラムによって書き換えられています。\n"
+         "上書き保存すると、そのプログラムが書いた内容は失われます。上書き保存しますか？";
+}
+
 bool HasDataFileSuffix(const std::string& path) {
   if (path.size() < 4) return false;
   std::string suffix = path.substr(path.size() - 4);
@@ -72,6 +78,8 @@ bool FileSession::Read(const std::string& path) {
   // Read into a copy, so a file that fails half way leaves the data as it was.
   auto fresh = std::make_unique<DeviceData>(data_);
   DataFileNotes notes;
+  // Taken before reading: a change while the file is read is asked about too.
+  const auto stamp = store_.Stamp(path);
   try {
     if (!store_.Read(path, *fresh, notes)) throw FileError(path, FileAction::Read, FileReason::NoSuchFile);
   } catch (const FileError& e) {
@@ -84,6 +92,8 @@ bool FileSession::Read(const std::string& path) {
   for (auto& table : data_.Tables) table.SendPending = true;
   for (auto& pattern : data_.Patterns) pattern.SendPending = true;
   state_.DataFileName = path;
+  stamped_file_ = path;
+  stamp_ = stamp;
   ApplyMarkEvent(state_, MarkEvent::Open);
   // Only what a save loses is asked about before saving over the file.
   incomplete_file_ = notes.AnyLost() ? path : std::string();
@@ -94,6 +104,10 @@ bool FileSession::Read(const std::string& path) {
 }
 
 bool FileSession::WriteTo(const std::string& path) {
+  if (path == stamped_file_) {
+    const auto now = store_.Stamp(path);
+    if (now && now != stamp_ && !prompter_.AskYesNo(AskSaveOverChangedText(path), kConfirmCaption)) return false;
+  }
   OverBadBytes over = OverBadBytes::Refuse;
   if (!incomplete_file_.empty() && path == incomplete_file_) {
     if (!prompter_.AskYesNo(kAskSaveOverNotesText, kConfirmCaption)) return false;
@@ -112,6 +126,8 @@ bool FileSession::WriteTo(const std::string& path) {
     return false;
   }
   state_.DataFileName = path;
+  stamped_file_ = path;
+  stamp_ = store_.Stamp(path);
   ApplyMarkEvent(state_, MarkEvent::Save);
   if (path == incomplete_file_) incomplete_file_.clear();
   return true;

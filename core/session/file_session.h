@@ -10,6 +10,7 @@
 
 #include "core/data/data_file.h"
 #include "core/data/device_data.h"
+#include "core/io/text_file.h"
 #include "core/link/transfer_host.h"
 #include "core/common/prompter.h"
 #include "core/session/window_state.h"
@@ -38,11 +39,14 @@ class FileDialogs {
 // Write returns, without writing, where the file saved over holds bytes
 // that are no text unless `over` lets it replace them (WriteDataFile).
 // Both throw FileError for anything else.
+// Stamp tells the file at path now from the one read or written before;
+// nothing when no file is there.
 class DataFileStore {
  public:
   virtual ~DataFileStore() = default;
   virtual bool Read(const std::string& path, DeviceData& data, DataFileNotes& notes) = 0;
   virtual std::optional<FileProblem> Write(const std::string& path, DeviceData& data, OverBadBytes over) = 0;
+  virtual std::optional<FileStamp> Stamp(const std::string& path) { return StampOf(path); }
 };
 
 inline constexpr const char* kAskSaveText = "データが変更されています。保存しますか？";
@@ -50,6 +54,10 @@ inline constexpr const char* kAskSendText = "データが変更されていま�
 inline constexpr const char* kCloseCaption = "終了確認";
 inline constexpr const char* kAskSaveOverNotesText =
     "このファイルを開いたときに読めなかった内容は、上書き保存すると失われます。保存しますか？";
+
+// Asked before saving over the file read or saved last when another program
+// has written it since: saving would replace what that program wrote.
+std::string AskSaveOverChangedText(const std::string& path);
 
 // Whether a path names a data file by its suffix (".dat", any case).
 bool HasDataFileSuffix(const std::string& path);
@@ -74,7 +82,8 @@ class FileSession {
   // True when the data were written. Saving over the file just opened while
   // it held what could not be read (a note LostOnSave) asks first; so does
   // saving over any file that holds bytes that are no text (its other
-  // sections are kept, those bytes as U+FFFD), naming it and the line.
+  // sections are kept, those bytes as U+FFFD), naming it and the line, and
+  // saving over the file read or saved last after another program wrote it.
   bool Save();
   bool SaveAs();
   // Whether the window may close. send_all runs when the operator wants the
@@ -98,6 +107,9 @@ class FileSession {
   // them).
   std::string incomplete_file_;
   bool incomplete_bad_bytes_ = false;
+  // The file read or saved last, and its stamp then.
+  std::string stamped_file_;
+  std::optional<FileStamp> stamp_;
 };
 
 }  // namespace varnel

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <cstdlib>
 
+#include "core/data/data_file.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/pages/pattern_page.h"
 #include "ui/pages/table_page.h"
@@ -118,6 +119,37 @@ TEST_F(WindowTest, MissingFileOfTheCommandLineIsToldAndNothingOpens) {
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  < 無題 >"));
   EXPECT_EQ(prompter.Errors(), std::vector<std::string>{"ファイル「" + start_file + "」: ファイルがありません"});
   EXPECT_TRUE(w.recent_files().paths().empty());
+}
+
+// Another program writes the open file (another data set, in place); the
+// window's save asks before replacing it: No leaves that program's file and
+// the window's unsaved changes, Yes saves.
+TEST_F(WindowTest, SavingOverAFileAnotherProgramWroteAsksFirst) {
+  const std::string path = (dir / "shared.dat").string();
+  std::filesystem::copy_file(kSample, path);
+  start_file = path;
+  MainWindow& w = Start();
+  ASSERT_EQ(w.data().Schedule[0].Kind, kSchDated);
+  const std::string theirs = varnel::test::ReadBytes(VARNEL_TEST_DATA_DIR "/sample.dat");
+  varnel::test::WriteBytes(path, theirs);
+  w.state().FileModified = true;
+  w.UpdateTitle();
+  w.UpdateActions();
+  const QString title = w.windowTitle();
+
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_S);
+  ASSERT_EQ(prompter.Asked(), std::vector<std::string>{"確認:" + AskSaveOverChangedText(path)});
+  EXPECT_EQ(varnel::test::ReadBytes(path), theirs);
+  EXPECT_TRUE(w.state().FileModified);
+  EXPECT_EQ(w.windowTitle(), title);
+
+  prompter.answers = {Answer::Yes};
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_S);
+  EXPECT_EQ(prompter.Asked().size(), 2u);
+  EXPECT_FALSE(w.state().FileModified);
+  auto read = std::make_unique<DeviceData>();
+  ASSERT_TRUE(ReadDataFile(path, *read));
+  EXPECT_EQ(read->Schedule[0].Kind, kSchDated);
 }
 
 class DropTest : public WindowTest {

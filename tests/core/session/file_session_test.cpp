@@ -62,7 +62,17 @@ class FakeStore : public DataFileStore {
       return bad->second;
     }
     files[path] = std::make_unique<DeviceData>(data);
+    ++writes[path];
     return std::nullopt;
+  }
+  // Every write of a file, by the session or by another program, makes a
+  // new version of it.
+  std::map<std::string, uint64_t> writes;
+  std::optional<FileStamp> Stamp(const std::string& path) override {
+    if (!files.count(path)) return std::nullopt;
+    FileStamp stamp;
+    stamp.modified_ns = static_cast<int64_t>(writes[path]);
+    return stamp;
   }
 };
 
@@ -322,6 +332,64 @@ TEST_F(FileSessionTest, NotesASaveKeepsAreToldButNotAskedAbout) {
   state.FileModified = true;
   EXPECT_TRUE(session.Save());
   EXPECT_TRUE(prompter.Asked().empty());
+}
+
+// Saving over the file read or saved last after another program wrote it
+// asks first; No keeps that program's file and the unsaved changes.
+TEST_F(FileSessionTest, SavingOverWhatAnotherProgramWroteAsksFirst) {
+  enum class Meanwhile { Nothing, Written, Removed };
+  struct Case {
+    const char* name;
+    bool save_as;  // saved last under another name, which is then written
+    Meanwhile meanwhile;
+    std::deque<Answer> answers;
+    bool asked;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"nothing happened", false, Meanwhile::Nothing, {}, false, true},
+      {"written, No", false, Meanwhile::Written, {Answer::No}, true, false},
+      {"written, Yes", false, Meanwhile::Written, {Answer::Yes}, true, true},
+      {"removed: nothing to lose", false, Meanwhile::Removed, {}, false, true},
+      {"the file saved as, written, No", true, Meanwhile::Written, {Answer::No}, true, false},
+      {"the file saved as, not written", true, Meanwhile::Nothing, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.files.clear();
+    state.FileModified = false;  // the last case's unsaved changes are dropped
+    AddFile("/data/a.dat", 1);
+    ASSERT_TRUE(session.OpenFile("/data/a.dat"));
+    std::string path = "/data/a.dat";
+    if (c.save_as) {
+      path = "/data/b.dat";
+      dialogs.save_answer = path;
+      ASSERT_TRUE(session.SaveAs());
+    }
+    data->Schedule[0].TableNo = 5;
+    state.FileModified = true;
+    if (c.meanwhile == Meanwhile::Written) {
+      AddFile(path, 9);
+      ++store.writes[path];
+    } else if (c.meanwhile == Meanwhile::Removed) {
+      store.files.erase(path);
+    }
+    prompter.shown.clear();
+    prompter.answers = c.answers;
+
+    EXPECT_EQ(session.Save(), c.saved);
+    EXPECT_EQ(prompter.Asked(), c.asked ? std::vector<std::string>{"確認:" + AskSaveOverChangedText(path)}
+                                        : std::vector<std::string>{});
+    EXPECT_EQ(state.FileModified, !c.saved);
+    ASSERT_TRUE(store.files.count(path));
+    EXPECT_EQ(store.files[path]->Schedule[0].TableNo, c.saved ? 5 : 9);
+    if (!c.saved) continue;
+    // The session's own save is no change by another program.
+    state.FileModified = true;
+    prompter.shown.clear();
+    EXPECT_TRUE(session.Save());
+    EXPECT_TRUE(prompter.Asked().empty());
+  }
 }
 
 TEST_F(FileSessionTest, SaveIsOfferedOnlyForANamedModifiedFile) {
