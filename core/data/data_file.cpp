@@ -28,6 +28,9 @@ constexpr const char* kGeneral = "General";
 constexpr const char* kSchedule = "Schedule";
 // The longest time an "hh:mm:ss" field holds.
 constexpr int32_t kMaxFieldTime = 99 * 3600 + 59 * 60 + 59;
+// Comments have no length limit: one the window took, of any length, is
+// read back whole, not cut at the profile readers' 2047 characters.
+constexpr size_t kWholeComment = std::string::npos;
 
 std::string Numbered(const char* name, int index) {
   return name + std::to_string(index + 1);
@@ -289,7 +292,7 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     // which is told; a number keeps its low 16 bits, as it always has.
     TellNoNumber(f[2], NoteField::PatternNo, 0, true, section, key, notes);
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
-    s.Comment = ini.ReadString(ref, Numbered("Rem", k), "");
+    s.Comment = ini.ReadString(ref, Numbered("Rem", k), "", kWholeComment);
   }
   for (; k < kStepCount; ++k) ClearStep(table.Steps[k]);
   SortSteps(data, t);
@@ -320,7 +323,7 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
     for (int i = 0; i < kParamCount; ++i) {
       r.Params[i] = FieldByte(f[2 + i], 0, NoteField::Param, section, key, notes);
     }
-    r.Comment = ini.ReadString(ref, Numbered("Rem", k), "");
+    r.Comment = ini.ReadString(ref, Numbered("Rem", k), "", kWholeComment);
   }
   for (; k < kRecordCount; ++k) ClearRecord(pattern.Records[k]);
   SortRecords(data, p);

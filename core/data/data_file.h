@@ -39,6 +39,8 @@ namespace varnel {
 // notes (replaced; empty for a file the program wrote), and so, first, does
 // the first line holding bytes that are no text in the file's encoding
 // (UTF-8 or CP932 without a byte order mark; see DecodeFileBytes).
+// Comments are read whole, however long; other values are cut at
+// kIniValueMaxChars characters, as the profile readers cut them.
 bool ReadDataFile(const std::string& path, DeviceData& data, DataFileNotes* notes = nullptr);
 
 // ReadDataFile on the bytes of a file already read; name stands for the file

@@ -88,12 +88,12 @@ bool NeedsQuotes(std::string_view value) {
   return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
 }
 
-std::string CleanValue(std::string_view raw) {
+std::string CleanValue(std::string_view raw, size_t max_chars) {
   auto v = Trim(raw);
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
     v = v.substr(1, v.size() - 2);
   }
-  return std::string(CharPrefix(v, kIniValueMaxChars));
+  return std::string(CharPrefix(v, max_chars));
 }
 
 // A value must stay on its line: a line break in it would end the key and
@@ -297,13 +297,14 @@ IniStore::SectionRef IniStore::FindSection(std::string_view section) const {
   return ref;
 }
 
-std::string IniStore::ReadString(SectionRef section, std::string_view key, std::string_view def) const {
+std::string IniStore::ReadString(SectionRef section, std::string_view key, std::string_view def,
+                                 size_t max_chars) const {
   if (const Section* s = section.section_) {
     const auto [it, end] = NamedRange(s->keys, key);
     if (it != end) {
       std::string_view k, raw;
       ParseKeyLine(s->lines[it->at], k, raw);
-      return CleanValue(raw);
+      return CleanValue(raw, max_chars);
     }
   }
   return std::string(def);

@@ -5,7 +5,8 @@
 // - section and key names are matched without regard to case (the first
 //   section and the first key of a name count);
 // - a value comes back with leading and trailing blanks removed, without
-//   enclosing single or double quotation marks, at most 2047 characters;
+//   enclosing single or double quotation marks, at most 2047 characters
+//   unless the caller asks for more;
 // - writing keeps a value exactly: one that reading would change (blanks at
 //   either end, enclosing quotation marks) is written inside double
 //   quotation marks, as the Windows version reads it back the same way;
@@ -78,7 +79,9 @@ class IniStore {
     const Section* section_ = nullptr;
   };
   SectionRef FindSection(std::string_view section) const;
-  std::string ReadString(SectionRef section, std::string_view key, std::string_view def) const;
+  // At most max_chars characters of the value (std::string::npos: all).
+  std::string ReadString(SectionRef section, std::string_view key, std::string_view def,
+                         size_t max_chars = kIniValueMaxChars) const;
   bool ValueExists(SectionRef section, std::string_view key) const;
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;

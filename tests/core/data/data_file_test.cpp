@@ -588,6 +588,24 @@ TEST(DataFile, CommentCp932CannotCarrySurvivesAsUtf16) {
   EXPECT_EQ(back->Patterns[1].Records[0].Comment, "¥100");
 }
 
+// Comments have no length limit in the window; a save and the next open
+// give them back whole, not cut at the 2047 characters of other values.
+TEST(DataFile, LongCommentsReadBackWhole) {
+  std::string japanese;
+  for (int i = 0; i < 2100; ++i) japanese += "あ";
+  const std::string ascii = std::string(3000, 'x') + " end";
+  auto d = std::make_unique<DeviceData>();
+  SetStep(*d, 0, 0, kStepClock, 60, 0, ascii);
+  SetRecord(*d, 1, 0, kTargetSer2, 1, {1, 0x41}, japanese);
+  const std::string bytes = WriteDataBytes("", "a.dat", *d);
+  auto back = std::make_unique<DeviceData>();
+  DataFileNotes notes;
+  ReadDataBytes(bytes, "a.dat", *back, &notes);
+  EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(back->Tables[0].Steps[0].Comment, ascii);
+  EXPECT_EQ(back->Patterns[1].Records[0].Comment, japanese);
+}
+
 TEST(DataFile, FailedSaveKeepsThePreviousFileWhole) {
   TempDir dir;
   const std::string path = dir.File("a.dat");

@@ -337,7 +337,10 @@ TEST(FileFaults, BadDataFilesHaveAClearOutcome) {
     int steps = 0;
     while (steps < kStepCount && d->Tables[0].Steps[steps].Kind != kStepUnset) ++steps;
     EXPECT_EQ(steps, c.steps);
-    for (const auto& st : d->Tables[0].Steps) EXPECT_LE(st.Comment.size(), 3u * 2047);
+    // A comment is read whole, however long its line.
+    if (c.steps > 0 && c.bytes.find("Rem1=x") != std::string::npos) {
+      EXPECT_EQ(d->Tables[0].Steps[0].Comment, std::string(1 << 20, 'x'));
+    }
   }
 }
 
