@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <csignal>
 #include <iostream>
 
 #include "core/common/clock.h"
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     std::cout << "varnel-utility " << VARNEL_VERSION_TEXT << "\n";
     return 0;
   }
+
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is told
+  // like any failed save; the limit's signal would end the window with its
+  // unsaved changes.
+  ::signal(SIGXFSZ, SIG_IGN);
 
   using Lock = varnel::platform::SingleInstanceLock;
   Lock lock("varnel-utility");

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -64,5 +65,8 @@ int Main(int argc, char** argv) {
 }  // namespace varnel::cli
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is told
+  // like any failed save, instead of the limit's signal ending the program.
+  ::signal(SIGXFSZ, SIG_IGN);
   return varnel::cli::Main(argc, argv);
 }

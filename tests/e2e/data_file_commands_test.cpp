@@ -326,5 +326,27 @@ TEST(VarnelDataCommands, PipesAndFoldersAreRefusedAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
 }
 
+// A save past the file-size limit (ulimit -f) fails as one onto a full disk
+// does: told, exit 1, the old file whole and no temporary file beside it;
+// the limit's signal does not end the program in the middle of the save.
+TEST(VarnelCopy, ASavePastTheFileSizeLimitIsToldAndKeepsTheOldFile) {
+  if (!test::OnPath("prlimit")) GTEST_SKIP() << "prlimit is not installed";
+  TempDir dir, io;
+  const std::string out = dir.File("out.dat");
+  WriteBytes(out, "[Memo]\r\nKept=1\r\n");
+  const std::vector<std::string> entries = dir.Entries();
+  const pid_t pid = test::SpawnProcess({"prlimit", "--fsize=1024", "--", test::VarnelPath(), "copy", kSample, out},
+                                       {{}, io.File("out"), io.File("err"), -1, -1, true});
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(ReadBytes(io.File("err")).find(out + ": cannot save it (File too large)"), std::string::npos)
+      << ReadBytes(io.File("err"));
+  EXPECT_EQ(ReadBytes(out), "[Memo]\r\nKept=1\r\n");
+  EXPECT_EQ(dir.Entries(), entries);
+}
+
 }  // namespace
 }  // namespace varnel
