@@ -20,10 +20,12 @@ int RunReceive(const std::vector<std::string>& given, CommandIo& io) {
   if (!out || out->empty()) throw UsageError{"-o FILE.dat is needed"};
   if (cfg && SameFile(*out, *cfg)) throw UsageError{"-o and --cfg name the same file"};
 
-  // A folder or a pipe where a file goes is told before the device is asked.
+  // A folder or a pipe where a file goes, or a data file that cannot be
+  // saved over whole, is told before the device is asked.
   try {
     CheckSaveTarget(*out);
     if (cfg) CheckSaveTarget(*cfg);
+    CheckNoBadBytes(*out);
   } catch (const FileError& e) {
     io.err << "varnel receive: " << InEnglish(e.Problem()) << "\n";
     return kExitFailed;

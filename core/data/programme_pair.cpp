@@ -10,6 +10,7 @@
 #include "core/data/programme_files.h"
 #include "core/io/atomic_file.h"
 #include "core/io/file_error.h"
+#include "core/io/text_codec.h"
 #include "core/io/text_file.h"
 
 namespace varnel {
@@ -52,6 +53,15 @@ void WriteBeside(const std::string& path, const fs::path& temp, Write write) {
 
 }  // namespace
 
+void CheckNoBadBytes(const std::string& dat) {
+  const auto existing = ReadFileBytes(dat);
+  if (!existing) return;
+  if (auto bad = BadBytes(dat, DecodeFileBytes(*existing))) {
+    bad->action = FileAction::Save;  // told as the save it stops
+    throw FileError(*bad);
+  }
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   if (fs::equivalent(a, b, ec)) return true;
@@ -77,6 +87,9 @@ void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceDa
   try {
     // Written over what the target holds now, as every save of a data file
     // is: the sections and "General" keys the program does not know stay.
+    // Bytes that are no text there would be kept as U+FFFD: the file is
+    // left as it was instead.
+    CheckNoBadBytes(dat);
     WriteBeside(dat, dat_temp, [&](const std::string& p) {
       const auto existing = ReadFileBytes(dat_target.string());
       WriteFileAtomic(p, WriteDataBytes(existing.value_or(std::string()), dat, data));

@@ -149,6 +149,21 @@ TEST_F(LinkCli, ReceiveOverADataFileKeepsWhatTheProgramDoesNotKnow) {
   EXPECT_EQ(same.exit_code, 0) << same.out << same.err;
 }
 
+// A data file holding bytes that are no text is not saved over (its other
+// sections would keep U+FFFD in their place): told before the device is
+// asked, and the file stays byte for byte.
+TEST_F(LinkCli, ReceiveRefusesToSaveOverAFileWithBytesOfNoEncoding) {
+  const std::string out = config.File("memo.dat");
+  const std::string bytes = "[Memo]\r\nAuthor=\x90\xDD\x94\xF5\x89\xDB\xFF\xFE\r\n";
+  WriteBytes(out, bytes);
+  SimProcess sim({"--load", VARNEL_TEST_DATA_DIR "/sample.dat"}, config.path());
+  ASSERT_FALSE(sim.Path().empty());
+  const RunResult r = Varnel({"receive", "--device", sim.Path(), "-o", out});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "varnel receive: " + out + ": cannot save it (line 2 holds bytes that are neither UTF-8 nor CP932)\n");
+  EXPECT_EQ(ReadFile(out), bytes);
+}
+
 // A folder where an output file goes is told before the port is opened
 // (the device given does not exist), and the other file stays as it was.
 TEST_F(LinkCli, ReceiveToldOfAFolderInAnOutputsPlaceBeforeTheDevice) {
