@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "core/data/data_file.h"
+#include "core/session/grid_columns.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/pages/pattern_page.h"
 #include "ui/pages/table_page.h"
@@ -86,15 +87,21 @@ TEST_F(WindowTest, OpeningADataFileFillsTheGridsAndMarksItUnsent) {
 TEST_F(WindowTest, SaveAsWritesTheFileAndClearsTheFileMark) {
   MainWindow& w = Start();
   dialogs.answers = {std::string(VARNEL_TEST_DATA_DIR "/ui_window_sample.dat")};
-  w.action("OpenAction")->trigger();
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_O);  // 開く
+  // The first entry made to end a month later.
+  ASSERT_NO_FATAL_FAILURE(TypeIntoCell(w.schedule_page()->grid(), 1, kSchColEnd, "20251031"));
+  ASSERT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  <ui_window_sample.dat> - 変更有:F:R"));
+
   const std::string copy = (dir / "copy.dat").string();
-  w.state().FileModified = true;
   dialogs.answers = {copy};
-  w.action("SaveAsAction")->trigger();
-  EXPECT_TRUE(std::filesystem::exists(copy));
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_A);  // 名前を付けて保存
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  <copy.dat> - 変更有:R"));
   EXPECT_FALSE(w.action("SaveAction")->isEnabled());
   EXPECT_EQ(dialogs.requests.back().start_dir, std::string(VARNEL_TEST_DATA_DIR));
+  auto saved = std::make_unique<DeviceData>();
+  ASSERT_TRUE(ReadDataFile(copy, *saved));
+  EXPECT_EQ(saved->Schedule[0].EndMonth, 10);
+  EXPECT_EQ(saved->Schedule[0].EndDay, 31);
 }
 
 
@@ -132,10 +139,9 @@ TEST_F(WindowTest, SavingOverAFileAnotherProgramWroteAsksFirst) {
   ASSERT_EQ(w.data().Schedule[0].Kind, kSchDated);
   const std::string theirs = varnel::test::ReadBytes(VARNEL_TEST_DATA_DIR "/sample.dat");
   varnel::test::WriteBytes(path, theirs);
-  w.state().FileModified = true;
-  w.UpdateTitle();
-  w.UpdateActions();
+  ASSERT_NO_FATAL_FAILURE(TypeIntoCell(w.schedule_page()->grid(), 1, kSchColEnd, "20251031"));
   const QString title = w.windowTitle();
+  ASSERT_TRUE(title.endsWith(":F:R")) << title.toStdString();
 
   ChooseFromMenu(w, Qt::Key_F, Qt::Key_S);
   ASSERT_EQ(prompter.Asked(), std::vector<std::string>{"確認:" + AskSaveOverChangedText(path)});
@@ -175,8 +181,8 @@ class DropTest : public WindowTest {
 
 TEST_F(DropTest, ADroppedDataFileOpensThroughTheSaveQuestion) {
   MainWindow& w = Start();
-  w.data().Schedule[0].Kind = kSchEveryYear;
-  w.state().FileModified = true;
+  ASSERT_NO_FATAL_FAILURE(TypeIntoCell(w.schedule_page()->grid(), 1, kSchColStart, "20250401"));
+  ASSERT_TRUE(w.windowTitle().endsWith(":F:R")) << w.windowTitle().toStdString();
   prompter.answers = {Answer::No};
   ASSERT_TRUE(Drop({QString::fromStdString(kSample)}));
   EXPECT_EQ(prompter.Asked(), std::vector<std::string>{"確認:データが変更されています。保存しますか？"});

@@ -51,36 +51,16 @@ std::string ReadBytes(const std::string& path) {
 class OperatorsDay : public WindowTest {
  protected:
   QWidget* Focus() { return QApplication::focusWidget(); }
-  void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     ASSERT_NE(Focus(), nullptr) << "no widget has the focus";
     QTest::keyClick(Focus(), key, mods);
     Settle();
   }
-  void Click(QTableView* grid, int row, int col, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
-    ASSERT_TRUE(cell.isValid()) << "row " << row << " column " << col << " is not shown";
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, cell.center());
-    Settle();
-    ASSERT_EQ(grid->currentIndex(), grid->model()->index(row - 1, col));
-  }
-  // Enter on the cell opens its editor; the keys replace its text; Enter commits.
-  void Type(QTableView* grid, int row, int col, const char* keys) {
-    Click(grid, row, col);
-    Key(Qt::Key_Return);
-    auto* editor = qobject_cast<QLineEdit*>(Focus());
-    ASSERT_NE(editor, nullptr) << "Enter opened no editor at row " << row << " column " << col;
-    QTest::keyClicks(editor, keys);
-    Key(Qt::Key_Return);
-    ASSERT_EQ(qobject_cast<QLineEdit*>(Focus()), nullptr) << "the editor stayed open after " << keys;
-  }
   // Enter on the cell opens its editor; the text comes from the input method
   // as a Japanese operator types it: the reading while it is composed, then
   // the converted text committed. Enter commits the cell.
   void TypeJapanese(QTableView* grid, int row, int col, const char* reading, const char* text) {
-    Click(grid, row, col);
+    ClickCell(grid, row, col);
     Key(Qt::Key_Return);
     auto* editor = qobject_cast<QLineEdit*>(Focus());
     ASSERT_NE(editor, nullptr) << "Enter opened no editor at row " << row << " column " << col;
@@ -110,7 +90,7 @@ class OperatorsDay : public WindowTest {
   }
   // Enter on the cell opens its pick list; the item is chosen with the keys.
   void Choose(QTableView* grid, int row, int col, const char* item) {
-    Click(grid, row, col);
+    ClickCell(grid, row, col);
     Key(Qt::Key_Return);
     ASSERT_TRUE(ChooseInPopup(QString::fromUtf8(item), window.get())) << item;
   }
@@ -118,14 +98,6 @@ class OperatorsDay : public WindowTest {
   void Number(QComboBox* list, int n) {
     QTest::mouseClick(list, Qt::LeftButton);
     ASSERT_TRUE(ChooseInPopup(QString::number(n), window.get())) << "number " << n;
-  }
-  // A page's tab clicked.
-  void Tab(varnel::Page page) {
-    auto* tabs = window->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(page)).center());
-    Settle();
-    ASSERT_EQ(window->CurrentPage(), page);
   }
 };
 
@@ -135,12 +107,12 @@ void OperatorsDay::RunTheDay() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << "the window did not become active within 5 s";
 
   // Patterns: 1 a serial record whose bytes come from the assistant, 2 a contact record.
-  Tab(varnel::Page::Pattern);
+  ClickTab(w, varnel::Page::Pattern);
   QTableView* ptn = w.pattern_page()->grid();
   Number(w.pattern_page()->number_list(), 1);
-  Type(ptn, 1, kPtnColTime, "0005");
+  TypeIntoCell(ptn, 1, kPtnColTime, "0005");
   Choose(ptn, 1, kPtnColTarget, "シリアル1送出");
-  Click(ptn, 1, kPtnColParam);
+  ClickCell(ptn, 1, kPtnColParam);
   bool assisted = false;
   QTimer::singleShot(0, &w, [&] {
     PrmInpForm* form = w.param_assistant();
@@ -165,36 +137,36 @@ void OperatorsDay::RunTheDay() {
   EXPECT_EQ(ptn->model()->index(0, kPtnColParam).data().toString(), "\"AB\",0x0D");
 
   Number(w.pattern_page()->number_list(), 2);
-  Type(ptn, 1, kPtnColTime, "0010");
+  TypeIntoCell(ptn, 1, kPtnColTime, "0010");
   Choose(ptn, 1, kPtnColTarget, "接点出力");
-  Type(ptn, 1, kPtnColParam, "ox_p");
+  TypeIntoCell(ptn, 1, kPtnColParam, "ox_p");
   TypeJapanese(ptn, 1, kPtnColComment, "てんとう", "点灯");
 
   // Time table 1: a clock step, a sunrise-minus and a sunset-plus step.
-  Tab(varnel::Page::Table);
+  ClickTab(w, varnel::Page::Table);
   QTableView* tbl = w.table_page()->grid();
   Number(w.table_page()->number_list(), 1);
-  Type(tbl, 1, kTblColTime, "073000");
+  TypeIntoCell(tbl, 1, kTblColTime, "073000");
   Choose(tbl, 1, kTblColPattern, "1");
   TypeJapanese(tbl, 1, kTblColComment, "かいもん", "開門");
   Choose(tbl, 2, kTblColKind, "日出 -");
-  Type(tbl, 2, kTblColTime, "003000");
+  TypeIntoCell(tbl, 2, kTblColTime, "003000");
   Choose(tbl, 2, kTblColPattern, "2");
   Choose(tbl, 3, kTblColKind, "日入 +");
-  Type(tbl, 3, kTblColTime, "001500");
+  TypeIntoCell(tbl, 3, kTblColTime, "001500");
   Choose(tbl, 3, kTblColPattern, "1");
 
   // Its steps copied into table 2 at 08:00:00.
-  Click(tbl, 1, kTblColNumber);
-  Click(tbl, 3, kTblColNumber, Qt::ShiftModifier);
+  ClickCell(tbl, 1, kTblColNumber);
+  ClickCell(tbl, 3, kTblColNumber, Qt::ShiftModifier);
   Key(Qt::Key_C, Qt::ControlModifier);
   Number(w.table_page()->number_list(), 2);
-  Click(tbl, 1, kTblColNumber);
+  ClickCell(tbl, 1, kTblColNumber);
   PasteAskingTime("08:00:00");
   EXPECT_EQ(tbl->model()->rowCount(), 4);
 
   // Five schedule entries.
-  Tab(varnel::Page::Schedule);
+  ClickTab(w, varnel::Page::Schedule);
   QTableView* sch = w.schedule_page()->grid();
   struct Entry {
     const char* start;
@@ -211,18 +183,18 @@ void OperatorsDay::RunTheDay() {
   };
   int row = 1;
   for (const Entry& e : entries) {
-    Type(sch, row, kSchColStart, e.start);
-    Type(sch, row, kSchColEnd, e.end);
+    TypeIntoCell(sch, row, kSchColStart, e.start);
+    TypeIntoCell(sch, row, kSchColEnd, e.end);
     Choose(sch, row, kSchColTable, e.table);
     // Space sets a weekday mark and 祝; 前 and 後 take a double click.
     for (int col : e.marks) {
       if (col == kSchColDayBefore || col == kSchColDayAfter) {
-        Click(sch, row, col);
+        ClickCell(sch, row, col);
         const QRect cell = sch->visualRect(sch->model()->index(row - 1, col));
         QTest::mouseDClick(sch->viewport(), Qt::LeftButton, {}, cell.center());
         Settle();
       } else {
-        Click(sch, row, col);
+        ClickCell(sch, row, col);
         Key(Qt::Key_Space);
       }
     }

@@ -45,9 +45,6 @@ class PatternPageTest : public WindowTest {
   GridCell Current() { return window->pattern_page()->Current(); }
   PtnRec& Rec(int pattern, int row) { return window->data().Patterns[pattern - 1].Records[row - 1]; }
   QLineEdit* Editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
-  void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
   // Opens the cell editor with Enter and leaves it open.
   QLineEdit* OpenEditor(int row, int col) {
     Goto(row, col);

@@ -7,11 +7,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QTest>
-#include <fstream>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QUrl>
+#include <fstream>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -188,6 +190,46 @@ inline ::testing::AssertionResult ChooseInPopup(const QString& item, QWidget* wi
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   ReactivateAfterPopup(window);
   return ::testing::AssertionSuccess();
+}
+
+// Lets what an input queued run: a cell's commit and the grid's update after it.
+inline void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// A click on a page's tab.
+inline void ClickTab(MainWindow& window, Page page) {
+  auto* tabs = window.findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(page)).center());
+  Settle();
+  ASSERT_EQ(window.CurrentPage(), page);
+}
+
+// A click on a grid's cell (rows counted from 1), which becomes current; its
+// window is made active first, as a click does, so that keys reach the focus.
+inline void ClickCell(QTableView* grid, int row, int col, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  ReactivateAfterPopup(grid->window());
+  const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
+  ASSERT_TRUE(cell.isValid()) << "row " << row << " column " << col << " is not shown";
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, cell.center());
+  Settle();
+  ASSERT_EQ(grid->currentIndex(), grid->model()->index(row - 1, col));
+}
+
+// Types into a cell as an operator does: a click on it, Enter opens its
+// editor, the keys replace its text, Enter commits.
+inline void TypeIntoCell(QTableView* grid, int row, int col, const char* keys) {
+  ASSERT_NO_FATAL_FAILURE(ClickCell(grid, row, col));
+  ASSERT_NE(QApplication::focusWidget(), nullptr) << "no widget has the focus";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Settle();
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr) << "Enter opened no editor at row " << row << " column " << col;
+  QTest::keyClicks(editor, keys);
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "the editor stayed open after " << keys;
 }
 
 }  // namespace varnel::ui::testing

@@ -240,7 +240,8 @@ TEST_F(WindowTest, ClosingWritesTheSettingsAndCancelKeepsTheWindow) {
   EXPECT_EQ(w.schedule_page()->grid()->columnWidth(1), 90);  // always the defaults
   EXPECT_EQ(w.table_page()->grid()->columnWidth(4), 250);
 
-  w.state().FileModified = true;
+  ASSERT_NO_FATAL_FAILURE(TypeIntoCell(w.schedule_page()->grid(), 1, kSchColStart, "20250401"));
+  ASSERT_TRUE(w.windowTitle().endsWith(":F:R")) << w.windowTitle().toStdString();
   prompter.answers = {Answer::Cancel};
   EXPECT_FALSE(Close());
   EXPECT_TRUE(w.isVisible());
