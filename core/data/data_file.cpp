@@ -68,11 +68,11 @@ std::string RecordValue(const PtnRec& r) {
   return v;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
+// Key names are matched without regard to case, as the store matches them.
+bool KeyLess(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return lower(x) < lower(y); });
 }
 
 // What reading skipped or corrected, and which keys of the sections the
@@ -86,25 +86,21 @@ class Notes {
   void Add(DataFileNote note) {
     if (out_) out_->push_back(std::move(note));
   }
-  // Marks a key as read (or already told about).
-  void Use(const std::string& section, const std::string& key) {
-    if (out_) used_.push_back({Lower(section), Lower(key)});
+  // Marks a key of the section being read as read (or already told about).
+  void Use(std::string key) {
+    if (out_) used_.push_back(std::move(key));
   }
 
   // Tells every line of the section that the reader did not use (ref: the
-  // section found; with none there is nothing to tell).
+  // section found; with none there is nothing to tell), and starts the next
+  // section with no key used.
   void Unused(const IniStore& ini, IniStore::SectionRef ref, const std::string& section) {
-    if (!out_ || !ref) return;
-    const std::string lower_section = Lower(section);
-    auto& used = section_used_;
-    used.clear();
-    for (auto& [s, key] : used_) {
-      if (s == lower_section) used.push_back(std::move(key));
+    if (!out_ || !ref) {
+      used_.clear();
+      return;
     }
-    std::erase_if(used_, [&](const auto& u) { return u.first == lower_section; });
-    std::sort(used.begin(), used.end());
-    auto& seen = section_seen_;
-    seen.assign(used.size(), false);
+    std::sort(used_.begin(), used_.end(), KeyLess);
+    seen_.assign(used_.size(), false);
     DataFileNote dropped{NoteKind::Dropped, section};
     ini.SectionLines(section, lines_);
     for (const auto& line : lines_) {
@@ -112,27 +108,27 @@ class Notes {
         ++dropped.count;
         continue;
       }
-      const std::string lower = Lower(std::string(line.key));
       // A key written twice: only the first is read.
-      const auto it = std::lower_bound(used.begin(), used.end(), lower);
-      if (it != used.end() && *it == lower && !seen[static_cast<size_t>(it - used.begin())]) {
-        seen[static_cast<size_t>(it - used.begin())] = true;
+      const auto it = std::lower_bound(used_.begin(), used_.end(), line.key, KeyLess);
+      const auto at = static_cast<size_t>(it - used_.begin());
+      if (it != used_.end() && !KeyLess(line.key, *it) && !seen_[at]) {
+        seen_[at] = true;
         continue;
       }
       if (!dropped.text.empty()) dropped.text += ", ";
       dropped.text += line.key;
     }
+    used_.clear();
     if (!dropped.text.empty() || dropped.count > 0) out_->push_back(std::move(dropped));
   }
 
  private:
   DataFileNotes* out_;
-  std::vector<std::pair<std::string, std::string>> used_;  // lower-case section and key
-  // Unused's own, kept for their room: the lines of one section, its keys
-  // used and which of them were met.
+  std::vector<std::string> used_;  // keys of the section being read
+  // Unused's own, kept for their room: the lines of one section and which
+  // of the used keys were met.
   std::vector<IniStore::RawLine> lines_;
-  std::vector<std::string> section_used_;
-  std::vector<bool> section_seen_;
+  std::vector<bool> seen_;
 };
 
 // Seconds of an "hh:mm:ss" field; the separators are not looked at. Any
@@ -187,7 +183,7 @@ uint32_t FieldMask(const std::string& f, NoteField field, const std::string& sec
 // Missing means none; anything that is no count is told and read as none.
 int ReadSize(const IniStore& ini, IniStore::SectionRef ref, const std::string& section, int max, Notes& notes) {
   if (!ref) return 0;
-  notes.Use(section, "Size");
+  notes.Use("Size");
   if (!ini.ValueExists(ref, "Size")) return 0;
   const std::string text = ini.ReadString(ref, "Size", "");
   const int32_t n = ParseIniInt(text, -1);
@@ -210,7 +206,7 @@ void NoteSkipped(const std::string& section, const char* name, int first, int n,
   DataFileNote note{why, section, Numbered(name, first)};
   note.count = n - first;
   notes.Add(std::move(note));
-  for (int k = first; k < n; ++k) notes.Use(section, Numbered(name, k));
+  for (int k = first; k < n; ++k) notes.Use(Numbered(name, k));
 }
 
 SchDay ParseSchDate(const std::string& field, bool every_year) {
@@ -232,7 +228,7 @@ std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, 
       NoteSkipped(kSchedule, "Data", i, n, value.empty() ? NoteKind::Missing : NoteKind::NotDates, notes);
       break;
     }
-    notes.Use(kSchedule, key);
+    notes.Use(key);
 
     SchItem& e = entries.emplace_back();
     e.Kind = CharSubstr(f[0], 0, 4) == "XXXX" ? kSchEveryYear : kSchDated;
@@ -281,8 +277,8 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
       NoteSkipped(section, "Step", k, n, NoteKind::Missing, notes);
       break;
     }
-    notes.Use(section, key);
-    notes.Use(section, Numbered("Rem", k));
+    std::string rem = Numbered("Rem", k);
+    notes.Use(key);
     const auto f = SplitDelimited(value, 3);
     TblStep& s = table.Steps[k];
     s.Kind = FieldByte(f[0], 0, NoteField::Kind, section, key, notes);
@@ -292,9 +288,10 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     // which is told; a number keeps its low 16 bits, as it always has.
     TellNoNumber(f[2], NoteField::PatternNo, 0, true, section, key, notes);
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
-    s.Comment = ini.ReadString(ref, Numbered("Rem", k), "", kWholeComment);
+    s.Comment = ini.ReadString(ref, rem, "", kWholeComment);
+    notes.Use(std::move(rem));
   }
-  for (; k < kStepCount; ++k) ClearStep(table.Steps[k]);
+  ClearSlotsAfter(table.Steps, k - 1);
   SortSteps(data, t);
   notes.Unused(ini, ref, section);
 }
@@ -313,8 +310,8 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
       NoteSkipped(section, "Record", k, n, NoteKind::Missing, notes);
       break;
     }
-    notes.Use(section, key);
-    notes.Use(section, Numbered("Rem", k));
+    std::string rem = Numbered("Rem", k);
+    notes.Use(key);
     const auto f = SplitDelimited(value, 2 + kParamCount);
     PtnRec& r = pattern.Records[k];
     r.Target = FieldByte(f[0], 0, NoteField::Target, section, key, notes);
@@ -323,9 +320,10 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
     for (int i = 0; i < kParamCount; ++i) {
       r.Params[i] = FieldByte(f[2 + i], 0, NoteField::Param, section, key, notes);
     }
-    r.Comment = ini.ReadString(ref, Numbered("Rem", k), "", kWholeComment);
+    r.Comment = ini.ReadString(ref, rem, "", kWholeComment);
+    notes.Use(std::move(rem));
   }
-  for (; k < kRecordCount; ++k) ClearRecord(pattern.Records[k]);
+  ClearSlotsAfter(pattern.Records, k - 1);
   SortRecords(data, p);
   notes.Unused(ini, ref, section);
 }

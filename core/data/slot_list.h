@@ -46,15 +46,15 @@ inline void ClearSlot(PtnRec& r) { ClearRecord(r); }
 // The number of slots before the first unused one.
 template <typename Slot, std::size_t N>
 int UsedLength(const std::array<Slot, N>& list) {
-  int n = 0;
-  while (n < static_cast<int>(N) && SlotUsed(list[n])) ++n;
-  return n;
+  const auto end = std::find_if(list.begin(), list.end(), [](const Slot& s) { return !SlotUsed(s); });
+  return static_cast<int>(end - list.begin());
 }
 
 // Clears every slot after `end`, the slot that ends the list (tags stay).
 template <typename Slot, std::size_t N>
 void ClearSlotsAfter(std::array<Slot, N>& list, int end) {
-  for (int k = end + 1; k < static_cast<int>(N); ++k) ClearSlot(list[k]);
+  const auto first = static_cast<std::ptrdiff_t>(std::clamp(end + 1, 0, static_cast<int>(N)));
+  std::for_each(list.begin() + first, list.end(), [](Slot& s) { ClearSlot(s); });
 }
 
 
@@ -97,9 +97,22 @@ struct SlotList {
     return ka > kb || (ka == kb && a.Tag > b.Tag);
   }
 
+  // A slot's place in the order as one number: its sort key, then its tag.
+  static int64_t Place(const Slot& s) {
+    return static_cast<int64_t>(Traits::SortKey(s)) * (int64_t{1} << 32) +
+           (int64_t{s.Tag} - int64_t{INT32_MIN});
+  }
+
   static void Sort(DeviceData& data, int n) {
     if (!ValidList(n)) return;
-    ExchangeSortSlots(Traits::Slots(data, n), SortsAfter);
+    auto& list = Traits::Slots(data, n);
+    // Nearly every list is in order already (every data file read or
+    // written sorts all 82): each slot's place is taken once and the places
+    // compared as numbers, rather than two keys for every pair.
+    std::array<int64_t, Traits::kSlots> places;
+    std::transform(list.begin(), list.end(), places.begin(), [](const Slot& s) { return Place(s); });
+    if (std::is_sorted(places.begin(), places.end())) return;
+    ExchangeSortSlots(list, SortsAfter);
   }
 
   // The slots' positions in the order Sort would leave them: the same

@@ -430,6 +430,13 @@ TEST(DataFile, ReadingTellsWhatItSkippedOrCorrected) {
        "[Schedule]\nSize=0\n[schedule]\nSize=0\n[General]\nSite=x\n[Custom]\nA=1\n",
        {Dropped("Schedule", "Size", 0), Dropped("TimeTable6", "Color, Step5", 1)},
        nullptr},
+      {"keys spelt in another case are read; a key written twice is dropped once",
+       "[TimeTable7]\nSIZE=1\nstep1=1,00:00:01,0\nREM1=a\nStep1=1,00:00:02,0\n",
+       {Dropped("TimeTable7", "Step1", 0)},
+       [](const DeviceData& d) {
+         EXPECT_EQ(d.Tables[6].Steps[0].Time, 1);
+         EXPECT_EQ(d.Tables[6].Steps[0].Comment, "a");
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
