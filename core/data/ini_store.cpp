@@ -23,38 +23,47 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-// Lower case by table: this runs for every name looked up, and a table
-// costs no comparison per character.
+// Lower case by table: names are matched without regard to case, and a
+// table costs no comparison per character.
 constexpr auto kLower = [] {
   std::array<char, 256> t{};
   for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return t;
 }();
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = kLower[static_cast<unsigned char>(c)];
-  return out;
+char Fold(char c) { return kLower[static_cast<unsigned char>(c)]; }
+
+// The one order of names: shorter first, then letter by letter without
+// regard to case; 0 for the same name in any case. No lower-case copy is
+// made and no memcmp called: this runs for every name looked up, sorted or
+// inserted, and lengths settle most pairs at once.
+int CompareNames(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), [](char p, char q) { return Fold(p) == Fold(q); });
+  if (x == a.end()) return 0;
+  return Fold(*x) < Fold(*y) ? -1 : 1;
 }
 
-// The entries of a sorted index that bear a name (any case).
-template <typename Index>
-auto NamedRange(Index& index, std::string_view name) {
-  const std::string lower = Lower(name);
-  const auto first = std::lower_bound(index.begin(), index.end(), lower,
-                                      [](const auto& e, const std::string& n) { return e.lower < n; });
-  auto last = first;
-  while (last != index.end() && last->lower == lower) ++last;
-  return std::pair{first, last};
+// The entries of an index sorted by name (name_of gives an entry's) that
+// bear that name.
+template <typename It, typename NameOf>
+std::pair<It, It> NamedRange(It begin, It end, std::string_view name, NameOf name_of) {
+  const auto first = std::lower_bound(begin, end, name, [&](const auto& e, std::string_view n) {
+    return CompareNames(name_of(e), n) < 0;
+  });
+  const auto last = std::find_if_not(first, end, [&](const auto& e) { return CompareNames(name_of(e), name) == 0; });
+  return {first, last};
 }
 
-// Sorts an index by name, keeping the file order of each name's entries
-// (an index is filled in file order). By place rather than with a stable
-// sort, which takes a buffer from the heap for every section.
-template <typename Index>
-void SortByName(Index& index) {
-  std::sort(index.begin(), index.end(),
-            [](const auto& a, const auto& b) { return a.lower < b.lower || (a.lower == b.lower && a.at < b.at); });
+// Sorts an index by name, keeping the file order (place_of) of each name's
+// entries. By place rather than with a stable sort, which takes a buffer
+// from the heap for every section.
+template <typename Index, typename NameOf, typename PlaceOf>
+void SortByName(Index& index, NameOf name_of, PlaceOf place_of) {
+  std::sort(index.begin(), index.end(), [&](const auto& a, const auto& b) {
+    const int c = CompareNames(name_of(a), name_of(b));
+    return c < 0 || (c == 0 && place_of(a) < place_of(b));
+  });
 }
 
 // A header line "[name]": the name, or false for any other line.
@@ -212,27 +221,53 @@ void IniStore::LoadText(std::string_view utf8) {
   modified_ = true;
 }
 
+namespace {
+
+// How an index of sections or of keys names and orders its entries.
+template <typename Section>
+auto SectionNames(const std::vector<Section>& sections) {
+  return [&sections](size_t i) { return std::string_view(sections[i].name); };
+}
+template <typename Section>
+auto KeyNames(const Section& s) {
+  return [&s](const auto& k) { return std::string_view(s.lines[k.line].data() + k.at, k.size); };
+}
+
+}  // namespace
+
+std::pair<std::vector<IniStore::Key>::const_iterator, std::vector<IniStore::Key>::const_iterator> IniStore::KeyRange(
+    const Section& s, std::string_view key) {
+  return NamedRange(s.keys.cbegin(), s.keys.cend(), key, KeyNames(s));
+}
+
+std::pair<IniStore::Index::const_iterator, IniStore::Index::const_iterator> IniStore::SectionRange(
+    std::string_view section) const {
+  return NamedRange(index_.cbegin(), index_.cend(), section, SectionNames(sections_));
+}
+
 void IniStore::IndexKeys(Section& s) {
   s.keys.clear();
   s.key_end = 0;
   for (size_t i = 0; i < s.lines.size(); ++i) {
     std::string_view key, raw;
     if (!ParseKeyLine(s.lines[i], key, raw)) continue;
-    s.keys.push_back({Lower(key), i});
+    s.keys.push_back({i, static_cast<size_t>(key.data() - s.lines[i].data()), key.size()});
     s.key_end = i + 1;
   }
   // The first line of a key counts.
-  SortByName(s.keys);
-  s.keys.erase(std::unique(s.keys.begin(), s.keys.end(), [](const Named& a, const Named& b) { return a.lower == b.lower; }),
+  const auto name_of = KeyNames(s);
+  SortByName(s.keys, name_of, [](const Key& k) { return k.line; });
+  s.keys.erase(std::unique(s.keys.begin(), s.keys.end(),
+                           [&](const Key& a, const Key& b) { return CompareNames(name_of(a), name_of(b)) == 0; }),
                s.keys.end());
 }
 
 void IniStore::IndexSections() {
   index_.clear();
   for (size_t i = 1; i < sections_.size(); ++i) {
-    if (!sections_[i].erased) index_.push_back({Lower(sections_[i].name), i});
+    if (!sections_[i].erased) index_.push_back(i);
   }
-  SortByName(index_);
+  SortByName(index_, SectionNames(sections_), [](size_t i) { return i; });
 }
 
 std::string IniStore::Text() const {
@@ -257,33 +292,33 @@ std::string IniStore::Text() const {
 }
 
 const IniStore::Section* IniStore::Find(std::string_view section) const {
-  const auto [first, last] = NamedRange(index_, section);
-  return first == last ? nullptr : &sections_[first->at];
+  const auto [first, last] = SectionRange(section);
+  return first == last ? nullptr : &sections_[*first];
 }
 
 IniStore::Section* IniStore::Find(std::string_view section) {
-  const auto [first, last] = NamedRange(index_, section);
-  return first == last ? nullptr : &sections_[first->at];
+  return const_cast<Section*>(std::as_const(*this).Find(section));
 }
 
 IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
-  // Writers write one section's keys one after another: the name last
-  // written to is tried first.
-  if (last_written_ < sections_.size() && last_written_name_ == section) return sections_[last_written_];
-  const auto [first, last] = NamedRange(index_, section);
-  Section* found = first == last ? nullptr : &sections_[first->at];
-  if (!found) {
+  // Writers write one section's keys one after another: the section last
+  // written to is tried first (the first of its name, as a lookup gives).
+  if (last_written_ < sections_.size() && CompareNames(sections_[last_written_].name, section) == 0) {
+    return sections_[last_written_];
+  }
+  const auto [first, last] = SectionRange(section);
+  if (first != last) {
+    last_written_ = *first;
+  } else {
     if (sections_.empty()) sections_.push_back(Section{});
     Section s;
     s.name = std::string(section);
     s.header = "[" + s.name + "]";
     sections_.push_back(std::move(s));
-    index_.insert(last, {Lower(section), sections_.size() - 1});
-    found = &sections_.back();
+    last_written_ = sections_.size() - 1;
+    index_.insert(last, last_written_);
   }
-  last_written_ = static_cast<size_t>(found - sections_.data());
-  last_written_name_ = section;
-  return *found;
+  return sections_[last_written_];
 }
 
 std::string IniStore::ReadString(std::string_view section, std::string_view key,
@@ -300,10 +335,10 @@ IniStore::SectionRef IniStore::FindSection(std::string_view section) const {
 std::string IniStore::ReadString(SectionRef section, std::string_view key, std::string_view def,
                                  size_t max_chars) const {
   if (const Section* s = section.section_) {
-    const auto [it, end] = NamedRange(s->keys, key);
+    const auto [it, end] = KeyRange(*s, key);
     if (it != end) {
       std::string_view k, raw;
-      ParseKeyLine(s->lines[it->at], k, raw);
+      ParseKeyLine(s->lines[it->line], k, raw);
       return CleanValue(raw, max_chars);
     }
   }
@@ -320,16 +355,17 @@ bool IniStore::ReadBool(std::string_view section, std::string_view key, bool def
 
 void IniStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   Section& s = FindOrAppend(section);
-  const auto [it, end] = NamedRange(s.keys, key);
+  const auto [it, end] = KeyRange(s, key);
   if (it != end) {
     std::string_view k, raw;
-    ParseKeyLine(s.lines[it->at], k, raw);
-    s.lines[it->at] = KeyLine(k, value);
+    ParseKeyLine(s.lines[it->line], k, raw);
+    s.lines[it->line] = KeyLine(k, value);
+    s.keys[static_cast<size_t>(it - s.keys.cbegin())].at = 0;
   } else {
     // Lines after the last key (blank lines, comments) belong before the
     // next section; only they move down.
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.key_end), KeyLine(key, value));
-    s.keys.insert(it, {Lower(key), s.key_end});
+    s.keys.insert(it, {s.key_end, 0, key.size()});
     ++s.key_end;
   }
   modified_ = true;
@@ -344,10 +380,10 @@ void IniStore::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void IniStore::EraseSection(std::string_view section) {
-  const auto [first, last] = NamedRange(index_, section);
+  const auto [first, last] = SectionRange(section);
   if (first == last) return;
   for (auto it = first; it != last; ++it) {
-    Section& s = sections_[it->at];
+    Section& s = sections_[*it];
     s.erased = true;
     s.lines.clear();
     s.keys.clear();
@@ -360,9 +396,9 @@ void IniStore::EraseSection(std::string_view section) {
 void IniStore::DeleteKey(std::string_view section, std::string_view key) {
   Section* s = Find(section);
   if (!s) return;
-  const auto [it, end] = NamedRange(s->keys, key);
+  const auto [it, end] = KeyRange(*s, key);
   if (it == end) return;
-  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->at));
+  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->line));
   IndexKeys(*s);
   modified_ = true;
 }
@@ -377,7 +413,7 @@ bool IniStore::ValueExists(std::string_view section, std::string_view key) const
 
 bool IniStore::ValueExists(SectionRef section, std::string_view key) const {
   if (!section) return false;
-  const auto [it, end] = NamedRange(section.section_->keys, key);
+  const auto [it, end] = KeyRange(*section.section_, key);
   return it != end;
 }
 
@@ -402,9 +438,9 @@ std::vector<std::string> IniStore::ReadSections() const {
 
 void IniStore::SectionLines(std::string_view section, std::vector<RawLine>& lines) const {
   lines.clear();
-  const auto [first, last] = NamedRange(index_, section);
+  const auto [first, last] = SectionRange(section);
   for (auto it = first; it != last; ++it) {
-    for (const auto& line : sections_[it->at].lines) {
+    for (const auto& line : sections_[*it].lines) {
       if (Trim(line).empty()) continue;
       std::string_view key, raw;
       lines.push_back({ParseKeyLine(line, key, raw) ? key : std::string_view(), line});
@@ -422,9 +458,10 @@ namespace {
 // Each name once (the first spelling), in order, matched without regard to case.
 std::vector<std::string> Distinct(const std::vector<std::string>& names) {
   std::vector<std::string> out;
-  std::set<std::string> seen;
+  const auto before = [](std::string_view a, std::string_view b) { return CompareNames(a, b) < 0; };
+  std::set<std::string_view, decltype(before)> seen(before);
   for (const auto& n : names) {
-    if (seen.insert(Lower(n)).second) out.push_back(n);
+    if (seen.insert(n).second) out.push_back(n);
   }
   return out;
 }

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/io/file_error.h"
@@ -120,38 +121,45 @@ class IniStore {
   bool Modified() const { return modified_; }
 
  private:
-  // A name in lower case and where it stands (a line or a section).
-  struct Named {
-    std::string lower;
+  // A key's first line and where its name stands in that line.
+  struct Key {
+    size_t line;
     size_t at;
+    size_t size;
   };
   struct Section {
     std::string name;          // as spelt in the header
     std::string header;        // the header line as it stands (empty: the lines before any section)
     std::vector<std::string> lines;
-    std::vector<Named> keys;   // each key's first line, by name
+    std::vector<Key> keys;     // each key's first line, by name
     size_t key_end = 0;        // index after the last key line
     bool erased = false;
   };
+  using Index = std::vector<size_t>;
 
   const Section* Find(std::string_view section) const;
   Section* Find(std::string_view section);
   Section& FindOrAppend(std::string_view section);
+  // The entries of index_ for the live sections of that name.
+  std::pair<Index::const_iterator, Index::const_iterator> SectionRange(std::string_view section) const;
+  // The key's entry in s.keys, or none (both the same).
+  static std::pair<std::vector<Key>::const_iterator, std::vector<Key>::const_iterator> KeyRange(
+      const Section& s, std::string_view key);
   static void IndexKeys(Section& s);
   void IndexSections();
 
   std::string path_;
   std::optional<FileProblem> bad_bytes_;
   std::vector<Section> sections_;
-  // The live sections by name, those of one name in file order (the first
-  // counts). Sorted vectors rather than hash maps: a store is filled and
-  // read once, and a data file has over eighty sections.
-  std::vector<Named> index_;
-  // The section FindOrAppend gave last and the name it was asked for; none
-  // after the sections change otherwise (loaded, erased).
+  // The live sections (their places in sections_) by name, those of one
+  // name in file order (the first counts). A sorted vector of places rather
+  // than a hash map or copies of the names: a store is filled and read once,
+  // and a data file has over eighty sections, each new one inserted here.
+  Index index_;
+  // The section FindOrAppend gave last (the first of its name); none after
+  // the sections change otherwise (loaded, erased).
   static constexpr size_t kNone = static_cast<size_t>(-1);
   size_t last_written_ = kNone;
-  std::string last_written_name_;
   bool modified_ = false;
 };
 

@@ -203,6 +203,52 @@ TEST(IniStore, NamesThatFitReadBackAndNoOthers) {
   }
 }
 
+// Sections appended in any order and keys alike in name (one the start of
+// another, the same letters in another case) are each found again in any
+// case of the letters A-Z, and by no other name: as written, read back, and
+// after a section is erased.
+TEST(IniStore, LookupsTellAlikeNamesApart) {
+  const std::pair<const char*, const char*> writes[] = {
+      {"Pattern10", "Rem1"}, {"Pattern1", "Rem10"}, {"pattern1", "REM1"}, {"P", "R"},   {"Pattern1", "Rem"},
+      {"PATTERN10", "rem10"}, {"Pattern2", "Rem1"}, {"Ä", "é"},         {"ä", "É"},    {"Pattern", "Rem1"},
+  };
+  IniStore written;
+  for (size_t i = 0; i < std::size(writes); ++i) written.WriteString(writes[i].first, writes[i].second, std::to_string(i));
+  EXPECT_EQ(written.ReadSections(),
+            (std::vector<std::string>{"Pattern10", "Pattern1", "P", "Pattern2", "Ä", "ä", "Pattern"}));
+  EXPECT_EQ(written.ReadSection("PATTERN1"), (std::vector<std::string>{"Rem10", "REM1", "Rem"}));
+
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;  // "?": none
+    bool in_pattern1;      // gone once "Pattern1" is erased
+  };
+  const Case cases[] = {
+      {"pattern10", "REM1", "0", false}, {"PATTERN1", "rem10", "1", true},  {"Pattern1", "Rem1", "2", true},
+      {"p", "r", "3", false},            {"pattern1", "REM", "4", true},    {"Pattern10", "Rem10", "5", false},
+      {"pattern2", "rem1", "6", false},  {"Ä", "é", "7", false},            {"ä", "É", "8", false},
+      {"pattern", "rem1", "9", false},   {"Pattern1", "Re", "?", true},     {"Pattern1", "Rem100", "?", true},
+      {"Pattern", "Rem10", "?", false},  {"Pattern100", "Rem1", "?", false}, {"Patter", "Rem1", "?", false},
+      {"ä", "é", "?", false},            {"Ä", "É", "?", false},            {"", "Rem1", "?", false},
+      {"Pattern1", "", "?", true},
+  };
+  IniStore back;
+  back.LoadText(written.Text());
+  IniStore erased = back;
+  erased.EraseSection("pAttern1");
+  for (const auto& [name, ini] : {std::pair{"written", &written}, std::pair{"read back", &back}, std::pair{"erased", &erased}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(name) + ": " + c.section + "/" + c.key);
+      const std::string expected = ini == &erased && c.in_pattern1 ? "?" : c.expected;
+      EXPECT_EQ(ini->ReadString(c.section, c.key, "?"), expected);
+      EXPECT_EQ(ini->ValueExists(c.section, c.key), expected != "?");
+    }
+  }
+  EXPECT_FALSE(erased.SectionExists("PATTERN1"));
+  EXPECT_TRUE(erased.SectionExists("PATTERN10"));
+}
+
 TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
   static const char kUtf16[] = "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0N\0a\0m\0e\0=\0\x71\x67\xAC\x4E";
   TempDir dir;
