@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
 #include <set>
 
 #include "core/io/atomic_file.h"
@@ -42,6 +43,13 @@ int CompareNames(std::string_view a, std::string_view b) {
   const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), [](char p, char q) { return Fold(p) == Fold(q); });
   if (x == a.end()) return 0;
   return Fold(*x) < Fold(*y) ? -1 : 1;
+}
+
+// FNV-1a of the name in lower case: a name hashes alike in any case.
+uint32_t NameHash(std::string_view name) {
+  return std::accumulate(name.begin(), name.end(), uint32_t{2166136261}, [](uint32_t h, char c) {
+    return (h ^ static_cast<unsigned char>(Fold(c))) * uint32_t{16777619};
+  });
 }
 
 // The entries of an index sorted by name (name_of gives an entry's) that
@@ -223,11 +231,7 @@ void IniStore::LoadText(std::string_view utf8) {
 
 namespace {
 
-// How an index of sections or of keys names and orders its entries.
-template <typename Section>
-auto SectionNames(const std::vector<Section>& sections) {
-  return [&sections](size_t i) { return std::string_view(sections[i].name); };
-}
+// How an index of keys names its entries.
 template <typename Section>
 auto KeyNames(const Section& s) {
   return [&s](const auto& k) { return std::string_view(s.lines[k.line].data() + k.at, k.size); };
@@ -240,9 +244,37 @@ std::pair<std::vector<IniStore::Key>::const_iterator, std::vector<IniStore::Key>
   return NamedRange(s.keys.cbegin(), s.keys.cend(), key, KeyNames(s));
 }
 
-std::pair<IniStore::Index::const_iterator, IniStore::Index::const_iterator> IniStore::SectionRange(
-    std::string_view section) const {
-  return NamedRange(index_.cbegin(), index_.cend(), section, SectionNames(sections_));
+size_t IniStore::Slot(std::string_view section, uint32_t hash) const {
+  if (slots_.empty()) return kNone;
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const size_t at = slots_[i];
+    if (at == 0) return kNone;
+    if (at != kNone && sections_[at].hash == hash && CompareNames(sections_[at].name, section) == 0) return i;
+  }
+}
+
+void IniStore::AddSlot(size_t i) {
+  const auto place = [this](size_t at) {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = sections_[at].hash & mask;
+    while (slots_[slot] != 0 && slots_[slot] != kNone) slot = (slot + 1) & mask;
+    if (slots_[slot] == 0) ++slots_taken_;
+    slots_[slot] = at;
+  };
+  // At most half the slots taken, so that a name is found after a few.
+  if ((slots_taken_ + 1) * 2 > slots_.size()) {
+    std::vector<size_t> firsts;
+    for (const size_t at : slots_) {
+      if (at != 0 && at != kNone) firsts.push_back(at);
+    }
+    size_t size = 16;
+    while (size < (firsts.size() + 1) * 4) size *= 2;
+    slots_.assign(size, 0);
+    slots_taken_ = 0;
+    for (const size_t at : firsts) place(at);
+  }
+  place(i);
 }
 
 void IniStore::IndexKeys(Section& s) {
@@ -263,11 +295,21 @@ void IniStore::IndexKeys(Section& s) {
 }
 
 void IniStore::IndexSections() {
-  index_.clear();
-  for (size_t i = 1; i < sections_.size(); ++i) {
-    if (!sections_[i].erased) index_.push_back(i);
+  slots_.clear();
+  slots_taken_ = 0;
+  // From the last: each section goes before the others of its name.
+  for (size_t i = sections_.size(); i-- > 1;) {
+    Section& s = sections_[i];
+    s.hash = NameHash(s.name);
+    const size_t slot = Slot(s.name, s.hash);
+    if (slot == kNone) {
+      s.next = 0;
+      AddSlot(i);
+    } else {
+      s.next = slots_[slot];
+      slots_[slot] = i;
+    }
   }
-  SortByName(index_, SectionNames(sections_), [](size_t i) { return i; });
 }
 
 std::string IniStore::Text() const {
@@ -292,8 +334,8 @@ std::string IniStore::Text() const {
 }
 
 const IniStore::Section* IniStore::Find(std::string_view section) const {
-  const auto [first, last] = SectionRange(section);
-  return first == last ? nullptr : &sections_[*first];
+  const size_t slot = Slot(section, NameHash(section));
+  return slot == kNone ? nullptr : &sections_[slots_[slot]];
 }
 
 IniStore::Section* IniStore::Find(std::string_view section) {
@@ -306,17 +348,19 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   if (last_written_ < sections_.size() && CompareNames(sections_[last_written_].name, section) == 0) {
     return sections_[last_written_];
   }
-  const auto [first, last] = SectionRange(section);
-  if (first != last) {
-    last_written_ = *first;
+  const uint32_t hash = NameHash(section);
+  const size_t slot = Slot(section, hash);
+  if (slot != kNone) {
+    last_written_ = slots_[slot];
   } else {
     if (sections_.empty()) sections_.push_back(Section{});
     Section s;
     s.name = std::string(section);
     s.header = "[" + s.name + "]";
+    s.hash = hash;
     sections_.push_back(std::move(s));
     last_written_ = sections_.size() - 1;
-    index_.insert(last, last_written_);
+    AddSlot(last_written_);
   }
   return sections_[last_written_];
 }
@@ -380,15 +424,15 @@ void IniStore::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void IniStore::EraseSection(std::string_view section) {
-  const auto [first, last] = SectionRange(section);
-  if (first == last) return;
-  for (auto it = first; it != last; ++it) {
-    Section& s = sections_[*it];
+  const size_t slot = Slot(section, NameHash(section));
+  if (slot == kNone) return;
+  for (size_t at = slots_[slot]; at != 0; at = sections_[at].next) {
+    Section& s = sections_[at];
     s.erased = true;
     s.lines.clear();
     s.keys.clear();
   }
-  index_.erase(first, last);
+  slots_[slot] = kNone;
   last_written_ = kNone;
   modified_ = true;
 }
@@ -438,9 +482,10 @@ std::vector<std::string> IniStore::ReadSections() const {
 
 void IniStore::SectionLines(std::string_view section, std::vector<RawLine>& lines) const {
   lines.clear();
-  const auto [first, last] = SectionRange(section);
-  for (auto it = first; it != last; ++it) {
-    for (const auto& line : sections_[*it].lines) {
+  const size_t slot = Slot(section, NameHash(section));
+  if (slot == kNone) return;
+  for (size_t at = slots_[slot]; at != 0; at = sections_[at].next) {
+    for (const auto& line : sections_[at].lines) {
       if (Trim(line).empty()) continue;
       std::string_view key, raw;
       lines.push_back({ParseKeyLine(line, key, raw) ? key : std::string_view(), line});

@@ -133,15 +133,19 @@ class IniStore {
     std::vector<std::string> lines;
     std::vector<Key> keys;     // each key's first line, by name
     size_t key_end = 0;        // index after the last key line
+    uint32_t hash = 0;         // of the name in any case
+    size_t next = 0;           // the next live section of this name (0: none)
     bool erased = false;
   };
-  using Index = std::vector<size_t>;
 
   const Section* Find(std::string_view section) const;
   Section* Find(std::string_view section);
   Section& FindOrAppend(std::string_view section);
-  // The entries of index_ for the live sections of that name.
-  std::pair<Index::const_iterator, Index::const_iterator> SectionRange(std::string_view section) const;
+  // The slot of slots_ that holds the first live section of that name (of
+  // that hash), or kNone.
+  size_t Slot(std::string_view section, uint32_t hash) const;
+  // Puts section i, the first live one of its name, into slots_.
+  void AddSlot(size_t i);
   // The key's entry in s.keys, or none (both the same).
   static std::pair<std::vector<Key>::const_iterator, std::vector<Key>::const_iterator> KeyRange(
       const Section& s, std::string_view key);
@@ -151,14 +155,17 @@ class IniStore {
   std::string path_;
   std::optional<FileProblem> bad_bytes_;
   std::vector<Section> sections_;
-  // The live sections (their places in sections_) by name, those of one
-  // name in file order (the first counts). A sorted vector of places rather
-  // than a hash map or copies of the names: a store is filled and read once,
-  // and a data file has over eighty sections, each new one inserted here.
-  Index index_;
+  // The first live section of each name (its place in sections_; 0 for an
+  // empty slot, kNone for one whose sections were erased), in the slot the
+  // hash of the name gives or the next one free after it; the others of
+  // that name follow from it (Section::next). A data file has over eighty
+  // sections, each looked up by name several times: a table finds one by
+  // comparing a single name.
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  std::vector<size_t> slots_;
+  size_t slots_taken_ = 0;  // by a section or an erased one
   // The section FindOrAppend gave last (the first of its name); none after
   // the sections change otherwise (loaded, erased).
-  static constexpr size_t kNone = static_cast<size_t>(-1);
   size_t last_written_ = kNone;
   bool modified_ = false;
 };
