@@ -249,6 +249,28 @@ TEST(IniStore, LookupsTellAlikeNamesApart) {
   EXPECT_TRUE(erased.SectionExists("PATTERN10"));
 }
 
+// Many sections, a third of them erased and half of those written anew (at
+// the end): each is found by its name in any case, as written and read back.
+TEST(IniStore, ManySectionsErasedAndWrittenAgainAreFound) {
+  const auto name = [](int i) { return "Section" + std::to_string(i); };
+  IniStore written;
+  for (int i = 0; i < 300; ++i) written.WriteInteger(name(i), "N", i);
+  for (int i = 0; i < 300; i += 3) written.EraseSection(name(i));
+  for (int i = 0; i < 300; i += 6) written.WriteInteger(name(i), "N", 1000 + i);
+  IniStore back;
+  back.LoadText(written.Text());
+  for (const IniStore* ini : {&written, &back}) {
+    for (int i = 0; i < 300; ++i) {
+      SCOPED_TRACE(i);
+      const int expected = i % 6 == 0 ? 1000 + i : i % 3 == 0 ? -1 : i;
+      EXPECT_EQ(ini->ReadInteger("SECTION" + std::to_string(i), "n", -1), expected);
+      EXPECT_EQ(ini->SectionExists(name(i)), expected != -1);
+    }
+    EXPECT_EQ(ini->ReadSections().size(), 250u);
+    EXPECT_EQ(ini->ReadSections().back(), name(294));
+  }
+}
+
 TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
   static const char kUtf16[] = "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0N\0a\0m\0e\0=\0\x71\x67\xAC\x4E";
   TempDir dir;
