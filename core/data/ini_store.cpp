@@ -74,15 +74,16 @@ void SortByName(Index& index, NameOf name_of, PlaceOf place_of) {
   });
 }
 
-// A header line "[name]": the name, or false for any other line.
-bool ParseHeader(std::string_view line, std::string& name) {
-  const auto t = Trim(line);
-  if (t.empty() || t.front() != '[') return false;
-  auto inner = t.substr(1);
-  const auto close = inner.find(']');
-  if (close != std::string_view::npos) inner = inner.substr(0, close);
-  name = std::string(Trim(inner));
-  return true;
+// A header line "[name]": its first character but blanks is '['.
+bool IsHeader(std::string_view line) {
+  const auto b = line.find_first_not_of(kBlanks);
+  return b != std::string_view::npos && line[b] == '[';
+}
+
+// The name of a header line: up to ']' (or the end), without blanks.
+std::string_view HeaderName(std::string_view header) {
+  auto inner = Trim(header).substr(1);
+  return Trim(inner.substr(0, inner.find(']')));
 }
 
 // A key line "key=value": the key and the raw text after '='.
@@ -208,18 +209,14 @@ void IniStore::LoadText(std::string_view utf8) {
   last_written_ = kNone;
   sections_.clear();
   auto lines = SplitLines(utf8);
-  sections_.reserve(1 + static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-                      const auto t = Trim(line);
-                      return !t.empty() && t.front() == '[';
-                    })));
-  sections_.push_back(Section{});
+  // Sections are built in place: moving one costs more than its lines.
+  sections_.reserve(1 + static_cast<size_t>(std::count_if(lines.begin(), lines.end(), IsHeader)));
+  sections_.emplace_back();
   for (auto& line : lines) {
-    std::string name;
-    if (ParseHeader(line, name)) {
-      Section s;
-      s.name = std::move(name);
+    if (IsHeader(line)) {
+      Section& s = sections_.emplace_back();
+      s.name = HeaderName(line);
       s.header = std::move(line);
-      sections_.push_back(std::move(s));
     } else {
       sections_.back().lines.push_back(std::move(line));
     }
@@ -353,12 +350,18 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   if (slot != kNone) {
     last_written_ = slots_[slot];
   } else {
-    if (sections_.empty()) sections_.push_back(Section{});
-    Section s;
-    s.name = std::string(section);
-    s.header = "[" + s.name + "]";
+    if (sections_.empty()) sections_.emplace_back();
+    // Writers add many sections one after another: room for a data file's
+    // (over eighty) is made at once, as moving a section costs more than
+    // the room.
+    if (sections_.size() == sections_.capacity()) sections_.reserve(std::max<size_t>(2 * sections_.size(), 128));
+    Section& s = sections_.emplace_back();
+    s.name = section;
+    s.header.reserve(section.size() + 2);
+    s.header += '[';
+    s.header += section;
+    s.header += ']';
     s.hash = hash;
-    sections_.push_back(std::move(s));
     last_written_ = sections_.size() - 1;
     AddSlot(last_written_);
   }

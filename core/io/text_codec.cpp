@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iterator>
@@ -125,6 +126,10 @@ struct Utf8Tally {
 
 Utf8Tally TallyUtf8(std::string_view bytes) {
   Utf8Tally tally;
+  // ASCII counts as nothing: the tally starts at the first other byte, and
+  // most files hold no other byte or only a few lines of them at the end.
+  const auto other = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  bytes.remove_prefix(static_cast<size_t>(other - bytes.begin()));
   ForEachUtf8Char(bytes, [&](const Utf8Char& ch, size_t) {
     if (ch.length == 0) {
       ++tally.bad;
