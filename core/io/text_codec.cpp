@@ -126,19 +126,24 @@ struct Utf8Tally {
 
 Utf8Tally TallyUtf8(std::string_view bytes) {
   Utf8Tally tally;
-  // ASCII counts as nothing: the tally starts at the first other byte, and
-  // most files hold no other byte or only a few lines of them at the end.
-  const auto other = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  bytes.remove_prefix(static_cast<size_t>(other - bytes.begin()));
-  ForEachUtf8Char(bytes, [&](const Utf8Char& ch, size_t) {
-    if (ch.length == 0) {
-      ++tally.bad;
-    } else if (ch.length == 2) {
-      ++tally.two;
-    } else if (ch.length > 2) {
-      ++tally.wider;
-    }
-  });
+  // ASCII counts as nothing, and no sequence of more bytes holds an ASCII
+  // byte: only the runs of other bytes are walked, character by character
+  // (most files are ASCII but for a few names and comments).
+  const auto other = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+  for (auto it = std::find_if(bytes.begin(), bytes.end(), other); it != bytes.end();
+       it = std::find_if(it, bytes.end(), other)) {
+    const auto run_end = std::find_if_not(it, bytes.end(), other);
+    ForEachUtf8Char(std::string_view(it, run_end), [&](const Utf8Char& ch, size_t) {
+      if (ch.length == 0) {
+        ++tally.bad;
+      } else if (ch.length == 2) {
+        ++tally.two;
+      } else if (ch.length > 2) {
+        ++tally.wider;
+      }
+    });
+    it = run_end;
+  }
   return tally;
 }
 
