@@ -92,6 +92,9 @@ std::string CharSubstr(std::string_view utf8, size_t pos, size_t count) {
 }
 
 std::string_view CharPrefix(std::string_view utf8, size_t max_chars) {
+  // Every character takes a byte at least: a text no longer in bytes is
+  // whole, and is not walked (every value read from a file comes here).
+  if (utf8.size() <= max_chars) return utf8;
   return utf8.substr(0, ByteOffset(utf8, max_chars));
 }
 
