@@ -118,7 +118,23 @@ struct DeviceData {
 
 // Cleared values; the Tag of a slot is never changed by clearing.
 void ClearSchItem(SchItem& item);
-void ClearStep(TblStep& step);
-void ClearRecord(PtnRec& rec);
+
+// Reading a file clears every slot of every table and pattern: field by
+// field, as a new slot has them (the tag stays; the comment keeps its
+// memory for the next text). A field added to a slot is cleared here too.
+// Inline: a read clears some 5,700 slots.
+inline void ClearStep(TblStep& step) {
+  step.Time = 0;
+  step.Kind = kStepUnset;
+  step.PatternNo = -1;
+  step.Comment.clear();
+}
+
+inline void ClearRecord(PtnRec& rec) {
+  rec.Time = 0;
+  rec.Target = kTargetEmpty;
+  rec.Params.fill(0);
+  rec.Comment.clear();
+}
 
 }  // namespace varnel

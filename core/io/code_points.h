@@ -2,6 +2,8 @@
 // Character positions in UTF-8 text. The file formats count characters, not
 // bytes ("a field of exactly 10 characters").
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,15 @@ struct Utf8Char {
   size_t length = 0;
 };
 Utf8Char Utf8CharAt(std::string_view text, size_t i);
+
+// The end of the run of ASCII bytes (characters of one byte) that starts at
+// text[i]: text.size() when the rest is ASCII. Data files are mostly ASCII,
+// and their readers and writers pass over such runs at once.
+inline size_t AsciiRunEnd(std::string_view text, size_t i) {
+  const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(std::min(i, text.size())), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return static_cast<size_t>(end - text.begin());
+}
 
 // Calls visit(ch, i) for the character at each position i in turn; a byte
 // that starts no valid sequence is visited alone, with length 0.

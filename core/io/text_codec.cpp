@@ -104,14 +104,21 @@ void Decode(Conversion from, std::string_view bytes, size_t unit, DecodedText& r
 void DecodeUtf8(std::string_view bytes, DecodedText& result) {
   result.text.reserve(bytes.size());
   size_t first_bad = kNoOffset;
-  ForEachUtf8Char(bytes, [&](const Utf8Char& ch, size_t i) {
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t ascii_end = AsciiRunEnd(bytes, i);
+    result.text.append(bytes.substr(i, ascii_end - i));
+    i = ascii_end;
+    if (i == bytes.size()) break;
+    const Utf8Char ch = Utf8CharAt(bytes, i);
     if (ch.length != 0) {
       result.text.append(bytes.substr(i, ch.length));
-      return;
+      i += ch.length;
+      continue;
     }
     if (first_bad == kNoOffset) first_bad = result.text.size();
     result.text += kReplacementUtf8;
-  });
+    ++i;
+  }
   if (first_bad != kNoOffset) result.first_bad_line = LineOf(result.text, first_bad);
 }
 
@@ -126,23 +133,17 @@ struct Utf8Tally {
 
 Utf8Tally TallyUtf8(std::string_view bytes) {
   Utf8Tally tally;
-  // ASCII counts as nothing, and no sequence of more bytes holds an ASCII
-  // byte: only the runs of other bytes are walked, character by character
-  // (most files are ASCII but for a few names and comments).
-  const auto other = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-  for (auto it = std::find_if(bytes.begin(), bytes.end(), other); it != bytes.end();
-       it = std::find_if(it, bytes.end(), other)) {
-    const auto run_end = std::find_if_not(it, bytes.end(), other);
-    ForEachUtf8Char(std::string_view(it, run_end), [&](const Utf8Char& ch, size_t) {
-      if (ch.length == 0) {
-        ++tally.bad;
-      } else if (ch.length == 2) {
-        ++tally.two;
-      } else if (ch.length > 2) {
-        ++tally.wider;
-      }
-    });
-    it = run_end;
+  // ASCII bytes are characters of one byte, which the tally leaves out.
+  for (size_t i = AsciiRunEnd(bytes, 0); i < bytes.size(); i = AsciiRunEnd(bytes, i)) {
+    const Utf8Char ch = Utf8CharAt(bytes, i);
+    if (ch.length == 0) {
+      ++tally.bad;
+    } else if (ch.length == 2) {
+      ++tally.two;
+    } else {
+      ++tally.wider;
+    }
+    i += ch.length ? ch.length : 1;
   }
   return tally;
 }
@@ -191,14 +192,7 @@ DecodedText DecodeFileBytes(std::string_view bytes) {
 }
 
 std::optional<std::string> EncodeCp932(std::string_view utf8) {
-  bool ascii = true;
-  for (const char c : utf8) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  if (ascii) return std::string(utf8);
+  if (AsciiRunEnd(utf8, 0) == utf8.size()) return std::string(utf8);
 
   std::string out;
   out.reserve(utf8.size());
