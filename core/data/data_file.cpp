@@ -415,11 +415,21 @@ std::string WriteOver(IniStore& ini, const std::string& name, DeviceData& data) 
   return TextFileBytes(name, ini.Text());
 }
 
+// The file saved over, loaded for its other sections: what stops that
+// stops the save.
+void LoadSavedOver(IniStore& ini, std::string_view existing, const std::string& name) {
+  try {
+    ini.LoadBytes(existing, name);
+  } catch (const FileError& e) {
+    throw FileError(AsSaveFailure(e.Problem()));
+  }
+}
+
 }  // namespace
 
 std::string WriteDataBytes(std::string_view existing, const std::string& name, DeviceData& data) {
   IniStore ini;
-  ini.LoadBytes(existing, name);
+  LoadSavedOver(ini, existing, name);
   return WriteOver(ini, name, data);
 }
 
@@ -427,7 +437,7 @@ std::optional<FileProblem> WriteDataFile(const std::string& path, DeviceData& da
   // What stands at path is checked before it is read for its other sections.
   CheckSaveTarget(path);
   IniStore ini;
-  ini.LoadBytes(ReadFileBytes(path).value_or(std::string()), path);
+  LoadSavedOver(ini, ReadFileToSaveOver(path).value_or(std::string()), path);
   if (ini.BadBytes() && over == OverBadBytes::Refuse) return ini.BadBytes();
   WriteFileAtomic(path, WriteOver(ini, path, data));
   return std::nullopt;

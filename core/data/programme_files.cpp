@@ -14,10 +14,7 @@ void ReadSettings(const std::string& path, DeviceData& data) {
 }
 
 void WriteProgramme(const std::string& path, DeviceData& data) {
-  if (auto bad = WriteDataFile(path, data)) {
-    bad->action = FileAction::Save;  // told as the save it stopped
-    throw FileError(*bad);
-  }
+  if (auto bad = WriteDataFile(path, data)) throw FileError(AsSaveFailure(*bad));
 }
 
 void WriteSettings(const std::string& path, const DeviceData& data) {

@@ -54,12 +54,9 @@ void WriteBeside(const std::string& path, const fs::path& temp, Write write) {
 }  // namespace
 
 void CheckNoBadBytes(const std::string& dat) {
-  const auto existing = ReadFileBytes(dat);
+  const auto existing = ReadFileToSaveOver(dat);
   if (!existing) return;
-  if (auto bad = BadBytes(dat, DecodeFileBytes(*existing))) {
-    bad->action = FileAction::Save;  // told as the save it stops
-    throw FileError(*bad);
-  }
+  if (auto bad = BadBytes(dat, DecodeFileBytes(*existing))) throw FileError(AsSaveFailure(*bad));
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -91,7 +88,7 @@ void WriteProgrammePair(const std::string& dat, const std::string& cfg, DeviceDa
     // left as it was instead.
     CheckNoBadBytes(dat);
     WriteBeside(dat, dat_temp, [&](const std::string& p) {
-      const auto existing = ReadFileBytes(dat_target.string());
+      const auto existing = ReadFileToSaveOver(dat_target.string());
       WriteFileAtomic(p, WriteDataBytes(existing.value_or(std::string()), dat, data));
     });
     if (!cfg.empty()) WriteBeside(cfg, cfg_temp, [&](const std::string& p) { WriteSettings(p, data); });

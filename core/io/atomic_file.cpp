@@ -167,6 +167,14 @@ void CheckSaveTarget(const std::string& path) {
   TargetStands(path, SaveTarget(path), st);
 }
 
+std::optional<std::string> ReadFileToSaveOver(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const FileError& e) {
+    throw FileError(AsSaveFailure(e.Problem()));
+  }
+}
+
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (bytes.size() > kMaxFileBytes) SaveFails(path, FileReason::TooLarge);
   const std::string target = SaveTarget(path);

@@ -5,6 +5,7 @@
 // no temporary file is left behind, and one left by a save that was killed
 // between writing and renaming is removed by the next save of that file.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,13 @@ void CheckSaveTarget(const std::string& path);
 // since the program would not read it back. Throws FileError naming path
 // and the reason.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// The bytes of the file a save to path writes over, read first to keep what
+// the program does not write itself; nothing when no file stands there yet.
+// What stops the reading (a name too long, a path through a plain file, no
+// access, a file too large) stops the save: FileError naming path, told as
+// the save's failure (AsSaveFailure).
+std::optional<std::string> ReadFileToSaveOver(const std::string& path);
 
 // The temporary name a save of the file NAME uses in its folder: short
 // enough for any NAME the file system allows, and the same start for every

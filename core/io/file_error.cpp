@@ -35,4 +35,9 @@ FileProblem ForPath(FileProblem problem, std::string path) {
   return problem;
 }
 
+FileProblem AsSaveFailure(FileProblem problem) {
+  problem.action = FileAction::Save;
+  return problem;
+}
+
 }  // namespace varnel

@@ -74,4 +74,10 @@ class FileError : public std::runtime_error {
 // the file the operator asked for.
 FileProblem ForPath(FileProblem problem, std::string path);
 
+// The same problem told as the failure of a save. A save reads the file it
+// writes over first (to keep what the program does not write itself); what
+// stops that reading stops the save, and is the save's failure, not a read
+// the operator asked for.
+FileProblem AsSaveFailure(FileProblem problem);
+
 }  // namespace varnel

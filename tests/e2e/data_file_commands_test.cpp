@@ -75,6 +75,49 @@ TEST(VarnelDataCommands, CopyRefusesToSaveOverAFileWithBytesOfNoEncoding) {
   }
 }
 
+// A save reads the file it writes over first; when that fails, the save
+// failed and says so. Only an input that cannot be read says "cannot read
+// it". The receive talks to the simulated device and is told before it is
+// asked anything.
+TEST(VarnelDataCommands, AFailedSaveSaysSoEvenWhereItFailedReadingTheOldFile) {
+  TempDir dir;
+  WriteBytes(dir.File("plain"), "x");
+  const std::string too_long = dir.File(std::string(300, 'a') + ".dat");
+  const std::string through_file = dir.File("plain/out.dat");
+  TempDir sim_config;
+  test::SimProcess sim({"--load", kSample}, sim_config.path());
+  ASSERT_FALSE(sim.Path().empty());
+  const std::vector<std::string> receive = {"receive", "--device", sim.Path(), "-o"};
+  auto with = [](std::vector<std::string> args, const std::string& last) {
+    args.push_back(last);
+    return args;
+  };
+  const struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {"copy to a name too long", {"copy", kSample, too_long},
+       "varnel copy: " + too_long + ": cannot save it (File name too long)\n"},
+      {"copy to a path through a plain file", {"copy", kSample, through_file},
+       "varnel copy: " + through_file + ": cannot save it (Not a directory)\n"},
+      {"receive to a name too long", with(receive, too_long),
+       "varnel receive: " + too_long + ": cannot save it (File name too long)\n"},
+      {"receive to a path through a plain file", with(receive, through_file),
+       "varnel receive: " + through_file + ": cannot save it (Not a directory)\n"},
+      {"copy from a name too long", {"copy", too_long, dir.File("out.dat")},
+       "varnel copy: " + too_long + ": cannot read it (File name too long)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult r = RunVarnel(c.args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"plain"});
+  }
+  EXPECT_EQ(sim.Log(), "");  // the device was asked nothing
+}
+
 TEST(VarnelTableFor, NamesTheTableOfADate) {
   const std::pair<const char*, const char*> cases[] = {
       {"2024/01/02", "3\n"},  // every year, January 1-3

@@ -10,8 +10,10 @@
 
 #include "core/data/data_file.h"
 #include "core/io/text_codec.h"
+#include "core/session/grid_columns.h"
 #include "tests/support/processes.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/pages/schedule_page.h"
 
 namespace varnel::ui::testing {
 namespace {
@@ -130,6 +132,34 @@ TEST_F(WindowTest, SaveAsOverAFileWithBytesOfNoEncodingAsksFirst) {
   DataFileNotes notes;
   ASSERT_TRUE(ReadDataFile(other, *back, &notes));
   EXPECT_TRUE(notes.empty());
+}
+
+// Save As to a name the file system cannot take: the message says the file
+// could not be saved (the save reads the file it writes over first, and
+// that reading is part of the save), and the window keeps its name and its
+// mark of unsaved changes.
+TEST_F(WindowTest, SaveAsToANameThatCannotBeTakenSaysItCouldNotBeSaved) {
+  WriteBytes((dir / "plain").string(), "x");
+  const struct Case {
+    const char* name;
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"a name too long", (dir / (std::string(300, 'a') + ".dat")).string(), "名前が長すぎます"},
+      {"a path through a plain file", (dir / "plain" / "a.dat").string(), "パスの途中にフォルダでないものがあります"},
+  };
+  MainWindow& w = Start();
+  ASSERT_NO_FATAL_FAILURE(TypeIntoCell(w.schedule_page()->grid(), 1, kSchColStart, "20250401"));
+  const QString title = w.windowTitle();
+  ASSERT_TRUE(title.endsWith(":F:R")) << title.toStdString();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter.shown.clear();
+    dialogs.answers = {c.path};
+    ChooseFromMenu(w, Qt::Key_F, Qt::Key_A);  // 名前を付けて保存
+    EXPECT_EQ(prompter.Errors(), std::vector<std::string>{"ファイル「" + c.path + "」: 保存できません (" + c.reason + ")"});
+    EXPECT_EQ(w.windowTitle(), title);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 
 #include "core/data/data_file.h"
 #include "core/data/ini_store.h"
+#include "core/data/programme_files.h"
 #include "core/data/programme_pair.h"
 #include "core/io/text_file.h"
 #include "core/data/settings_file.h"
@@ -284,6 +286,58 @@ TEST(FileFaults, ProgrammePairChangesBothFilesOrNeither) {
   auto d = test::FullDataSet();
   WriteProgrammePair(dir.File(long_name + ".dat"), dir.File(long_name + ".cfg"), *d);
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{long_name + ".cfg", long_name + ".dat"}));
+}
+
+// A save reads the file it writes over first, to keep what the program
+// does not write itself. What stops that reading stops the save: it is told
+// as the save's failure (not as a read the operator never asked for),
+// naming the file given, and nothing is written.
+TEST(FileFaults, WhatStopsReadingTheFileSavedOverIsTheSavesFailure) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const TempDir&)> arrange;  // gives the path to save to
+    FileReason reason;
+    int error;
+  };
+  const Case cases[] = {
+      {"a name too long for the file system", [](const TempDir& d) { return d.File(std::string(300, 'a') + ".dat"); },
+       FileReason::System, ENAMETOOLONG},
+      {"a path through a plain file",
+       [](const TempDir& d) {
+         WriteBytes(d.File("plain"), kPrevious);
+         return d.File("plain/a.dat");
+       },
+       FileReason::System, ENOTDIR},
+      {"a file of more lines than are read",
+       [](const TempDir& d) {
+         WriteBytes(d.File("a.dat"), std::string(kMaxFileLines + 1, '\n'));
+         return d.File("a.dat");
+       },
+       FileReason::TooManyLines, 0},
+  };
+  const std::pair<const char*, std::function<void(const std::string&)>> saves[] = {
+      {"data file", [](const std::string& path) { WriteDataFile(path, *test::FullDataSet()); }},
+      {"data file, bytes of no encoding checked", [](const std::string& path) { WriteProgramme(path, *test::FullDataSet()); }},
+      {"received programme", [](const std::string& path) { WriteProgrammePair(path, "", *test::FullDataSet()); }},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [save_name, save] : saves) {
+      SCOPED_TRACE(std::string(c.name) + ", " + save_name);
+      TempDir dir;
+      const std::string path = c.arrange(dir);
+      const std::vector<std::string> before = dir.Entries();
+      try {
+        save(path);
+        ADD_FAILURE() << "saved";
+      } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), path);
+        EXPECT_EQ(e.Problem().action, FileAction::Save) << "told as a read";
+        EXPECT_EQ(e.Problem().reason, c.reason);
+        EXPECT_EQ(e.Problem().error, c.error);
+      }
+      EXPECT_EQ(dir.Entries(), before);
+    }
+  }
 }
 
 // Reading files that are not what they claim to be: the data set is either
