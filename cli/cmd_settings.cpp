@@ -53,14 +53,11 @@ int Run(const std::vector<std::string>& args, CommandIo& io) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec) throw FileError(path, FileAction::Save, FileReason::System, ec.value());
-    IniStore ini(path);
+    // Read to keep the rest of the file: what stops that stops the save.
+    IniStore ini = ReadingForSave([&] { return IniStore(path); });
     // Saving would write U+FFFD for what could not be read, and nobody is
     // there to ask: the file stays as it is.
-    if (const auto& bad = ini.BadBytes()) {
-      FileProblem problem = *bad;
-      problem.action = FileAction::Save;
-      throw FileError(problem);
-    }
+    if (const auto& bad = ini.BadBytes()) throw FileError(AsSaveFailure(*bad));
     ini.WriteString(args[1], args[2], args[3]);
     ini.Save();
     return kExitOk;

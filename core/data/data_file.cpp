@@ -418,11 +418,7 @@ std::string WriteOver(IniStore& ini, const std::string& name, DeviceData& data) 
 // The file saved over, loaded for its other sections: what stops that
 // stops the save.
 void LoadSavedOver(IniStore& ini, std::string_view existing, const std::string& name) {
-  try {
-    ini.LoadBytes(existing, name);
-  } catch (const FileError& e) {
-    throw FileError(AsSaveFailure(e.Problem()));
-  }
+  ReadingForSave([&] { ini.LoadBytes(existing, name); });
 }
 
 }  // namespace

@@ -168,11 +168,7 @@ void CheckSaveTarget(const std::string& path) {
 }
 
 std::optional<std::string> ReadFileToSaveOver(const std::string& path) {
-  try {
-    return ReadFileBytes(path);
-  } catch (const FileError& e) {
-    throw FileError(AsSaveFailure(e.Problem()));
-  }
+  return ReadingForSave([&] { return ReadFileBytes(path); });
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -44,7 +44,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes);
 // the program does not write itself; nothing when no file stands there yet.
 // What stops the reading (a name too long, a path through a plain file, no
 // access, a file too large) stops the save: FileError naming path, told as
-// the save's failure (AsSaveFailure).
+// the save's failure (ReadingForSave).
 std::optional<std::string> ReadFileToSaveOver(const std::string& path);
 
 // The temporary name a save of the file NAME uses in its folder: short

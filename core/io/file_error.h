@@ -80,4 +80,16 @@ FileProblem ForPath(FileProblem problem, std::string path);
 // the operator asked for.
 FileProblem AsSaveFailure(FileProblem problem);
 
+// Runs `read`, the reading of the file a save writes over, and gives back
+// what it gives; a FileError it throws is thrown again as the save's
+// failure (AsSaveFailure).
+template <typename Read>
+auto ReadingForSave(Read&& read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const FileError& e) {
+    throw FileError(AsSaveFailure(e.Problem()));
+  }
+}
+
 }  // namespace varnel

@@ -48,7 +48,9 @@ void IniSettingsStore::WriteString(const std::string& section, const std::string
 void IniSettingsStore::EraseSection(const std::string& section) { ini_.EraseSection(section); }
 
 void IniSettingsStore::Flush(Prompter& prompter) {
-  std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+  if (ec) throw FileError(path_, FileAction::Save, FileReason::System, ec.value());
   if (load_error_) {
     // Nothing of the file is known: only the operator may let it go.
     if (!prompter.AskYesNo(AskReplaceUnreadableSettingsText(path_), kConfirmCaption)) return;
@@ -57,7 +59,8 @@ void IniSettingsStore::Flush(Prompter& prompter) {
     read_ = ini_;
     return;
   }
-  IniStore disk(path_);
+  // Read again to keep what was written meanwhile; what stops that stops the save.
+  IniStore disk = ReadingForSave([&] { return IniStore(path_); });
   if (disk.BadBytes() &&
       !prompter.AskYesNo(AskSaveOverBadBytesText(prompter.Words(*disk.BadBytes()), "設定"), kConfirmCaption)) {
     return;

@@ -45,8 +45,9 @@ class IniSettingsStore : public SettingsStore {
   // file as it is now (see above). Asks first, and writes nothing on no,
   // when the file could not be read at start (the defaults and this run's
   // changes would replace it) or when it now holds bytes that are no text.
-  // Throws std::exception naming the file when it cannot be read or written
-  // now; the file then stays as it was.
+  // Throws FileError naming the file, as a failure to save it, when its
+  // folder cannot be made or the file cannot be read or written now; the
+  // file then stays as it was.
   void Flush(Prompter& prompter) override;
 
  private:

@@ -101,15 +101,20 @@ TEST(VarnelSettings, BadUseAndUnreadableFiles) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
   }
 
-  // A folder where the file should be: the message names it.
+  // A folder where the file should be: the message names it; set, which
+  // reads the file only to keep the rest of it, could not save it.
   TempDir dir;
-  std::filesystem::create_directory(dir.File("varnel-utility.ini"));
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"settings", "get", "Option", "UsbPort"},
-        std::vector<std::string>{"settings", "set", "Option", "UsbPort", "1"}}) {
+  const std::string ini = dir.File("varnel-utility.ini");
+  std::filesystem::create_directory(ini);
+  const std::pair<std::vector<std::string>, std::string> told[] = {
+      {{"settings", "get", "Option", "UsbPort"}, "varnel settings: " + ini + ": cannot read it (a folder)\n"},
+      {{"settings", "set", "Option", "UsbPort", "1"}, "varnel settings: " + ini + ": cannot save it (a folder)\n"},
+  };
+  for (const auto& [args, err] : told) {
+    SCOPED_TRACE(args[1]);
     const RunResult r = RunVarnel(args, dir.path());
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find(dir.File("varnel-utility.ini")), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, err);
   }
 }
 

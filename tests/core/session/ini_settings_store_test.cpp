@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/io/text_codec.h"
 #include "tests/support/script_prompter.h"
@@ -144,37 +146,67 @@ TEST(IniSettingsStore, UnreadableOrDamagedFilesAreWrittenOverOnlyOnYes) {
   }
 }
 
-// A folder where the file goes, at start and still at close: a yes cannot
-// replace it, and the error names the file; no error while the file can be
-// read at start but not at close, and no question.
-TEST(IniSettingsStore, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
-  TempDir dir;
-  const std::string file = dir.File("varnel-utility.ini");
-  std::filesystem::create_directory(file);
-  IniSettingsStore unreadable(file);
-  ScriptPrompter words;
-  EXPECT_NE(unreadable.StartWarning(words).find(kSettingsUnreadableText), std::string::npos);
-  unreadable.WriteInt("Option", "UsbPort", 3);
-  ScriptPrompter prompter;
-  try {
-    unreadable.Flush(prompter);
-    ADD_FAILURE() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.Path(), file);
+// What stands where the file goes at close: a yes cannot replace a folder
+// it could not read at start; no question for a file readable at start that
+// cannot be read again at close, nor when its folder cannot be made. Each
+// is an error naming the file, told as a failure to save it (the close
+// reads the file only to keep what others wrote), and nothing changes.
+TEST(IniSettingsStore, AFileThatCannotBeWrittenIsASaveErrorNamingIt) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const TempDir&)> at_start;  // gives the file's path
+    std::function<void(const std::string&)> at_close;
+    bool warned;  // the start warns that the file could not be read
+    size_t questions;
+    FileReason reason;
+  };
+  const auto folder = [](const std::string& file) { std::filesystem::create_directory(file); };
+  const Case cases[] = {
+      {"a folder at start and at close", [&](const TempDir& d) {
+         folder(d.File("varnel-utility.ini"));
+         return d.File("varnel-utility.ini");
+       },
+       [](const std::string&) {}, true, 1, FileReason::Folder},
+      {"readable at start, a folder at close", [](const TempDir& d) {
+         WriteBytes(d.File("varnel-utility.ini"), "[Option]\r\nUsbPort=0\r\n");
+         return d.File("varnel-utility.ini");
+       },
+       [&](const std::string& file) {
+         std::filesystem::remove(file);
+         folder(file);
+       },
+       false, 0, FileReason::Folder},
+      {"its folder is a plain file", [](const TempDir& d) {
+         WriteBytes(d.File("config"), "x");
+         return d.File("config/varnel-utility.ini");
+       },
+       [](const std::string&) {}, true, 0, FileReason::System},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string file = c.at_start(dir);
+    IniSettingsStore store(file);
+    ScriptPrompter words;
+    EXPECT_EQ(store.StartWarning(words).find(kSettingsUnreadableText) != std::string::npos, c.warned);
+    store.WriteInt("Option", "UsbPort", 3);
+    c.at_close(file);
+    const std::vector<std::string> before = dir.Entries();
+    std::error_code ec;
+    const auto kind = std::filesystem::symlink_status(file, ec).type();
+    ScriptPrompter prompter;
+    try {
+      store.Flush(prompter);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Path(), file);
+      EXPECT_EQ(e.Problem().action, FileAction::Save) << "told as a read";
+      EXPECT_EQ(e.Problem().reason, c.reason);
+    }
+    EXPECT_EQ(prompter.shown.size(), c.questions);
+    EXPECT_EQ(dir.Entries(), before);
+    EXPECT_EQ(std::filesystem::symlink_status(file, ec).type(), kind);
   }
-  EXPECT_EQ(prompter.shown.size(), 1u);
-  EXPECT_TRUE(std::filesystem::is_directory(file));
-
-  std::filesystem::remove(file);
-  WriteBytes(file, "[Option]\r\nUsbPort=0\r\n");
-  IniSettingsStore readable(file);
-  readable.WriteInt("Option", "UsbPort", 3);
-  std::filesystem::remove(file);
-  std::filesystem::create_directory(file);
-  ScriptPrompter quiet;
-  EXPECT_THROW(readable.Flush(quiet), std::exception);
-  EXPECT_TRUE(quiet.shown.empty());
-  EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 }  // namespace
