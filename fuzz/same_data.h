@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/common/date_value.h"
 #include "core/data/device_data.h"
 #include "core/data/slot_list.h"
 
@@ -16,13 +17,23 @@ inline void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
+// The month and day of an entry's start or end as a file keeps them: the
+// file holds the date itself. They are the entry's own, but for February 29
+// of a year without one, which reads as March 1 (a start) or February 28
+// (an end) and is saved as that date.
+inline bool SameDay(DateValue date, uint16_t month, uint16_t day, uint16_t kept_month, uint16_t kept_day) {
+  if (month == kept_month && day == kept_day) return true;
+  const DateParts d = DecodeDate(date);
+  return month == 2 && day == 29 && d.Month == kept_month && d.Day == kept_day;
+}
+
 inline void CheckSame(const DeviceData& a, const DeviceData& b) {
   for (int i = 0; i < kSchItemCount; ++i) {
     const SchItem &x = a.Schedule[i], &y = b.Schedule[i];
     Check(x.Kind == y.Kind);
     if (x.Kind == kSchEmpty) continue;
-    Check(x.StartYear == y.StartYear && x.StartMonth == y.StartMonth && x.StartDay == y.StartDay);
-    Check(x.EndYear == y.EndYear && x.EndMonth == y.EndMonth && x.EndDay == y.EndDay);
+    Check(x.StartYear == y.StartYear && SameDay(x.StartDate, x.StartMonth, x.StartDay, y.StartMonth, y.StartDay));
+    Check(x.EndYear == y.EndYear && SameDay(x.EndDate, x.EndMonth, x.EndDay, y.EndMonth, y.EndDay));
     Check(x.StartDate == y.StartDate && x.EndDate == y.EndDate);
     Check(x.WeekdayMask == y.WeekdayMask && x.HolidayMask == y.HolidayMask && x.TableNo == y.TableNo);
   }
