@@ -5,10 +5,12 @@
 // without a byte order mark, UTF-16) reads alike. All in memory.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/common/calendar_rules.h"
 #include "core/data/data_file.h"
@@ -69,7 +71,18 @@ void FillDate(FuzzedDataProvider& in, int year, uint16_t& y, uint16_t& m, uint16
   v = EncodeDate(year, m, d);
 }
 
-void Build(FuzzedDataProvider& in, DeviceData& data) {
+// The tables and patterns a run built into; the others stay as in a new
+// data set through the whole run (writing sorts only lists with steps).
+struct Touched {
+  std::vector<int> tables;
+  std::vector<int> patterns;
+};
+
+void Note(std::vector<int>& lists, int n) {
+  if (std::find(lists.begin(), lists.end(), n) == lists.end()) lists.push_back(n);
+}
+
+void Build(FuzzedDataProvider& in, DeviceData& data, Touched& touched) {
   const int entries = in.ConsumeIntegralInRange(0, 8);
   for (int i = 0; i < entries; ++i) {
     SchItem& e = data.Schedule[i];
@@ -83,7 +96,9 @@ void Build(FuzzedDataProvider& in, DeviceData& data) {
     e.TableNo = in.ConsumeIntegralInRange(-1, 31);
   }
   for (int n = in.ConsumeIntegralInRange(0, 6); n > 0; --n) {
-    TimeTable& t = data.Tables[in.ConsumeIntegralInRange(0, kTableCount - 1)];
+    const int table = in.ConsumeIntegralInRange(0, kTableCount - 1);
+    Note(touched.tables, table);
+    TimeTable& t = data.Tables[table];
     const int steps = in.ConsumeIntegralInRange(1, kStepCount);
     for (int s = 0; s < steps && in.remaining_bytes(); ++s) {
       TblStep& st = t.Steps[s];
@@ -94,7 +109,9 @@ void Build(FuzzedDataProvider& in, DeviceData& data) {
     }
   }
   for (int n = in.ConsumeIntegralInRange(0, 6); n > 0; --n) {
-    Pattern& p = data.Patterns[in.ConsumeIntegralInRange(0, kPatternCount - 1)];
+    const int pattern = in.ConsumeIntegralInRange(0, kPatternCount - 1);
+    Note(touched.patterns, pattern);
+    Pattern& p = data.Patterns[pattern];
     const int recs = in.ConsumeIntegralInRange(1, kRecordCount);
     for (int r = 0; r < recs && in.remaining_bytes(); ++r) {
       PtnRec& rec = p.Records[r];
@@ -111,12 +128,20 @@ void Build(FuzzedDataProvider& in, DeviceData& data) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider in(bytes, size);
   // The data sets are large; they are kept between runs: the one built is
-  // cleared by copy, the one read into needs only FreshTags.
+  // made new again where the last run built into it, the one read into
+  // needs only FreshTags.
   static const auto empty = std::make_unique<DeviceData>();
   static const auto written = std::make_unique<DeviceData>();
   static const auto read = std::make_unique<DeviceData>();
-  *written = *empty;
-  Build(in, *written);
+  static Touched touched;
+  written->Schedule = empty->Schedule;
+  for (const int t : touched.tables) written->Tables[t] = empty->Tables[t];
+  for (const int p : touched.patterns) written->Patterns[p] = empty->Patterns[p];
+  // Cleared, keeping their room: libFuzzer checks a run that keeps memory it
+  // allocated for a leak.
+  touched.tables.clear();
+  touched.patterns.clear();
+  Build(in, *written, touched);
   const std::string file = WriteDataBytes({}, "fuzz.dat", *written);  // sorts what it writes
   FreshTags(*read);
   DataFileNotes notes;
