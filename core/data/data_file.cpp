@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,7 @@ std::string StepValue(const TblStep& s) {
 
 std::string RecordValue(const PtnRec& r) {
   std::string v = std::to_string(r.Target) + "," + FieldTimeText(r.Time);
+  v.reserve(v.size() + r.Params.size() * std::size(",0xFF"));
   for (const uint8_t p : r.Params) v += Format(",0x%02X", static_cast<unsigned>(p));
   return v;
 }

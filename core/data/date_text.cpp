@@ -109,6 +109,7 @@ DateValue ParseDateTimeText(std::string_view text) {
 
 std::vector<std::string> SplitDelimited(std::string_view text, int n) {
   std::vector<std::string> fields;
+  fields.reserve(n > 0 ? static_cast<size_t>(n) : 0);
   size_t p = 0;
   while (p < text.size()) {
     std::string field;
