@@ -133,7 +133,7 @@ inline void ClearStep(TblStep& step) {
 inline void ClearRecord(PtnRec& rec) {
   rec.Time = 0;
   rec.Target = kTargetEmpty;
-  rec.Params.fill(0);
+  rec.Params = {};
   rec.Comment.clear();
 }
 

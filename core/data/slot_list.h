@@ -98,7 +98,9 @@ struct SlotList {
   }
 
   // A slot's place in the order as one number: its sort key, then its tag.
-  static int64_t Place(const Slot& s) {
+  // Taken for every slot of all 82 lists at every read and write of a data
+  // file, so it is always inlined (and so is SortKey), call and all.
+  [[gnu::always_inline]] static int64_t Place(const Slot& s) {
     return static_cast<int64_t>(Traits::SortKey(s)) * (int64_t{1} << 32) +
            (int64_t{s.Tag} - int64_t{INT32_MIN});
   }

@@ -29,7 +29,7 @@ struct TableTraits {
   static bool Timed(const TblStep& s) { return s.Kind == kStepClock; }
   // Sun steps first (sunrise -, sunrise +, sunset -, sunset +), then clock
   // steps by time, then unknown kinds, then the unset slots.
-  static int SortKey(const TblStep& s) {
+  [[gnu::always_inline]] static int SortKey(const TblStep& s) {
     switch (s.Kind) {
       // After every time a step can hold (a file's times reach 99:59:59), so
       // that no step sorts behind the empty slots, where saving would drop it.
@@ -60,7 +60,7 @@ struct PatternTraits {
   static bool Timed(const PtnRec& r) { return SlotUsed(r); }
   // Used records by time, then the empty slots, after every time a record
   // can hold (see TableTraits::SortKey).
-  static int SortKey(const PtnRec& r) { return SlotUsed(r) ? r.Time : INT32_MAX; }
+  [[gnu::always_inline]] static int SortKey(const PtnRec& r) { return SlotUsed(r) ? r.Time : INT32_MAX; }
   static void Unmark(PtnRec& r) { r.Target = kTargetEmpty; }
 };
 
