@@ -70,13 +70,6 @@ std::string RecordValue(const PtnRec& r) {
   return v;
 }
 
-// Key names are matched without regard to case, as the store matches them.
-bool KeyLess(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [&](char x, char y) { return lower(x) < lower(y); });
-}
-
 // What reading skipped or corrected, and which keys of the sections the
 // writer rewrites it did not use (they do not survive a save). The reader
 // takes one section at a time: Use marks keys of the section that the next
@@ -125,6 +118,9 @@ class Notes {
   }
 
  private:
+  // Key names are matched as the store matches them.
+  static bool KeyLess(std::string_view a, std::string_view b) { return CompareIniNames(a, b) < 0; }
+
   DataFileNotes* out_;
   std::vector<std::string> used_;  // keys of the section being read
   // Unused's own, kept for their room: the lines of one section and which

@@ -34,17 +34,6 @@ constexpr auto kLower = [] {
 
 char Fold(char c) { return kLower[static_cast<unsigned char>(c)]; }
 
-// The one order of names: shorter first, then letter by letter without
-// regard to case; 0 for the same name in any case. No lower-case copy is
-// made and no memcmp called: this runs for every name looked up, sorted or
-// inserted, and lengths settle most pairs at once.
-int CompareNames(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), [](char p, char q) { return Fold(p) == Fold(q); });
-  if (x == a.end()) return 0;
-  return Fold(*x) < Fold(*y) ? -1 : 1;
-}
-
 // FNV-1a of the name in lower case: a name hashes alike in any case.
 uint32_t NameHash(std::string_view name) {
   return std::accumulate(name.begin(), name.end(), uint32_t{2166136261}, [](uint32_t h, char c) {
@@ -57,9 +46,9 @@ uint32_t NameHash(std::string_view name) {
 template <typename It, typename NameOf>
 std::pair<It, It> NamedRange(It begin, It end, std::string_view name, NameOf name_of) {
   const auto first = std::lower_bound(begin, end, name, [&](const auto& e, std::string_view n) {
-    return CompareNames(name_of(e), n) < 0;
+    return CompareIniNames(name_of(e), n) < 0;
   });
-  const auto last = std::find_if_not(first, end, [&](const auto& e) { return CompareNames(name_of(e), name) == 0; });
+  const auto last = std::find_if_not(first, end, [&](const auto& e) { return CompareIniNames(name_of(e), name) == 0; });
   return {first, last};
 }
 
@@ -69,7 +58,7 @@ std::pair<It, It> NamedRange(It begin, It end, std::string_view name, NameOf nam
 template <typename Index, typename NameOf, typename PlaceOf>
 void SortByName(Index& index, NameOf name_of, PlaceOf place_of) {
   std::sort(index.begin(), index.end(), [&](const auto& a, const auto& b) {
-    const int c = CompareNames(name_of(a), name_of(b));
+    const int c = CompareIniNames(name_of(a), name_of(b));
     return c < 0 || (c == 0 && place_of(a) < place_of(b));
   });
 }
@@ -142,6 +131,15 @@ bool PlainName(std::string_view name) {
 }
 
 }  // namespace
+
+// No lower-case copy is made and no memcmp called: this runs for every name
+// looked up, sorted or inserted, and lengths settle most pairs at once.
+int CompareIniNames(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), [](char p, char q) { return Fold(p) == Fold(q); });
+  if (x == a.end()) return 0;
+  return Fold(*x) < Fold(*y) ? -1 : 1;
+}
 
 bool IniSectionNameFits(std::string_view name) {
   return PlainName(name) && name.find(']') == std::string_view::npos;
@@ -247,7 +245,7 @@ size_t IniStore::Slot(std::string_view section, uint32_t hash) const {
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const size_t at = slots_[i];
     if (at == 0) return kNone;
-    if (at != kNone && sections_[at].hash == hash && CompareNames(sections_[at].name, section) == 0) return i;
+    if (at != kNone && sections_[at].hash == hash && CompareIniNames(sections_[at].name, section) == 0) return i;
   }
 }
 
@@ -287,7 +285,7 @@ void IniStore::IndexKeys(Section& s) {
   const auto name_of = KeyNames(s);
   SortByName(s.keys, name_of, [](const Key& k) { return k.line; });
   s.keys.erase(std::unique(s.keys.begin(), s.keys.end(),
-                           [&](const Key& a, const Key& b) { return CompareNames(name_of(a), name_of(b)) == 0; }),
+                           [&](const Key& a, const Key& b) { return CompareIniNames(name_of(a), name_of(b)) == 0; }),
                s.keys.end());
 }
 
@@ -342,7 +340,7 @@ IniStore::Section* IniStore::Find(std::string_view section) {
 IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   // Writers write one section's keys one after another: the section last
   // written to is tried first (the first of its name, as a lookup gives).
-  if (last_written_ < sections_.size() && CompareNames(sections_[last_written_].name, section) == 0) {
+  if (last_written_ < sections_.size() && CompareIniNames(sections_[last_written_].name, section) == 0) {
     return sections_[last_written_];
   }
   const uint32_t hash = NameHash(section);
@@ -506,7 +504,7 @@ namespace {
 // Each name once (the first spelling), in order, matched without regard to case.
 std::vector<std::string> Distinct(const std::vector<std::string>& names) {
   std::vector<std::string> out;
-  const auto before = [](std::string_view a, std::string_view b) { return CompareNames(a, b) < 0; };
+  const auto before = [](std::string_view a, std::string_view b) { return CompareIniNames(a, b) < 0; };
   std::set<std::string_view, decltype(before)> seen(before);
   for (const auto& n : names) {
     if (seen.insert(n).second) out.push_back(n);

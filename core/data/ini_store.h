@@ -42,6 +42,13 @@ int32_t ParseIniInt(std::string_view text, int32_t def);
 bool IniSectionNameFits(std::string_view name);
 bool IniKeyNameFits(std::string_view name);
 
+// The order in which the store tells names apart: shorter first, then
+// character by character with ASCII letters taken without regard to case.
+// Negative when a comes first, positive when b does, 0 for two spellings of
+// one section or key name. No copy is made: it serves sorting and
+// searching names as the store matches them.
+int CompareIniNames(std::string_view a, std::string_view b);
+
 class IniStore {
   struct Section;
 
