@@ -41,17 +41,6 @@ uint32_t NameHash(std::string_view name) {
   });
 }
 
-// The entries of an index sorted by name (name_of gives an entry's) that
-// bear that name.
-template <typename It, typename NameOf>
-std::pair<It, It> NamedRange(It begin, It end, std::string_view name, NameOf name_of) {
-  const auto first = std::lower_bound(begin, end, name, [&](const auto& e, std::string_view n) {
-    return CompareIniNames(name_of(e), n) < 0;
-  });
-  const auto last = std::find_if_not(first, end, [&](const auto& e) { return CompareIniNames(name_of(e), name) == 0; });
-  return {first, last};
-}
-
 // Sorts an index by name, keeping the file order (place_of) of each name's
 // entries. By place rather than with a stable sort, which takes a buffer
 // from the heap for every section.
@@ -206,37 +195,44 @@ void IniStore::LoadText(std::string_view utf8) {
   bad_bytes_.reset();
   last_written_ = kNone;
   sections_.clear();
+  lines_.clear();
+  loose_ = 0;
   auto lines = SplitLines(utf8);
   // Sections are built in place: moving one costs more than its lines.
   sections_.reserve(1 + static_cast<size_t>(std::count_if(lines.begin(), lines.end(), IsHeader)));
+  lines_.reserve(lines.size());
   sections_.emplace_back();
   for (auto& line : lines) {
     if (IsHeader(line)) {
       Section& s = sections_.emplace_back();
       s.name = HeaderName(line);
       s.header = std::move(line);
+      s.first = lines_.size();
     } else {
-      sections_.back().lines.push_back(std::move(line));
+      lines_.push_back({std::move(line)});
+      ++sections_.back().count;
     }
   }
-  for (auto& s : sections_) IndexKeys(s);
+  for (auto& s : sections_) {
+    s.room = s.count;
+    IndexKeys(s);
+  }
   IndexSections();
   modified_ = true;
 }
 
-namespace {
-
-// How an index of keys names its entries.
-template <typename Section>
-auto KeyNames(const Section& s) {
-  return [&s](const auto& k) { return std::string_view(s.lines[k.line].data() + k.at, k.size); };
-}
-
-}  // namespace
-
-std::pair<std::vector<IniStore::Key>::const_iterator, std::vector<IniStore::Key>::const_iterator> IniStore::KeyRange(
-    const Section& s, std::string_view key) {
-  return NamedRange(s.keys.cbegin(), s.keys.cend(), key, KeyNames(s));
+size_t IniStore::FindKey(const Section& s, std::string_view key) const {
+  const Line* lines = LinesOf(s);
+  if (s.index.empty()) {
+    for (size_t i = 0; i < s.key_end; ++i) {
+      if (lines[i].key_size == key.size() && CompareIniNames(KeyName(lines[i]), key) == 0) return i;
+    }
+    return kNone;
+  }
+  const auto it = std::lower_bound(s.index.begin(), s.index.end(), key, [lines](uint32_t i, std::string_view k) {
+    return CompareIniNames(KeyName(lines[i]), k) < 0;
+  });
+  return it != s.index.end() && CompareIniNames(KeyName(lines[*it]), key) == 0 ? *it : kNone;
 }
 
 size_t IniStore::Slot(std::string_view section, uint32_t hash) const {
@@ -249,49 +245,66 @@ size_t IniStore::Slot(std::string_view section, uint32_t hash) const {
   }
 }
 
-void IniStore::AddSlot(size_t i) {
-  const auto place = [this](size_t at) {
-    const size_t mask = slots_.size() - 1;
+void IniStore::SizeSlots(size_t n) {
+  size_t size = 16;
+  while (size < n * 2) size *= 2;
+  std::vector<size_t> old(size, 0);
+  old.swap(slots_);
+  slots_taken_ = 0;
+  const size_t mask = size - 1;
+  for (const size_t at : old) {
+    if (at == 0 || at == kNone) continue;
     size_t slot = sections_[at].hash & mask;
-    while (slots_[slot] != 0 && slots_[slot] != kNone) slot = (slot + 1) & mask;
-    if (slots_[slot] == 0) ++slots_taken_;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = at;
-  };
-  // At most half the slots taken, so that a name is found after a few.
-  if ((slots_taken_ + 1) * 2 > slots_.size()) {
-    std::vector<size_t> firsts;
-    for (const size_t at : slots_) {
-      if (at != 0 && at != kNone) firsts.push_back(at);
-    }
-    size_t size = 16;
-    while (size < (firsts.size() + 1) * 4) size *= 2;
-    slots_.assign(size, 0);
-    slots_taken_ = 0;
-    for (const size_t at : firsts) place(at);
+    ++slots_taken_;
   }
-  place(i);
+}
+
+void IniStore::AddSlot(size_t i) {
+  // At most half the slots taken, so that a name is found after a few; a
+  // table grown is made room for twice the sections it holds.
+  if ((slots_taken_ + 1) * 2 > slots_.size()) SizeSlots(2 * (slots_taken_ + 1));
+  const size_t mask = slots_.size() - 1;
+  size_t slot = sections_[i].hash & mask;
+  while (slots_[slot] != 0 && slots_[slot] != kNone) slot = (slot + 1) & mask;
+  if (slots_[slot] == 0) ++slots_taken_;
+  slots_[slot] = i;
 }
 
 void IniStore::IndexKeys(Section& s) {
-  s.keys.clear();
   s.key_end = 0;
-  for (size_t i = 0; i < s.lines.size(); ++i) {
+  s.key_lines = 0;
+  s.index.clear();
+  Line* lines = LinesOf(s);
+  for (size_t i = 0; i < s.count; ++i) {
     std::string_view key, raw;
-    if (!ParseKeyLine(s.lines[i], key, raw)) continue;
-    s.keys.push_back({i, static_cast<size_t>(key.data() - s.lines[i].data()), key.size()});
+    Line& line = lines[i];
+    if (!ParseKeyLine(line.text, key, raw)) {
+      line.key_size = 0;
+      continue;
+    }
+    line.key_at = static_cast<size_t>(key.data() - line.text.data());
+    line.key_size = key.size();
+    ++s.key_lines;
     s.key_end = i + 1;
   }
+  if (s.key_lines < kIndexFrom) return;
+  s.index.reserve(s.key_lines);
+  for (size_t i = 0; i < s.key_end; ++i) {
+    if (lines[i].key_size != 0) s.index.push_back(static_cast<uint32_t>(i));
+  }
   // The first line of a key counts.
-  const auto name_of = KeyNames(s);
-  SortByName(s.keys, name_of, [](const Key& k) { return k.line; });
-  s.keys.erase(std::unique(s.keys.begin(), s.keys.end(),
-                           [&](const Key& a, const Key& b) { return CompareIniNames(name_of(a), name_of(b)) == 0; }),
-               s.keys.end());
+  const auto name_of = [lines](uint32_t i) { return KeyName(lines[i]); };
+  SortByName(s.index, name_of, [](uint32_t i) { return i; });
+  s.index.erase(std::unique(s.index.begin(), s.index.end(),
+                            [&](uint32_t a, uint32_t b) { return CompareIniNames(name_of(a), name_of(b)) == 0; }),
+                s.index.end());
 }
 
 void IniStore::IndexSections() {
   slots_.clear();
-  slots_taken_ = 0;
+  SizeSlots(sections_.size());
   // From the last: each section goes before the others of its name.
   for (size_t i = sections_.size(); i-- > 1;) {
     Section& s = sections_[i];
@@ -307,12 +320,57 @@ void IniStore::IndexSections() {
   }
 }
 
+void IniStore::InsertLine(Section& s, size_t at, Line line) {
+  if (s.count == s.room) Grow(s);
+  Line* lines = LinesOf(s);
+  std::move_backward(lines + at, lines + s.count, lines + s.count + 1);
+  lines[at] = std::move(line);
+  ++s.count;
+}
+
+void IniStore::Grow(Section& s) {
+  // Lines left behind are dropped once they are half of all.
+  if (loose_ >= 16 && loose_ * 2 >= lines_.size()) Compact();
+  if (s.first + s.room == lines_.size()) {
+    lines_.emplace_back();
+    ++s.room;
+    return;
+  }
+  // Moved to the end with room to double, so that a section written to over
+  // and over moves a few times only.
+  const size_t first = lines_.size();
+  const size_t room = std::max<size_t>(4, 2 * s.count);
+  lines_.resize(first + room);
+  std::move(lines_.begin() + static_cast<std::ptrdiff_t>(s.first),
+            lines_.begin() + static_cast<std::ptrdiff_t>(s.first + s.count),
+            lines_.begin() + static_cast<std::ptrdiff_t>(first));
+  loose_ += s.room;
+  s.first = first;
+  s.room = room;
+}
+
+void IniStore::Compact() {
+  // The room stays: what was erased is mostly written again.
+  std::vector<Line> lines;
+  lines.reserve(lines_.size());
+  for (auto& s : sections_) {
+    if (s.erased) continue;
+    const auto from = lines_.begin() + static_cast<std::ptrdiff_t>(s.first);
+    s.first = lines.size();
+    s.room = s.count;
+    lines.insert(lines.end(), std::make_move_iterator(from),
+                 std::make_move_iterator(from + static_cast<std::ptrdiff_t>(s.count)));
+  }
+  lines_.swap(lines);
+  loose_ = 0;
+}
+
 std::string IniStore::Text() const {
   size_t size = 0;
   for (const auto& s : sections_) {
     if (s.erased) continue;
     size += s.header.size() + 2;
-    for (const auto& line : s.lines) size += line.size() + 2;
+    for (size_t i = 0; i < s.count; ++i) size += LinesOf(s)[i].text.size() + 2;
   }
   std::string out;
   out.reserve(size);
@@ -323,7 +381,7 @@ std::string IniStore::Text() const {
   for (const auto& s : sections_) {
     if (s.erased) continue;
     if (!s.header.empty()) add(s.header);
-    for (const auto& line : s.lines) add(line);
+    for (size_t i = 0; i < s.count; ++i) add(LinesOf(s)[i].text);
   }
   return out;
 }
@@ -360,6 +418,7 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
     s.header += section;
     s.header += ']';
     s.hash = hash;
+    s.first = lines_.size();
     last_written_ = sections_.size() - 1;
     AddSlot(last_written_);
   }
@@ -380,10 +439,10 @@ IniStore::SectionRef IniStore::FindSection(std::string_view section) const {
 std::string IniStore::ReadString(SectionRef section, std::string_view key, std::string_view def,
                                  size_t max_chars) const {
   if (const Section* s = section.section_) {
-    const auto [it, end] = KeyRange(*s, key);
-    if (it != end) {
+    const size_t at = FindKey(*s, key);
+    if (at != kNone) {
       std::string_view k, raw;
-      ParseKeyLine(s->lines[it->line], k, raw);
+      ParseKeyLine(LinesOf(*s)[at].text, k, raw);
       return CleanValue(raw, max_chars);
     }
   }
@@ -400,18 +459,29 @@ bool IniStore::ReadBool(std::string_view section, std::string_view key, bool def
 
 void IniStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   Section& s = FindOrAppend(section);
-  const auto [it, end] = KeyRange(s, key);
-  if (it != end) {
+  const size_t at = FindKey(s, key);
+  if (at != kNone) {
+    Line& line = LinesOf(s)[at];
     std::string_view k, raw;
-    ParseKeyLine(s.lines[it->line], k, raw);
-    s.lines[it->line] = KeyLine(k, value);
-    s.keys[static_cast<size_t>(it - s.keys.cbegin())].at = 0;
+    ParseKeyLine(line.text, k, raw);
+    line.text = KeyLine(k, value);
+    line.key_at = 0;
   } else {
     // Lines after the last key (blank lines, comments) belong before the
     // next section; only they move down.
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.key_end), KeyLine(key, value));
-    s.keys.insert(it, {s.key_end, 0, key.size()});
+    InsertLine(s, s.key_end, {KeyLine(key, value), 0, key.size()});
+    const auto new_line = static_cast<uint32_t>(s.key_end);
     ++s.key_end;
+    ++s.key_lines;
+    if (!s.index.empty()) {
+      s.index.insert(std::lower_bound(s.index.begin(), s.index.end(), key,
+                                      [&](uint32_t i, std::string_view k) {
+                                        return CompareIniNames(KeyName(LinesOf(s)[i]), k) < 0;
+                                      }),
+                     new_line);
+    } else if (s.key_lines >= kIndexFrom) {
+      IndexKeys(s);
+    }
   }
   modified_ = true;
 }
@@ -430,8 +500,10 @@ void IniStore::EraseSection(std::string_view section) {
   for (size_t at = slots_[slot]; at != 0; at = sections_[at].next) {
     Section& s = sections_[at];
     s.erased = true;
-    s.lines.clear();
-    s.keys.clear();
+    std::fill_n(LinesOf(s), s.count, Line{});
+    loose_ += s.room;
+    s.count = s.room = s.key_end = s.key_lines = 0;
+    s.index = {};
   }
   slots_[slot] = kNone;
   last_written_ = kNone;
@@ -441,9 +513,11 @@ void IniStore::EraseSection(std::string_view section) {
 void IniStore::DeleteKey(std::string_view section, std::string_view key) {
   Section* s = Find(section);
   if (!s) return;
-  const auto [it, end] = KeyRange(*s, key);
-  if (it == end) return;
-  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->line));
+  const size_t at = FindKey(*s, key);
+  if (at == kNone) return;
+  Line* lines = LinesOf(*s);
+  std::move(lines + at + 1, lines + s->count, lines + at);
+  lines[--s->count] = Line{};
   IndexKeys(*s);
   modified_ = true;
 }
@@ -457,18 +531,16 @@ bool IniStore::ValueExists(std::string_view section, std::string_view key) const
 }
 
 bool IniStore::ValueExists(SectionRef section, std::string_view key) const {
-  if (!section) return false;
-  const auto [it, end] = KeyRange(*section.section_, key);
-  return it != end;
+  return section && FindKey(*section.section_, key) != kNone;
 }
 
 std::vector<std::string> IniStore::ReadSection(std::string_view section) const {
   std::vector<std::string> keys;
   const Section* s = Find(section);
   if (!s) return keys;
-  for (size_t i = 0; i < s->lines.size(); ++i) {
-    std::string_view key, raw;
-    if (ParseKeyLine(s->lines[i], key, raw)) keys.emplace_back(key);
+  for (size_t i = 0; i < s->count; ++i) {
+    const Line& line = LinesOf(*s)[i];
+    if (line.key_size != 0) keys.emplace_back(KeyName(line));
   }
   return keys;
 }
@@ -486,10 +558,13 @@ void IniStore::SectionLines(std::string_view section, std::vector<RawLine>& line
   const size_t slot = Slot(section, NameHash(section));
   if (slot == kNone) return;
   for (size_t at = slots_[slot]; at != 0; at = sections_[at].next) {
-    for (const auto& line : sections_[at].lines) {
-      if (Trim(line).empty()) continue;
-      std::string_view key, raw;
-      lines.push_back({ParseKeyLine(line, key, raw) ? key : std::string_view(), line});
+    const Section& s = sections_[at];
+    for (const Line* line = LinesOf(s); line != LinesOf(s) + s.count; ++line) {
+      if (line->key_size != 0) {
+        lines.push_back({KeyName(*line), line->text});
+      } else if (!Trim(line->text).empty()) {
+        lines.push_back({{}, line->text});
+      }
     }
   }
 }

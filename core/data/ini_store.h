@@ -128,22 +128,35 @@ class IniStore {
   bool Modified() const { return modified_; }
 
  private:
-  // A key's first line and where its name stands in that line.
-  struct Key {
-    size_t line;
-    size_t at;
-    size_t size;
+  // A line of a section; a key line knows where its name stands in it.
+  struct Line {
+    std::string text;
+    size_t key_at = 0;
+    size_t key_size = 0;  // 0: no key line
   };
+  // Sections keep their lines in one store-wide vector (lines_), each in a
+  // range of its own: a data file has over eighty sections of a few lines,
+  // and a vector per section cost an allocation per section at every load
+  // and every write.
   struct Section {
     std::string name;          // as spelt in the header
     std::string header;        // the header line as it stands (empty: the lines before any section)
-    std::vector<std::string> lines;
-    std::vector<Key> keys;     // each key's first line, by name
+    size_t first = 0;          // its lines: lines_[first, first + count)
+    size_t count = 0;
+    size_t room = 0;           // lines_[first, first + room) are its own
     size_t key_end = 0;        // index after the last key line
+    size_t key_lines = 0;
+    // Each key's first line (index into the section), by name; only for a
+    // section of many keys (kIndexFrom): a few are found by looking at each.
+    std::vector<uint32_t> index;
     uint32_t hash = 0;         // of the name in any case
     size_t next = 0;           // the next live section of this name (0: none)
     bool erased = false;
   };
+  static constexpr size_t kIndexFrom = 16;
+  static std::string_view KeyName(const Line& line) {
+    return std::string_view(line.text.data() + line.key_at, line.key_size);
+  }
 
   const Section* Find(std::string_view section) const;
   Section* Find(std::string_view section);
@@ -153,15 +166,29 @@ class IniStore {
   size_t Slot(std::string_view section, uint32_t hash) const;
   // Puts section i, the first live one of its name, into slots_.
   void AddSlot(size_t i);
-  // The key's entry in s.keys, or none (both the same).
-  static std::pair<std::vector<Key>::const_iterator, std::vector<Key>::const_iterator> KeyRange(
-      const Section& s, std::string_view key);
-  static void IndexKeys(Section& s);
+  // Makes the table room for n sections at most half full (rehashing what
+  // it holds).
+  void SizeSlots(size_t n);
+  const Line* LinesOf(const Section& s) const { return lines_.data() + s.first; }
+  Line* LinesOf(const Section& s) { return lines_.data() + s.first; }
+  // The place in s of the key's first line, or kNone.
+  size_t FindKey(const Section& s, std::string_view key) const;
+  // Notes each line's key, and indexes them when there are many.
+  void IndexKeys(Section& s);
   void IndexSections();
+  // Puts line at place `at` of s, making room for it.
+  void InsertLine(Section& s, size_t at, Line line);
+  // Room for one more line of s: at the end of lines_, moving s there
+  // unless it ends lines_ already.
+  void Grow(Section& s);
+  // Drops the lines no live section owns, keeping the room.
+  void Compact();
 
   std::string path_;
   std::optional<FileProblem> bad_bytes_;
   std::vector<Section> sections_;
+  std::vector<Line> lines_;
+  size_t loose_ = 0;  // lines of lines_ that no section owns (moved or erased)
   // The first live section of each name (its place in sections_; 0 for an
   // empty slot, kNone for one whose sections were erased), in the slot the
   // hash of the name gives or the next one free after it; the others of

@@ -271,6 +271,86 @@ TEST(IniStore, ManySectionsErasedAndWrittenAgainAreFound) {
   }
 }
 
+// A section of a few keys and one of many are searched alike: the first
+// line of a key counts in any case of its letters, as loaded, with keys
+// added (a few sections grow past many keys), after a key is deleted and
+// after the text is read back.
+TEST(IniStore, KeysAreFoundAlikeInSectionsOfFewAndManyKeys) {
+  for (const int n : {2, 14, 15, 16, 40}) {
+    SCOPED_TRACE(n);
+    std::string text = "[S]\n";
+    for (int i = 0; i < n; ++i) text += "Key" + std::to_string(i) + "=v" + std::to_string(i) + "\n";
+    text += "KEY0=second\n; comment\n\n[Next]\nKey0=next\n";
+    IniStore ini;
+    ini.LoadText(text);
+    for (int i = 0; i < n; ++i) ini.WriteString("s", "New" + std::to_string(i), "w" + std::to_string(i));
+    ini.WriteString("S", "kEY1", "changed");
+
+    const auto check = [n](const IniStore& store) {
+      for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store.ReadString("s", "KEY" + std::to_string(i), "?"), i == 1 ? "changed" : "v" + std::to_string(i));
+        EXPECT_EQ(store.ReadString("S", "new" + std::to_string(i), "?"), "w" + std::to_string(i));
+      }
+      for (const char* absent : {"Key", "Key00", "New", "Comment", "Next"}) {
+        EXPECT_FALSE(store.ValueExists(store.FindSection("S"), absent)) << absent;
+      }
+      EXPECT_EQ(store.ReadString("next", "key0", "?"), "next");
+    };
+    check(ini);
+    IniStore back;
+    back.LoadText(ini.Text());
+    check(back);
+
+    // New keys follow the last key line, before the comment.
+    const std::vector<std::string> keys = ini.ReadSection("S");
+    ASSERT_EQ(keys.size(), static_cast<size_t>(2 * n + 1));
+    EXPECT_EQ(keys[static_cast<size_t>(n)], "KEY0");
+    EXPECT_EQ(keys.back(), "New" + std::to_string(n - 1));
+    EXPECT_NE(ini.Text().find("New" + std::to_string(n - 1) + "=w" + std::to_string(n - 1) + "\r\n; comment\r\n"),
+              std::string::npos);
+
+    // With the first line of a key gone, the next one of its name counts.
+    ini.DeleteKey("S", "key0");
+    EXPECT_EQ(ini.ReadString("S", "Key0", "?"), "second");
+    ini.DeleteKey("S", "key0");
+    EXPECT_FALSE(ini.ValueExists("S", "Key0"));
+    ini.WriteString("S", "Key0", "again");
+    EXPECT_EQ(ini.ReadString("S", "KEY0", "?"), "again");
+    EXPECT_EQ(ini.ReadString("S", "new0", "?"), "w0");
+  }
+}
+
+// Sections written in turn, some erased and written again and one loaded
+// with lines after its keys, each keep their own lines in order.
+TEST(IniStore, SectionsWrittenInTurnKeepTheirLinesInOrder) {
+  IniStore ini;
+  ini.LoadText("[A]\nA0=0\n; a's comment\n[B]\n[C]\nC0=0\n");
+  for (int round = 1; round <= 12; ++round) {
+    for (const char* section : {"A", "B", "C", "D"}) {
+      ini.WriteInteger(section, section + std::to_string(round), round);
+    }
+    if (round == 6) {
+      ini.EraseSection("B");
+      ini.EraseSection("a");
+    }
+  }
+  std::string expected = "[C]\r\n";
+  for (int round = 0; round <= 12; ++round) expected += "C" + std::to_string(round) + "=" + std::to_string(round) + "\r\n";
+  for (const char* section : {"D", "A", "B"}) {
+    expected += std::string("[") + section + "]\r\n";
+    for (int round = *section == 'D' ? 1 : 7; round <= 12; ++round) {
+      expected += section + std::to_string(round) + "=" + std::to_string(round) + "\r\n";
+    }
+  }
+  EXPECT_EQ(ini.Text(), expected);
+  const IniStore copy = ini;
+  ini.WriteString("C", "C0", "changed");
+  EXPECT_EQ(copy.Text(), expected);
+  EXPECT_EQ(copy.ReadString("c", "c12", "?"), "12");
+  EXPECT_EQ(ini.ReadString("c", "c0", "?"), "changed");
+}
+
 TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
   static const char kUtf16[] = "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0N\0a\0m\0e\0=\0\x71\x67\xAC\x4E";
   TempDir dir;
