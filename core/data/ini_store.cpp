@@ -209,7 +209,7 @@ void IniStore::LoadText(std::string_view utf8) {
       s.header = std::move(line);
       s.first = lines_.size();
     } else {
-      lines_.push_back({std::move(line)});
+      lines_.emplace_back(std::move(line));
       ++sections_.back().count;
     }
   }
@@ -369,7 +369,7 @@ std::string IniStore::Text() const {
   size_t size = 0;
   for (const auto& s : sections_) {
     if (s.erased) continue;
-    size += s.header.size() + 2;
+    size += std::max(s.header.size(), s.name.size() + 2) + 2;
     for (size_t i = 0; i < s.count; ++i) size += LinesOf(s)[i].text.size() + 2;
   }
   std::string out;
@@ -378,10 +378,17 @@ std::string IniStore::Text() const {
     out += line;
     out += "\r\n";
   };
-  for (const auto& s : sections_) {
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    const Section& s = sections_[i];
     if (s.erased) continue;
-    if (!s.header.empty()) add(s.header);
-    for (size_t i = 0; i < s.count; ++i) add(LinesOf(s)[i].text);
+    if (!s.header.empty()) {
+      add(s.header);
+    } else if (i > 0) {
+      out += '[';
+      out += s.name;
+      out += "]\r\n";
+    }
+    for (size_t k = 0; k < s.count; ++k) add(LinesOf(s)[k].text);
   }
   return out;
 }
@@ -408,15 +415,14 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   } else {
     if (sections_.empty()) sections_.emplace_back();
     // Writers add many sections one after another: room for a data file's
-    // (over eighty) is made at once, as moving a section costs more than
-    // the room.
-    if (sections_.size() == sections_.capacity()) sections_.reserve(std::max<size_t>(2 * sections_.size(), 128));
+    // (over eighty) is made at once, in the list and in the table, as
+    // moving a section or rehashing the table costs more than the room.
+    if (sections_.size() == sections_.capacity()) {
+      sections_.reserve(std::max<size_t>(2 * sections_.size(), 128));
+      if (slots_.size() < 2 * sections_.capacity()) SizeSlots(sections_.capacity());
+    }
     Section& s = sections_.emplace_back();
     s.name = section;
-    s.header.reserve(section.size() + 2);
-    s.header += '[';
-    s.header += section;
-    s.header += ']';
     s.hash = hash;
     s.first = lines_.size();
     last_written_ = sections_.size() - 1;
@@ -469,7 +475,7 @@ void IniStore::WriteString(std::string_view section, std::string_view key, std::
   } else {
     // Lines after the last key (blank lines, comments) belong before the
     // next section; only they move down.
-    InsertLine(s, s.key_end, {KeyLine(key, value), 0, key.size()});
+    InsertLine(s, s.key_end, Line(KeyLine(key, value), 0, key.size()));
     const auto new_line = static_cast<uint32_t>(s.key_end);
     ++s.key_end;
     ++s.key_lines;

@@ -129,7 +129,13 @@ class IniStore {
 
  private:
   // A line of a section; a key line knows where its name stands in it.
+  // Lines and sections have constructors of their own: a class without
+  // one is zeroed whole before its members are made (emplace_back(),
+  // resize()), which the sanitizers check byte by byte.
   struct Line {
+    Line() {}
+    explicit Line(std::string line, size_t at = 0, size_t size = 0)
+        : text(std::move(line)), key_at(at), key_size(size) {}
     std::string text;
     size_t key_at = 0;
     size_t key_size = 0;  // 0: no key line
@@ -139,8 +145,11 @@ class IniStore {
   // and a vector per section cost an allocation per section at every load
   // and every write.
   struct Section {
+    Section() {}
     std::string name;          // as spelt in the header
-    std::string header;        // the header line as it stands (empty: the lines before any section)
+    // The header line as it stands in the file read; empty for "[name]" of
+    // a section written here (and for the lines before any section).
+    std::string header;
     size_t first = 0;          // its lines: lines_[first, first + count)
     size_t count = 0;
     size_t room = 0;           // lines_[first, first + room) are its own
