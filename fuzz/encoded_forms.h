@@ -16,15 +16,16 @@
 namespace varnel {
 
 // Whether the bytes are valid UTF-8 holding a character beyond U+07FF
-// (three or four bytes).
+// (three or four bytes). Runs of ASCII are passed over at once.
 inline bool Utf8BeyondTwoBytes(std::string_view bytes) {
-  bool valid = true;
   bool beyond = false;
-  ForEachUtf8Char(bytes, [&](const Utf8Char& ch, size_t) {
-    valid = valid && ch.length != 0;
+  for (size_t i = AsciiRunEnd(bytes, 0); i < bytes.size(); i = AsciiRunEnd(bytes, i)) {
+    const Utf8Char ch = Utf8CharAt(bytes, i);
+    if (ch.length == 0) return false;
     beyond = beyond || ch.length > 2;
-  });
-  return valid && beyond;
+    i += ch.length;
+  }
+  return beyond;
 }
 
 inline bool StartsLikeAMark(std::string_view bytes) {
