@@ -182,8 +182,9 @@ uint32_t FieldMask(const std::string& f, NoteField field, const std::string& sec
 int ReadSize(const IniStore& ini, IniStore::SectionRef ref, const std::string& section, int max, Notes& notes) {
   if (!ref) return 0;
   notes.Use("Size");
-  if (!ini.ValueExists(ref, "Size")) return 0;
   const std::string text = ini.ReadString(ref, "Size", "");
+  // A missing "Size" reads as empty too, and is no note: only one there is told.
+  if (text.empty() && !ini.ValueExists(ref, "Size")) return 0;
   const int32_t n = ParseIniInt(text, -1);
   if (n < 0) {
     notes.Add({NoteKind::SizeNoCount, section, "Size", NoteField::None, text});
