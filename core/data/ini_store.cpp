@@ -92,28 +92,6 @@ std::string CleanValue(std::string_view raw, size_t max_chars) {
   return std::string(CharPrefix(v, max_chars));
 }
 
-// A value must stay on its line: a line break in it would end the key and
-// could start a section of its own.
-// A value that reading would change is written inside double quotation
-// marks, which reading takes off again, so it comes back as it was.
-// The line "key=value" for the value so written.
-std::string KeyLine(std::string_view key, std::string_view value) {
-  std::string line;
-  line.reserve(key.size() + value.size() + 3);
-  line += key;
-  line += '=';
-  const size_t start = line.size();
-  line += value;
-  for (size_t i = start; i < line.size(); ++i) {
-    if (line[i] == '\r' || line[i] == '\n') line[i] = ' ';
-  }
-  if (NeedsQuotes(std::string_view(line).substr(start))) {
-    line.insert(start, 1, '"');
-    line += '"';
-  }
-  return line;
-}
-
 // Not empty, one line and without blanks at either end.
 bool PlainName(std::string_view name) {
   return !name.empty() && Trim(name).size() == name.size() && name.find_first_of("\r\n") == std::string_view::npos;
@@ -185,34 +163,48 @@ IniStore::IniStore(std::string path) : path_(std::move(path)) {
 }
 
 void IniStore::LoadBytes(std::string_view bytes, const std::string& name) {
-  const DecodedText text = DecodeFileBytes(bytes);
+  DecodedText text = DecodeFileBytes(bytes);
   CheckLineCount(name, text.text, FileAction::Read);
-  LoadText(text.text);
-  bad_bytes_ = varnel::BadBytes(name, text);
+  std::optional<FileProblem> bad = varnel::BadBytes(name, text);
+  Load(std::move(text.text));
+  bad_bytes_ = std::move(bad);
 }
 
 void IniStore::LoadText(std::string_view utf8) {
+  Load(std::string(utf8));
+}
+
+void IniStore::Load(std::string utf8) {
   bad_bytes_.reset();
   last_written_ = kNone;
   sections_.clear();
   lines_.clear();
   loose_ = 0;
-  auto lines = SplitLines(utf8);
+  text_ = std::move(utf8);
+  loose_text_ = 0;
+  size_t headers = 0;
+  size_t lines = 0;
+  ForEachLine(text_, [&](std::string_view line) {
+    ++lines;
+    if (IsHeader(line)) ++headers;
+  });
   // Sections are built in place: moving one costs more than its lines.
-  sections_.reserve(1 + static_cast<size_t>(std::count_if(lines.begin(), lines.end(), IsHeader)));
-  lines_.reserve(lines.size());
+  sections_.reserve(1 + headers);
+  lines_.reserve(lines - headers);
   sections_.emplace_back();
-  for (auto& line : lines) {
+  ForEachLine(text_, [this](std::string_view line) {
     if (IsHeader(line)) {
       Section& s = sections_.emplace_back();
       s.name = HeaderName(line);
-      s.header = std::move(line);
+      s.header = line;
       s.first = lines_.size();
     } else {
-      lines_.emplace_back(std::move(line));
+      Line& l = lines_.emplace_back();
+      l.at = static_cast<size_t>(line.data() - text_.data());
+      l.size = line.size();
       ++sections_.back().count;
     }
-  }
+  });
   for (auto& s : sections_) {
     s.room = s.count;
     IndexKeys(s);
@@ -229,7 +221,7 @@ size_t IniStore::FindKey(const Section& s, std::string_view key) const {
     }
     return kNone;
   }
-  const auto it = std::lower_bound(s.index.begin(), s.index.end(), key, [lines](uint32_t i, std::string_view k) {
+  const auto it = std::lower_bound(s.index.begin(), s.index.end(), key, [this, lines](uint32_t i, std::string_view k) {
     return CompareIniNames(KeyName(lines[i]), k) < 0;
   });
   return it != s.index.end() && CompareIniNames(KeyName(lines[*it]), key) == 0 ? *it : kNone;
@@ -280,11 +272,12 @@ void IniStore::IndexKeys(Section& s) {
   for (size_t i = 0; i < s.count; ++i) {
     std::string_view key, raw;
     Line& line = lines[i];
-    if (!ParseKeyLine(line.text, key, raw)) {
+    const std::string_view text = TextOf(line);
+    if (!ParseKeyLine(text, key, raw)) {
       line.key_size = 0;
       continue;
     }
-    line.key_at = static_cast<size_t>(key.data() - line.text.data());
+    line.key_at = static_cast<size_t>(key.data() - text.data());
     line.key_size = key.size();
     ++s.key_lines;
     s.key_end = i + 1;
@@ -295,7 +288,7 @@ void IniStore::IndexKeys(Section& s) {
     if (lines[i].key_size != 0) s.index.push_back(static_cast<uint32_t>(i));
   }
   // The first line of a key counts.
-  const auto name_of = [lines](uint32_t i) { return KeyName(lines[i]); };
+  const auto name_of = [this, lines](uint32_t i) { return KeyName(lines[i]); };
   SortByName(s.index, name_of, [](uint32_t i) { return i; });
   s.index.erase(std::unique(s.index.begin(), s.index.end(),
                             [&](uint32_t a, uint32_t b) { return CompareIniNames(name_of(a), name_of(b)) == 0; }),
@@ -370,11 +363,11 @@ std::string IniStore::Text() const {
   for (const auto& s : sections_) {
     if (s.erased) continue;
     size += std::max(s.header.size(), s.name.size() + 2) + 2;
-    for (size_t i = 0; i < s.count; ++i) size += LinesOf(s)[i].text.size() + 2;
+    for (size_t i = 0; i < s.count; ++i) size += LinesOf(s)[i].size + 2;
   }
   std::string out;
   out.reserve(size);
-  auto add = [&out](const std::string& line) {
+  auto add = [&out](std::string_view line) {
     out += line;
     out += "\r\n";
   };
@@ -388,7 +381,7 @@ std::string IniStore::Text() const {
       out += s.name;
       out += "]\r\n";
     }
-    for (size_t k = 0; k < s.count; ++k) add(LinesOf(s)[k].text);
+    for (size_t k = 0; k < s.count; ++k) add(TextOf(LinesOf(s)[k]));
   }
   return out;
 }
@@ -448,7 +441,7 @@ std::string IniStore::ReadString(SectionRef section, std::string_view key, std::
     const size_t at = FindKey(*s, key);
     if (at != kNone) {
       std::string_view k, raw;
-      ParseKeyLine(LinesOf(*s)[at].text, k, raw);
+      ParseKeyLine(TextOf(LinesOf(*s)[at]), k, raw);
       return CleanValue(raw, max_chars);
     }
   }
@@ -463,19 +456,63 @@ bool IniStore::ReadBool(std::string_view section, std::string_view key, bool def
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+// A value must stay on its line: a line break in it would end the key and
+// could start a section of its own.
+// A value that reading would change is written inside double quotation
+// marks, which reading takes off again, so it comes back as it was.
+IniStore::Line IniStore::AppendKeyLine(std::string_view key, std::string_view value) {
+  Line line;
+  line.at = text_.size();
+  line.key_size = key.size();
+  text_ += key;
+  text_ += '=';
+  const size_t start = text_.size();
+  text_ += value;
+  for (size_t i = start; i < text_.size(); ++i) {
+    if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';
+  }
+  if (NeedsQuotes(std::string_view(text_).substr(start))) {
+    text_.insert(start, 1, '"');
+    text_ += '"';
+  }
+  line.size = text_.size() - line.at;
+  return line;
+}
+
+void IniStore::CompactText() {
+  std::string text;
+  text.reserve(text_.size() - loose_text_);
+  for (const auto& s : sections_) {
+    if (s.erased) continue;
+    for (Line* line = lines_.data() + s.first; line != lines_.data() + s.first + s.count; ++line) {
+      const size_t at = text.size();
+      text += TextOf(*line);
+      line->at = at;
+    }
+  }
+  text_.swap(text);
+  loose_text_ = 0;
+}
+
 void IniStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  // Text left behind by lines rewritten or erased is dropped once it is
+  // half of all (before anything views text_).
+  if (loose_text_ >= 256 && loose_text_ * 2 >= text_.size()) CompactText();
   Section& s = FindOrAppend(section);
   const size_t at = FindKey(s, key);
   if (at != kNone) {
+    // The key spelt as in the line it replaces.
     Line& line = LinesOf(s)[at];
-    std::string_view k, raw;
-    ParseKeyLine(line.text, k, raw);
-    line.text = KeyLine(k, value);
-    line.key_at = 0;
+    const size_t key_from = line.at + line.key_at;
+    const size_t key_size = line.key_size;
+    // Room first: the key is copied from text_ itself.
+    text_.reserve(text_.size() + key_size + value.size() + 3);
+    loose_text_ += line.size;
+    line = AppendKeyLine(std::string_view(text_.data() + key_from, key_size), value);
   } else {
     // Lines after the last key (blank lines, comments) belong before the
     // next section; only they move down.
-    InsertLine(s, s.key_end, Line(KeyLine(key, value), 0, key.size()));
+    InsertLine(s, s.key_end, AppendKeyLine(key, value));
     const auto new_line = static_cast<uint32_t>(s.key_end);
     ++s.key_end;
     ++s.key_lines;
@@ -506,7 +543,7 @@ void IniStore::EraseSection(std::string_view section) {
   for (size_t at = slots_[slot]; at != 0; at = sections_[at].next) {
     Section& s = sections_[at];
     s.erased = true;
-    std::fill_n(LinesOf(s), s.count, Line{});
+    for (size_t i = 0; i < s.count; ++i) loose_text_ += LinesOf(s)[i].size;
     loose_ += s.room;
     s.count = s.room = s.key_end = s.key_lines = 0;
     s.index = {};
@@ -522,8 +559,9 @@ void IniStore::DeleteKey(std::string_view section, std::string_view key) {
   const size_t at = FindKey(*s, key);
   if (at == kNone) return;
   Line* lines = LinesOf(*s);
-  std::move(lines + at + 1, lines + s->count, lines + at);
-  lines[--s->count] = Line{};
+  loose_text_ += lines[at].size;
+  std::copy(lines + at + 1, lines + s->count, lines + at);
+  --s->count;
   IndexKeys(*s);
   modified_ = true;
 }
@@ -567,9 +605,9 @@ void IniStore::SectionLines(std::string_view section, std::vector<RawLine>& line
     const Section& s = sections_[at];
     for (const Line* line = LinesOf(s); line != LinesOf(s) + s.count; ++line) {
       if (line->key_size != 0) {
-        lines.push_back({KeyName(*line), line->text});
-      } else if (!Trim(line->text).empty()) {
-        lines.push_back({{}, line->text});
+        lines.push_back({KeyName(*line), TextOf(*line)});
+      } else if (!Trim(TextOf(*line)).empty()) {
+        lines.push_back({{}, TextOf(*line)});
       }
     }
   }

@@ -128,22 +128,22 @@ class IniStore {
   bool Modified() const { return modified_; }
 
  private:
-  // A line of a section; a key line knows where its name stands in it.
-  // Lines and sections have constructors of their own: a class without
-  // one is zeroed whole before its members are made (emplace_back(),
-  // resize()), which the sanitizers check byte by byte.
+  // A line of a section: where its text stands in text_, and for a key
+  // line where the key's name stands in it. The text of every line is kept
+  // in one buffer (the file's text as loaded, lines written appended): a
+  // string per line cost an allocation for most lines of a data file.
   struct Line {
-    Line() {}
-    explicit Line(std::string line, size_t at = 0, size_t size = 0)
-        : text(std::move(line)), key_at(at), key_size(size) {}
-    std::string text;
+    size_t at = 0;
+    size_t size = 0;
     size_t key_at = 0;
     size_t key_size = 0;  // 0: no key line
   };
   // Sections keep their lines in one store-wide vector (lines_), each in a
   // range of its own: a data file has over eighty sections of a few lines,
   // and a vector per section cost an allocation per section at every load
-  // and every write.
+  // and every write. A section has a constructor of its own: a class
+  // without one is zeroed whole before its members are made
+  // (emplace_back()), which the sanitizers check byte by byte.
   struct Section {
     Section() {}
     std::string name;          // as spelt in the header
@@ -163,9 +163,17 @@ class IniStore {
     bool erased = false;
   };
   static constexpr size_t kIndexFrom = 16;
-  static std::string_view KeyName(const Line& line) {
-    return std::string_view(line.text.data() + line.key_at, line.key_size);
+  std::string_view TextOf(const Line& line) const { return std::string_view(text_.data() + line.at, line.size); }
+  std::string_view KeyName(const Line& line) const {
+    return std::string_view(text_.data() + line.at + line.key_at, line.key_size);
   }
+  // Replaces the contents by a decoded text (LoadText).
+  void Load(std::string utf8);
+  // Appends the line "key=value" for the value so written to text_ (key
+  // must not view text_ unless text_ has room for the line).
+  Line AppendKeyLine(std::string_view key, std::string_view value);
+  // Drops the text no line holds.
+  void CompactText();
 
   const Section* Find(std::string_view section) const;
   Section* Find(std::string_view section);
@@ -198,6 +206,8 @@ class IniStore {
   std::vector<Section> sections_;
   std::vector<Line> lines_;
   size_t loose_ = 0;  // lines of lines_ that no section owns (moved or erased)
+  std::string text_;
+  size_t loose_text_ = 0;  // bytes of text_ that no line holds (rewritten or erased)
   // The first live section of each name (its place in sections_; 0 for an
   // empty slot, kNone for one whose sections were erased), in the slot the
   // hash of the name gives or the next one free after it; the others of

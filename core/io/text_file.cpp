@@ -115,25 +115,10 @@ void WriteTextFile(const std::string& path, std::string_view utf8) {
   WriteFileAtomic(path, TextFileBytes(path, utf8));
 }
 
-// Each line's end found with memchr (the next LF is kept until passed, so
-// a file of CRs alone is read in one pass too).
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const char* lf = nullptr;  // the first LF at or after p, or end
-  while (p < end) {
-    if (lf == nullptr || lf < p) {
-      lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-      if (lf == nullptr) lf = end;
-    }
-    const char* const cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lf - p)));
-    const char* const stop = cr != nullptr ? cr : lf;
-    lines.emplace_back(p, static_cast<size_t>(stop - p));
-    if (stop == end) break;
-    p = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
-  }
+  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

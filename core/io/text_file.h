@@ -3,6 +3,7 @@
 // the split of a text into lines.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,28 @@ void WriteTextFile(const std::string& path, std::string_view utf8);
 // Lines of a text: CR LF, LF and a lone CR each end a line; a line end at the
 // very end of the text adds no empty line; an empty text has no lines.
 std::vector<std::string> SplitLines(std::string_view text);
+
+// Calls line(std::string_view) for each line SplitLines gives, in order,
+// viewing the text: nothing is copied. Each line's end is found with memchr
+// (the next LF is kept until passed, so a text of CRs alone is read in one
+// pass too).
+template <typename F>
+void ForEachLine(std::string_view text, F&& line) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const char* lf = nullptr;  // the first LF at or after p, or end
+  while (p < end) {
+    if (lf == nullptr || lf < p) {
+      lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (lf == nullptr) lf = end;
+    }
+    const char* const cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lf - p)));
+    const char* const stop = cr != nullptr ? cr : lf;
+    line(std::string_view(p, static_cast<size_t>(stop - p)));
+    if (stop == end) break;
+    p = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
+  }
+}
 
 // Every line followed by CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);

@@ -351,6 +351,26 @@ TEST(IniStore, SectionsWrittenInTurnKeepTheirLinesInOrder) {
   EXPECT_EQ(ini.ReadString("c", "c0", "?"), "changed");
 }
 
+// Values written over and over, in place and in sections erased and written
+// again, leave every other line as it was, in the store and in a copy.
+TEST(IniStore, ValuesWrittenOverAndOverKeepEveryOtherLine) {
+  IniStore ini;
+  ini.LoadText("; top\n[A]\nKey = first \n; a's comment\n[B]\nOther=kept\n");
+  const std::string filler(40, 'x');
+  for (int i = 0; i < 200; ++i) {
+    ini.WriteString("a", "KEY", filler + std::to_string(i));
+    ini.EraseSection("C");
+    ini.WriteInteger("C", "N", i);
+  }
+  const std::string expected = "; top\r\n[A]\r\nKey=" + filler + "199\r\n; a's comment\r\n[B]\r\nOther=kept\r\n[C]\r\nN=199\r\n";
+  EXPECT_EQ(ini.Text(), expected);
+  const IniStore copy = ini;
+  ini.WriteString("B", "Other", "changed");
+  EXPECT_EQ(copy.Text(), expected);
+  EXPECT_EQ(copy.ReadString("A", "key", "?"), filler + "199");
+  EXPECT_EQ(ini.ReadString("b", "other", "?"), "changed");
+}
+
 TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
   static const char kUtf16[] = "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0]\0\r\0\n\0N\0a\0m\0e\0=\0\x71\x67\xAC\x4E";
   TempDir dir;
