@@ -30,7 +30,7 @@ TEST_F(WindowTest, OpeningADataFileFillsTheGridsAndMarksItUnsent) {
   MainWindow& w = Start();
   const std::string sample = VARNEL_TEST_DATA_DIR "/ui_window_sample.dat";
   dialogs.answers = {sample};
-  w.action("OpenAction")->trigger();
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_O);  // 開く
   EXPECT_TRUE(prompter.Errors().empty()) << (prompter.Errors().empty() ? "" : prompter.Errors()[0]);
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Varnel Utility  <ui_window_sample.dat> - 変更有:R"));
   ASSERT_EQ(dialogs.requests.size(), 1u);
@@ -217,13 +217,13 @@ TEST_F(WindowTest, RecentFilesOpenFromTheFileMenuAndSurviveARestart) {
   QMenu* recent = w.recent_menu();
   EXPECT_FALSE(recent->isEnabled());
   dialogs.answers = {kSample, copy};
-  w.action("OpenAction")->trigger();
-  w.action("OpenAction")->trigger();
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_O);  // 開く
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_O);
   ASSERT_EQ(recent->actions().size(), 2);
   EXPECT_EQ(recent->actions()[0]->text(), QString::fromUtf8("&1 ~/copy && more.dat"));
   EXPECT_EQ(recent->actions()[1]->text(), QString::fromStdString("&2 " + kSample));
 
-  recent->actions()[1]->trigger();
+  ChooseFromMenu(w, Qt::Key_F, Qt::Key_R, Qt::Key_2);  // 最近使ったファイル > 2
   EXPECT_EQ(w.windowTitle(), kSampleTitle);
   EXPECT_EQ(w.recent_files().paths(), (std::vector<std::string>{kSample, copy}));
 
@@ -235,7 +235,7 @@ TEST_F(WindowTest, RecentFilesOpenFromTheFileMenuAndSurviveARestart) {
   window.reset();
   MainWindow& again = Start();
   ASSERT_EQ(again.recent_menu()->actions().size(), 2);
-  again.recent_menu()->actions()[1]->trigger();
+  ChooseFromMenu(again, Qt::Key_F, Qt::Key_R, Qt::Key_2);
   EXPECT_EQ(prompter.Errors(), std::vector<std::string>{"ファイル「" + copy + "」: ファイルがありません"});
   EXPECT_EQ(again.recent_files().paths(), std::vector<std::string>{kSample});
   EXPECT_EQ(again.recent_menu()->actions().size(), 1);

@@ -123,18 +123,6 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
 };
 
-// Chooses a command of the menu bar with the keys an operator presses: Alt
-// and the menu's mnemonic, then the item's mnemonic in the menu that opens.
-inline void ChooseFromMenu(QWidget& window, Qt::Key menu, Qt::Key item) {
-  window.activateWindow();
-  QApplication::setActiveWindow(&window);
-  QTest::keyClick(&window, menu, Qt::AltModifier);
-  QWidget* popup = QApplication::activePopupWidget();
-  ASSERT_NE(popup, nullptr) << "the menu did not open";
-  QTest::keyClick(popup, item);
-  QApplication::processEvents();
-}
-
 // The captions of a menu's visible commands in order, "-" for a separator
 // between two of them.
 inline QStringList VisibleCaptions(const QMenu* menu) {
@@ -169,6 +157,31 @@ inline void ReactivateAfterPopup(QWidget* window) {
   window->activateWindow();
   EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
       << "the window did not become active again within 2 s";
+}
+
+// Chooses a command of the menu bar with the keys an operator presses: Alt
+// and the menu's mnemonic, then the item's mnemonic in the menu that opens
+// and, for an item that opens a submenu, the mnemonic of `sub_item` in it.
+// The window, unless the command closed it, is active again afterwards (see
+// ReactivateAfterPopup).
+inline void ChooseFromMenu(QWidget& window, Qt::Key menu, Qt::Key item, Qt::Key sub_item = Qt::Key_unknown) {
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, menu, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "the menu did not open";
+  QTest::keyClick(popup, item);
+  QApplication::processEvents();
+  if (sub_item == Qt::Key_unknown) {
+    if (window.isVisible()) ReactivateAfterPopup(&window);
+    return;
+  }
+  QWidget* submenu = QApplication::activePopupWidget();
+  ASSERT_NE(submenu, nullptr) << "the submenu did not open";
+  ASSERT_NE(submenu, popup) << "the submenu did not open";
+  QTest::keyClick(submenu, sub_item);
+  QApplication::processEvents();
+  if (window.isVisible()) ReactivateAfterPopup(&window);
 }
 
 // Takes an item of the open pop-up list with the keys a person uses: Home,

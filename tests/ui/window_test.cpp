@@ -164,7 +164,7 @@ TEST_F(WindowTest, APageFirstShownAfterEditsElsewhereShowsTheDataAndItsCommands)
   for (const Case& c : cases) {
     MainWindow& w = Start();
     dialogs.answers = {VARNEL_SOURCE_DIR "/sim/demo/demo.dat"};
-    w.action("OpenAction")->trigger();
+    ChooseFromMenu(w, Qt::Key_F, Qt::Key_O);  // 開く
     ASSERT_TRUE(prompter.Errors().empty());
     // Not made yet.
     ASSERT_EQ(w.findChild<QTableView*>(c.grid), nullptr);
