@@ -41,17 +41,6 @@ uint32_t NameHash(std::string_view name) {
   });
 }
 
-// Sorts an index by name, keeping the file order (place_of) of each name's
-// entries. By place rather than with a stable sort, which takes a buffer
-// from the heap for every section.
-template <typename Index, typename NameOf, typename PlaceOf>
-void SortByName(Index& index, NameOf name_of, PlaceOf place_of) {
-  std::sort(index.begin(), index.end(), [&](const auto& a, const auto& b) {
-    const int c = CompareIniNames(name_of(a), name_of(b));
-    return c < 0 || (c == 0 && place_of(a) < place_of(b));
-  });
-}
-
 // A header line "[name]": its first character but blanks is '['.
 bool IsHeader(std::string_view line) {
   const auto b = line.find_first_not_of(kBlanks);
@@ -221,10 +210,14 @@ size_t IniStore::FindKey(const Section& s, std::string_view key) const {
     }
     return kNone;
   }
-  const auto it = std::lower_bound(s.index.begin(), s.index.end(), key, [this, lines](uint32_t i, std::string_view k) {
-    return CompareIniNames(KeyName(lines[i]), k) < 0;
-  });
-  return it != s.index.end() && CompareIniNames(KeyName(lines[*it]), key) == 0 ? *it : kNone;
+  // Among the keys of that hash, in file order, the first of that name.
+  const uint64_t hash = uint64_t{NameHash(key)} << 32;
+  for (auto it = std::lower_bound(s.index.begin(), s.index.end(), hash);
+       it != s.index.end() && (*it ^ hash) >> 32 == 0; ++it) {
+    const auto i = static_cast<uint32_t>(*it);
+    if (CompareIniNames(KeyName(lines[i]), key) == 0) return i;
+  }
+  return kNone;
 }
 
 size_t IniStore::Slot(std::string_view section, uint32_t hash) const {
@@ -285,14 +278,9 @@ void IniStore::IndexKeys(Section& s) {
   if (s.key_lines < kIndexFrom) return;
   s.index.reserve(s.key_lines);
   for (size_t i = 0; i < s.key_end; ++i) {
-    if (lines[i].key_size != 0) s.index.push_back(static_cast<uint32_t>(i));
+    if (lines[i].key_size != 0) s.index.push_back(KeyEntry(NameHash(KeyName(lines[i])), i));
   }
-  // The first line of a key counts.
-  const auto name_of = [this, lines](uint32_t i) { return KeyName(lines[i]); };
-  SortByName(s.index, name_of, [](uint32_t i) { return i; });
-  s.index.erase(std::unique(s.index.begin(), s.index.end(),
-                            [&](uint32_t a, uint32_t b) { return CompareIniNames(name_of(a), name_of(b)) == 0; }),
-                s.index.end());
+  std::sort(s.index.begin(), s.index.end());
 }
 
 void IniStore::IndexSections() {
@@ -513,15 +501,11 @@ void IniStore::WriteString(std::string_view section, std::string_view key, std::
     // Lines after the last key (blank lines, comments) belong before the
     // next section; only they move down.
     InsertLine(s, s.key_end, AppendKeyLine(key, value));
-    const auto new_line = static_cast<uint32_t>(s.key_end);
+    const uint64_t entry = KeyEntry(NameHash(key), s.key_end);
     ++s.key_end;
     ++s.key_lines;
     if (!s.index.empty()) {
-      s.index.insert(std::lower_bound(s.index.begin(), s.index.end(), key,
-                                      [&](uint32_t i, std::string_view k) {
-                                        return CompareIniNames(KeyName(LinesOf(s)[i]), k) < 0;
-                                      }),
-                     new_line);
+      s.index.insert(std::upper_bound(s.index.begin(), s.index.end(), entry), entry);
     } else if (s.key_lines >= kIndexFrom) {
       IndexKeys(s);
     }

@@ -155,14 +155,17 @@ class IniStore {
     size_t room = 0;           // lines_[first, first + room) are its own
     size_t key_end = 0;        // index after the last key line
     size_t key_lines = 0;
-    // Each key's first line (index into the section), by name; only for a
-    // section of many keys (kIndexFrom): a few are found by looking at each.
-    std::vector<uint32_t> index;
+    // Each key line (KeyEntry: the hash of its name, its place in the
+    // section) in order, so that a name is found by its hash and the first
+    // line of it counts; only for a section of many keys (kIndexFrom): a
+    // few are found by looking at each.
+    std::vector<uint64_t> index;
     uint32_t hash = 0;         // of the name in any case
     size_t next = 0;           // the next live section of this name (0: none)
     bool erased = false;
   };
   static constexpr size_t kIndexFrom = 16;
+  static uint64_t KeyEntry(uint32_t hash, size_t line) { return uint64_t{hash} << 32 | line; }
   std::string_view TextOf(const Line& line) const { return std::string_view(text_.data() + line.at, line.size); }
   std::string_view KeyName(const Line& line) const {
     return std::string_view(text_.data() + line.at + line.key_at, line.key_size);
