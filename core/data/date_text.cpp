@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -129,7 +130,9 @@ std::vector<std::string> SplitDelimited(std::string_view text, int n) {
       }
     }
     // Anything after a closing quote belongs to the same field.
-    while (p < text.size() && text[p] != ',') field += text[p++];
+    const size_t end = std::min(text.find(',', p), text.size());
+    field.append(text.substr(p, end - p));
+    p = end;
     fields.push_back(std::move(field));
     if (p < text.size()) {
       ++p;  // the comma
