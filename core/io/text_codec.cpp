@@ -211,8 +211,22 @@ std::string EncodeUtf16LeBom(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// Whether bytes without a mark read as CP932 (DecodeWithoutMark): not when
+// they begin like a UTF-8 mark or are valid UTF-8 with a character beyond
+// U+07FF. Text of CP932 can be such bytes: "鼇〃" is EA 87 81 56, which is
+// "ꇁV" in UTF-8.
+bool ReadsAsCp932(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Bom)) return false;
+  const Utf8Tally utf8 = TallyUtf8(bytes);
+  return !(utf8.bad == 0 && utf8.wider > 0);
+}
+
+}  // namespace
+
 std::string EncodeFileText(std::string_view utf8) {
-  if (auto cp932 = EncodeCp932(utf8)) return std::move(*cp932);
+  if (auto cp932 = EncodeCp932(utf8); cp932 && ReadsAsCp932(*cp932)) return std::move(*cp932);
   return EncodeUtf16LeBom(utf8);
 }
 

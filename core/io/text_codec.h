@@ -44,8 +44,9 @@ std::optional<std::string> EncodeCp932(std::string_view utf8);
 // UTF-16LE with its byte order mark. Invalid UTF-8 bytes become U+FFFD.
 std::string EncodeUtf16LeBom(std::string_view utf8);
 
-// What a file of this text holds: CP932 when the whole text survives it,
-// otherwise UTF-16LE with a byte order mark.
+// What a file of this text holds: CP932 when the whole text survives it and
+// the bytes read back as CP932 (not as UTF-8), otherwise UTF-16LE with a
+// byte order mark.
 std::string EncodeFileText(std::string_view utf8);
 
 }  // namespace varnel

@@ -146,5 +146,18 @@ TEST(TextCodec, FileTextFallsBackToUtf16WholeAndReadsBack) {
   EXPECT_EQ(EncodeFileText("A=日"), std::string("A=\x93\xFA"));
 }
 
+// CP932 bytes that are valid UTF-8 with a character beyond U+07FF read as
+// UTF-8: such a text is saved as UTF-16 and reads back as itself.
+TEST(TextCodec, Cp932BytesThatWouldReadAsUtf8AreSavedAsUtf16) {
+  ASSERT_EQ(EncodeCp932("鼇〃"), std::string("\xEA\x87\x81\x56"));  // "ꇁV" in UTF-8
+  const char* texts[] = {"鼇〃", "[TimeTable16]\r\nRem1=鼇〃\r\n"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string bytes = EncodeFileText(text);
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(DecodeFileBytes(bytes).text, text);
+  }
+}
+
 }  // namespace
 }  // namespace varnel
