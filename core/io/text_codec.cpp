@@ -148,6 +148,10 @@ Utf8Tally TallyUtf8(std::string_view bytes) {
   return tally;
 }
 
+// Whether bytes without a mark are read as UTF-8 at once: valid UTF-8 with a
+// character beyond U+07FF (see DecodeWithoutMark).
+bool TakenForUtf8(const Utf8Tally& utf8) { return utf8.bad == 0 && utf8.wider > 0; }
+
 // A file without a byte order mark. Valid UTF-8 with a character beyond
 // U+07FF is UTF-8: Japanese text in CP932 essentially never is valid UTF-8.
 // Valid UTF-8 of two-byte characters alone is CP932 when it is valid CP932
@@ -157,7 +161,7 @@ Utf8Tally TallyUtf8(std::string_view bytes) {
 // reads more of them.
 void DecodeWithoutMark(std::string_view bytes, DecodedText& result) {
   const Utf8Tally utf8 = TallyUtf8(bytes);
-  if (utf8.bad == 0 && utf8.wider > 0) {
+  if (TakenForUtf8(utf8)) {
     result.encoding = TextEncoding::kUtf8;
     result.text.assign(bytes);
     return;
@@ -211,22 +215,10 @@ std::string EncodeUtf16LeBom(std::string_view utf8) {
   return out;
 }
 
-namespace {
-
-// Whether bytes without a mark read as CP932 (DecodeWithoutMark): not when
-// they begin like a UTF-8 mark or are valid UTF-8 with a character beyond
-// U+07FF. Text of CP932 can be such bytes: "鼇〃" is EA 87 81 56, which is
-// "ꇁV" in UTF-8.
-bool ReadsAsCp932(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Bom)) return false;
-  const Utf8Tally utf8 = TallyUtf8(bytes);
-  return !(utf8.bad == 0 && utf8.wider > 0);
-}
-
-}  // namespace
-
 std::string EncodeFileText(std::string_view utf8) {
-  if (auto cp932 = EncodeCp932(utf8); cp932 && ReadsAsCp932(*cp932)) return std::move(*cp932);
+  // CP932 bytes of Japanese text can be valid UTF-8 all the same ("鼇〃" is
+  // EA 87 81 56, "ꇁV" in UTF-8); a reader would take them for UTF-8.
+  if (auto cp932 = EncodeCp932(utf8); cp932 && !TakenForUtf8(TallyUtf8(*cp932))) return std::move(*cp932);
   return EncodeUtf16LeBom(utf8);
 }
 
