@@ -109,12 +109,15 @@ struct SlotList {
     if (!ValidList(n)) return;
     auto& list = Traits::Slots(data, n);
     // Nearly every list is in order already (every data file read or
-    // written sorts all 82): each slot's place is taken once and the places
-    // compared as numbers, rather than two keys for every pair.
-    std::array<int64_t, Traits::kSlots> places;
-    std::transform(list.begin(), list.end(), places.begin(), [](const Slot& s) { return Place(s); });
-    if (std::is_sorted(places.begin(), places.end())) return;
-    ExchangeSortSlots(list, SortsAfter);
+    // written sorts all 82): each slot's place is taken once, as a number,
+    // and compared with the one before it, rather than two keys for every
+    // pair; the first slot out of order hands the list to the sort.
+    int64_t last = Place(list[0]);
+    for (int i = 1; i < Traits::kSlots; ++i) {
+      const int64_t place = Place(list[i]);
+      if (place < last) return ExchangeSortSlots(list, SortsAfter);
+      last = place;
+    }
   }
 
   // The slots' positions in the order Sort would leave them: the same
