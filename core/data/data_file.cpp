@@ -1,6 +1,7 @@
 #include "core/data/data_file.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <iterator>
@@ -36,6 +37,28 @@ constexpr size_t kWholeComment = std::string::npos;
 std::string Numbered(const char* name, int index) {
   return name + std::to_string(index + 1);
 }
+
+// Names numbered from 1 ("Step1", "Step2", ...), each made once: every read
+// and write of a data file looks up or writes all of them.
+template <int N>
+class NumberedNames {
+ public:
+  explicit NumberedNames(const char* stem) {
+    for (int i = 0; i < N; ++i) names_[static_cast<size_t>(i)] = Numbered(stem, i);
+  }
+  // The name numbered i + 1.
+  const std::string& operator[](int i) const { return names_[static_cast<size_t>(i)]; }
+
+ private:
+  std::array<std::string, N> names_;
+};
+
+const NumberedNames<kSchItemCount> kDataKeys("Data");
+const NumberedNames<kTableCount> kTableSections("TimeTable");
+const NumberedNames<kStepCount> kStepKeys("Step");
+const NumberedNames<kPatternCount> kPatternSections("Pattern");
+const NumberedNames<kRecordCount> kRecordKeys("Record");
+const NumberedNames<std::max(kStepCount, kRecordCount)> kRemKeys("Rem");
 
 std::string Format(const char* fmt, auto... args) {
   char buf[64];
@@ -81,9 +104,10 @@ class Notes {
   void Add(DataFileNote note) {
     if (out_) out_->push_back(std::move(note));
   }
-  // Marks a key of the section being read as read (or already told about).
-  void Use(std::string key) {
-    if (out_) used_.push_back(std::move(key));
+  // Marks a key of the section being read as read (or already told about);
+  // the name must last until Unused (a literal or a NumberedNames name).
+  void Use(std::string_view key) {
+    if (out_) used_.push_back(key);
   }
 
   // Tells every line of the section that the reader did not use (ref: the
@@ -97,7 +121,7 @@ class Notes {
     std::sort(used_.begin(), used_.end(), KeyLess);
     seen_.assign(used_.size(), false);
     DataFileNote dropped{NoteKind::Dropped, section};
-    ini.SectionLines(section, lines_);
+    ini.SectionLines(ref, lines_);
     for (const auto& line : lines_) {
       if (line.key.empty()) {
         ++dropped.count;
@@ -122,7 +146,7 @@ class Notes {
   static bool KeyLess(std::string_view a, std::string_view b) { return CompareIniNames(a, b) < 0; }
 
   DataFileNotes* out_;
-  std::vector<std::string> used_;  // keys of the section being read
+  std::vector<std::string_view> used_;  // keys of the section being read
   // Unused's own, kept for their room: the lines of one section and which
   // of the used keys were met.
   std::vector<IniStore::RawLine> lines_;
@@ -201,11 +225,13 @@ int ReadSize(const IniStore& ini, IniStore::SectionRef ref, const std::string& s
 
 // Entries first to n-1 of a list that ends early: all of them are skipped.
 // why is Missing or NotDates.
-void NoteSkipped(const std::string& section, const char* name, int first, int n, NoteKind why, Notes& notes) {
-  DataFileNote note{why, section, Numbered(name, first)};
+template <int N>
+void NoteSkipped(const std::string& section, const NumberedNames<N>& keys, int first, int n, NoteKind why,
+                 Notes& notes) {
+  DataFileNote note{why, section, keys[first]};
   note.count = n - first;
   notes.Add(std::move(note));
-  for (int k = first; k < n; ++k) notes.Use(Numbered(name, k));
+  for (int k = first; k < n; ++k) notes.Use(keys[k]);
 }
 
 SchDay ParseSchDate(const std::string& field, bool every_year) {
@@ -220,11 +246,11 @@ std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, 
   const auto ref = ini.FindSection(kSchedule);
   const int n = ReadSize(ini, ref, kSchedule, kSchItemCount, notes);
   for (int i = 0; i < n; ++i) {
-    const std::string key = Numbered("Data", i);
+    const std::string& key = kDataKeys[i];
     const std::string value = ini.ReadString(ref, key, "");
     const auto f = SplitDelimited(value, 5);
     if (CharCount(f[0]) != 10 || CharCount(f[1]) != 10) {
-      NoteSkipped(kSchedule, "Data", i, n, value.empty() ? NoteKind::Missing : NoteKind::NotDates, notes);
+      NoteSkipped(kSchedule, kDataKeys, i, n, value.empty() ? NoteKind::Missing : NoteKind::NotDates, notes);
       break;
     }
     notes.Use(key);
@@ -265,18 +291,18 @@ std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, 
 // others are cleared) and tells what the section held that was not read.
 void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
   TimeTable& table = data.Tables[t];
-  const std::string section = Numbered("TimeTable", t);
+  const std::string& section = kTableSections[t];
   const auto ref = ini.FindSection(section);
   const int n = ReadSize(ini, ref, section, kStepCount, notes);
   int k = 0;
   for (; k < n; ++k) {
-    const std::string key = Numbered("Step", k);
+    const std::string& key = kStepKeys[k];
     const std::string value = ini.ReadString(ref, key, "");
     if (value.empty()) {
-      NoteSkipped(section, "Step", k, n, NoteKind::Missing, notes);
+      NoteSkipped(section, kStepKeys, k, n, NoteKind::Missing, notes);
       break;
     }
-    std::string rem = Numbered("Rem", k);
+    const std::string& rem = kRemKeys[k];
     notes.Use(key);
     const auto f = SplitDelimited(value, 3);
     TblStep& s = table.Steps[k];
@@ -288,7 +314,7 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     TellNoNumber(f[2], NoteField::PatternNo, 0, true, section, key, notes);
     s.PatternNo = static_cast<int16_t>(ParseIniInt(f[2], -1));
     s.Comment = ini.ReadString(ref, rem, "", kWholeComment);
-    notes.Use(std::move(rem));
+    notes.Use(rem);
   }
   ClearSlotsAfter(table.Steps, k - 1);
   SortSteps(data, t);
@@ -298,18 +324,18 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
 // Reads a pattern as ReadTable reads a table.
 void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
   Pattern& pattern = data.Patterns[p];
-  const std::string section = Numbered("Pattern", p);
+  const std::string& section = kPatternSections[p];
   const auto ref = ini.FindSection(section);
   const int n = ReadSize(ini, ref, section, kRecordCount, notes);
   int k = 0;
   for (; k < n; ++k) {
-    const std::string key = Numbered("Record", k);
+    const std::string& key = kRecordKeys[k];
     const std::string value = ini.ReadString(ref, key, "");
     if (value.empty()) {
-      NoteSkipped(section, "Record", k, n, NoteKind::Missing, notes);
+      NoteSkipped(section, kRecordKeys, k, n, NoteKind::Missing, notes);
       break;
     }
-    std::string rem = Numbered("Rem", k);
+    const std::string& rem = kRemKeys[k];
     notes.Use(key);
     const auto f = SplitDelimited(value, 2 + kParamCount);
     PtnRec& r = pattern.Records[k];
@@ -320,7 +346,7 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
       r.Params[i] = FieldByte(f[2 + i], 0, NoteField::Param, section, key, notes);
     }
     r.Comment = ini.ReadString(ref, rem, "", kWholeComment);
-    notes.Use(std::move(rem));
+    notes.Use(rem);
   }
   ClearSlotsAfter(pattern.Records, k - 1);
   SortRecords(data, p);
@@ -331,10 +357,10 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
 bool HoldsDataSections(const IniStore& ini) {
   if (ini.SectionExists(kGeneral) || ini.SectionExists(kSchedule)) return true;
   for (int t = 0; t < kTableCount; ++t) {
-    if (ini.SectionExists(Numbered("TimeTable", t))) return true;
+    if (ini.SectionExists(kTableSections[t])) return true;
   }
   for (int p = 0; p < kPatternCount; ++p) {
-    if (ini.SectionExists(Numbered("Pattern", p))) return true;
+    if (ini.SectionExists(kPatternSections[p])) return true;
   }
   return false;
 }
@@ -376,41 +402,50 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
 
 namespace {
 
+// The sections of the schedule, the tables and the patterns, each written
+// whole (IniStore::ReplaceSection): a list's values are made first, and the
+// lines view them. Kept for their room from one section to the next.
+class ListWriter {
+ public:
+  explicit ListWriter(IniStore& ini) : ini_(ini) {}
+
+  // Each used slot under its numbered key, its comment under "RemN" after it
+  // when the slots have comments, then "Size".
+  template <typename Slot, size_t N, int K>
+  void Write(const std::string& section, const std::array<Slot, N>& slots, const NumberedNames<K>& keys,
+             std::string (*value_of)(const Slot&)) {
+    const int n = UsedLength(slots);
+    values_.resize(static_cast<size_t>(n) + 1);
+    for (int k = 0; k < n; ++k) values_[static_cast<size_t>(k)] = value_of(slots[static_cast<size_t>(k)]);
+    values_[static_cast<size_t>(n)] = std::to_string(n);
+    lines_.clear();
+    for (int k = 0; k < n; ++k) {
+      lines_.push_back({keys[k], values_[static_cast<size_t>(k)]});
+      if constexpr (requires { slots[0].Comment; }) lines_.push_back({kRemKeys[k], slots[static_cast<size_t>(k)].Comment});
+    }
+    lines_.push_back({"Size", values_[static_cast<size_t>(n)]});
+    ini_.ReplaceSection(section, lines_);
+  }
+
+ private:
+  IniStore& ini_;
+  std::vector<std::string> values_;
+  std::vector<IniStore::KeyValue> lines_;
+};
+
 // The programme of data written into ini, the file saved over as read.
 std::string WriteOver(IniStore& ini, const std::string& name, DeviceData& data) {
   ini.WriteString(kGeneral, "Version", VersionDigits());
-
-  ini.EraseSection(kSchedule);
-  const int n = UsedLength(data.Schedule);
-  for (int i = 0; i < n; ++i) ini.WriteString(kSchedule, Numbered("Data", i), SchValue(data.Schedule[i]));
-  ini.WriteInteger(kSchedule, "Size", n);
-
+  ListWriter lists(ini);
+  lists.Write(kSchedule, data.Schedule, kDataKeys, SchValue);
   for (int t = 0; t < kTableCount; ++t) {
     SortSteps(data, t);
-    const std::string section = Numbered("TimeTable", t);
-    ini.EraseSection(section);
-    const auto& steps = data.Tables[t].Steps;
-    const int n = UsedLength(steps);
-    for (int k = 0; k < n; ++k) {
-      ini.WriteString(section, Numbered("Step", k), StepValue(steps[k]));
-      ini.WriteString(section, Numbered("Rem", k), steps[k].Comment);
-    }
-    ini.WriteInteger(section, "Size", n);
+    lists.Write(kTableSections[t], data.Tables[t].Steps, kStepKeys, StepValue);
   }
-
   for (int p = 0; p < kPatternCount; ++p) {
     SortRecords(data, p);
-    const std::string section = Numbered("Pattern", p);
-    ini.EraseSection(section);
-    const auto& records = data.Patterns[p].Records;
-    const int n = UsedLength(records);
-    for (int k = 0; k < n; ++k) {
-      ini.WriteString(section, Numbered("Record", k), RecordValue(records[k]));
-      ini.WriteString(section, Numbered("Rem", k), records[k].Comment);
-    }
-    ini.WriteInteger(section, "Size", n);
+    lists.Write(kPatternSections[p], data.Patterns[p].Records, kRecordKeys, RecordValue);
   }
-
   return TextFileBytes(name, ini.Text());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <set>
@@ -15,13 +16,34 @@
 namespace varnel {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+// Blanks are spaces and tabs. They are looked at one character at a time:
+// find_first_not_of looks each character up in the set of blanks, a call per
+// character, and names and values seldom begin or end with one.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The place of the first character that is no blank, or s.size().
+size_t SkipBlanks(std::string_view s) {
+  size_t b = 0;
+  while (b < s.size() && IsBlank(s[b])) ++b;
+  return b;
+}
 
 std::string_view Trim(std::string_view s) {
-  const auto b = s.find_first_not_of(kBlanks);
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find_last_not_of(kBlanks);
-  return s.substr(b, e - b + 1);
+  const size_t b = SkipBlanks(s);
+  size_t e = s.size();
+  while (e > b && IsBlank(s[e - 1])) --e;
+  return std::string_view(s.data() + b, e - b);
+}
+
+// How many times c stands in text (a call per one found).
+size_t Occurrences(std::string_view text, char c) {
+  size_t n = 0;
+  const char* const end = text.data() + text.size();
+  for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p))));
+       ++p) {
+    ++n;
+  }
+  return n;
 }
 
 // Lower case by table: names are matched without regard to case, and a
@@ -43,8 +65,8 @@ uint32_t NameHash(std::string_view name) {
 
 // A header line "[name]": its first character but blanks is '['.
 bool IsHeader(std::string_view line) {
-  const auto b = line.find_first_not_of(kBlanks);
-  return b != std::string_view::npos && line[b] == '[';
+  const size_t b = SkipBlanks(line);
+  return b < line.size() && line[b] == '[';
 }
 
 // The name of a header line: up to ']' (or the end), without blanks.
@@ -106,7 +128,7 @@ bool IniKeyNameFits(std::string_view name) {
 }
 
 int32_t ParseIniInt(std::string_view text, int32_t def) {
-  auto t = text.substr(std::min(text.size(), text.find_first_not_of(kBlanks)));
+  auto t = text.substr(SkipBlanks(text));
   bool negative = false;
   if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
     negative = t.front() == '-';
@@ -171,15 +193,13 @@ void IniStore::Load(std::string utf8) {
   loose_ = 0;
   text_ = std::move(utf8);
   loose_text_ = 0;
-  size_t headers = 0;
-  size_t lines = 0;
-  ForEachLine(text_, [&](std::string_view line) {
-    ++lines;
-    if (IsHeader(line)) ++headers;
-  });
   // Sections are built in place: moving one costs more than its lines.
-  sections_.reserve(1 + headers);
-  lines_.reserve(lines - headers);
+  // Room is made at once for at most as many as there are '[' (each header
+  // holds one) and lines ('\n' ends most; a text of lines ended by CR alone
+  // makes room as it goes).
+  const size_t line_feeds = Occurrences(text_, '\n');
+  sections_.reserve(1 + std::min(Occurrences(text_, '['), line_feeds + 1));
+  lines_.reserve(line_feeds + 1);
   sections_.emplace_back();
   ForEachLine(text_, [this](std::string_view line) {
     if (IsHeader(line)) {
@@ -391,25 +411,27 @@ IniStore::Section& IniStore::FindOrAppend(std::string_view section) {
   }
   const uint32_t hash = NameHash(section);
   const size_t slot = Slot(section, hash);
-  if (slot != kNone) {
-    last_written_ = slots_[slot];
-  } else {
-    if (sections_.empty()) sections_.emplace_back();
-    // Writers add many sections one after another: room for a data file's
-    // (over eighty) is made at once, in the list and in the table, as
-    // moving a section or rehashing the table costs more than the room.
-    if (sections_.size() == sections_.capacity()) {
-      sections_.reserve(std::max<size_t>(2 * sections_.size(), 128));
-      if (slots_.size() < 2 * sections_.capacity()) SizeSlots(sections_.capacity());
-    }
-    Section& s = sections_.emplace_back();
-    s.name = section;
-    s.hash = hash;
-    s.first = lines_.size();
-    last_written_ = sections_.size() - 1;
-    AddSlot(last_written_);
-  }
+  if (slot == kNone) return AppendSection(section, hash);
+  last_written_ = slots_[slot];
   return sections_[last_written_];
+}
+
+IniStore::Section& IniStore::AppendSection(std::string_view section, uint32_t hash) {
+  if (sections_.empty()) sections_.emplace_back();
+  // Writers add many sections one after another: room for a data file's
+  // (over eighty) is made at once, in the list and in the table, as
+  // moving a section or rehashing the table costs more than the room.
+  if (sections_.size() == sections_.capacity()) {
+    sections_.reserve(std::max<size_t>(2 * sections_.size(), 128));
+    if (slots_.size() < 2 * sections_.capacity()) SizeSlots(sections_.capacity());
+  }
+  Section& s = sections_.emplace_back();
+  s.name = section;
+  s.hash = hash;
+  s.first = lines_.size();
+  last_written_ = sections_.size() - 1;
+  AddSlot(last_written_);
+  return s;
 }
 
 std::string IniStore::ReadString(std::string_view section, std::string_view key,
@@ -456,8 +478,12 @@ IniStore::Line IniStore::AppendKeyLine(std::string_view key, std::string_view va
   text_ += '=';
   const size_t start = text_.size();
   text_ += value;
-  for (size_t i = start; i < text_.size(); ++i) {
-    if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';
+  // Looked for by memchr first: a value seldom holds one.
+  const char* const written = text_.data() + start;
+  if (std::memchr(written, '\r', value.size()) || std::memchr(written, '\n', value.size())) {
+    for (size_t i = start; i < text_.size(); ++i) {
+      if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';
+    }
   }
   if (NeedsQuotes(std::string_view(text_).substr(start))) {
     text_.insert(start, 1, '"');
@@ -501,10 +527,11 @@ void IniStore::WriteString(std::string_view section, std::string_view key, std::
     // Lines after the last key (blank lines, comments) belong before the
     // next section; only they move down.
     InsertLine(s, s.key_end, AppendKeyLine(key, value));
-    const uint64_t entry = KeyEntry(NameHash(key), s.key_end);
+    const size_t line = s.key_end;
     ++s.key_end;
     ++s.key_lines;
     if (!s.index.empty()) {
+      const uint64_t entry = KeyEntry(NameHash(key), line);
       s.index.insert(std::upper_bound(s.index.begin(), s.index.end(), entry), entry);
     } else if (s.key_lines >= kIndexFrom) {
       IndexKeys(s);
@@ -523,7 +550,10 @@ void IniStore::WriteBool(std::string_view section, std::string_view key, bool va
 
 void IniStore::EraseSection(std::string_view section) {
   const size_t slot = Slot(section, NameHash(section));
-  if (slot == kNone) return;
+  if (slot != kNone) EraseSlot(slot);
+}
+
+void IniStore::EraseSlot(size_t slot) {
   for (size_t at = slots_[slot]; at != 0; at = sections_[at].next) {
     Section& s = sections_[at];
     s.erased = true;
@@ -534,6 +564,28 @@ void IniStore::EraseSection(std::string_view section) {
   }
   slots_[slot] = kNone;
   last_written_ = kNone;
+  modified_ = true;
+}
+
+void IniStore::ReplaceSection(std::string_view section, std::span<const KeyValue> lines) {
+  if (loose_text_ >= 256 && loose_text_ * 2 >= text_.size()) CompactText();
+  const uint32_t hash = NameHash(section);
+  if (const size_t slot = Slot(section, hash); slot != kNone) EraseSlot(slot);
+  if (loose_ >= 16 && loose_ * 2 >= lines_.size()) Compact();
+  size_t text_size = 0;
+  for (const auto& [key, value] : lines) text_size += key.size() + value.size() + 3;  // '=' and quotes
+  text_.reserve(text_.size() + text_size);
+  // Its lines end lines_, so that later writes to it grow it in place.
+  const size_t first = lines_.size();
+  for (const auto& [key, value] : lines) lines_.push_back(AppendKeyLine(key, value));
+  Section& s = AppendSection(section, hash);
+  s.first = first;
+  s.count = s.room = s.key_end = s.key_lines = lines.size();
+  if (s.key_lines >= kIndexFrom) {
+    s.index.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) s.index.push_back(KeyEntry(NameHash(lines[i].key), i));
+    std::sort(s.index.begin(), s.index.end());
+  }
   modified_ = true;
 }
 
@@ -581,13 +633,10 @@ std::vector<std::string> IniStore::ReadSections() const {
   return names;
 }
 
-void IniStore::SectionLines(std::string_view section, std::vector<RawLine>& lines) const {
+void IniStore::SectionLines(SectionRef section, std::vector<RawLine>& lines) const {
   lines.clear();
-  const size_t slot = Slot(section, NameHash(section));
-  if (slot == kNone) return;
-  for (size_t at = slots_[slot]; at != 0; at = sections_[at].next) {
-    const Section& s = sections_[at];
-    for (const Line* line = LinesOf(s); line != LinesOf(s) + s.count; ++line) {
+  for (const Section* s = section.section_; s; s = s->next != 0 ? &sections_[s->next] : nullptr) {
+    for (const Line* line = LinesOf(*s); line != LinesOf(*s) + s->count; ++line) {
       if (line->key_size != 0) {
         lines.push_back({KeyName(*line), TextOf(*line)});
       } else if (!Trim(TextOf(*line)).empty()) {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,6 +101,17 @@ class IniStore {
 
   // Removes every section of that name with all its lines.
   void EraseSection(std::string_view section);
+  // A section written whole, as EraseSection and then WriteString for each
+  // key in order would write it: every section of that name goes, and one
+  // of that name is appended holding these lines. No key is looked for, so
+  // the keys must differ (one given twice is kept twice; reading takes the
+  // first), and none may view the store's own text. A writer that writes
+  // many sections whole saves a lookup per key.
+  struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+  };
+  void ReplaceSection(std::string_view section, std::span<const KeyValue> lines);
   // Removes the key's line.
   void DeleteKey(std::string_view section, std::string_view key);
 
@@ -110,8 +122,8 @@ class IniStore {
   // The names of all sections in file order.
   std::vector<std::string> ReadSections() const;
 
-  // The lines of every section of that name (not only the first), blank
-  // lines left out, as they stand; key is the key of a key line and empty
+  // The lines of the section found and of every other section of its name,
+  // blank lines left out, as they stand; key is the key of a key line and empty
   // for any other line (a comment). Both view the store's own text: they
   // hold until the store is next changed. Into `lines`, cleared first (a
   // caller going through many sections keeps one vector's room).
@@ -119,7 +131,7 @@ class IniStore {
     std::string_view key;
     std::string_view text;
   };
-  void SectionLines(std::string_view section, std::vector<RawLine>& lines) const;
+  void SectionLines(SectionRef section, std::vector<RawLine>& lines) const;
 
   // Writes the whole file atomically. Throws FileError naming the file.
   void Save() const;
@@ -181,6 +193,11 @@ class IniStore {
   const Section* Find(std::string_view section) const;
   Section* Find(std::string_view section);
   Section& FindOrAppend(std::string_view section);
+  // Appends a section of that name (and hash) with no lines, the first
+  // live one of its name (none may be left), and makes it last_written_.
+  Section& AppendSection(std::string_view section, uint32_t hash);
+  // Erases the sections of the name in that slot (of slots_).
+  void EraseSlot(size_t slot);
   // The slot of slots_ that holds the first live section of that name (of
   // that hash), or kNone.
   size_t Slot(std::string_view section, uint32_t hash) const;

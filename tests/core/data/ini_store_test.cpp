@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/io/file_error.h"
 #include "tests/support/temp_dir.h"
 
@@ -369,6 +375,66 @@ TEST(IniStore, ValuesWrittenOverAndOverKeepEveryOtherLine) {
   EXPECT_EQ(copy.Text(), expected);
   EXPECT_EQ(copy.ReadString("A", "key", "?"), filler + "199");
   EXPECT_EQ(ini.ReadString("b", "other", "?"), "changed");
+}
+
+// A section written whole is the same as one erased and written key by
+// key: the same text, the same values read back in any case of the names,
+// and later writes, deletes and rewrites land alike in both.
+TEST(IniStore, ASectionWrittenWholeIsWrittenAsKeyByKey) {
+  const std::string loaded = "; top\n[S]\nOld=1\n; s's comment\n[Other]\nKey=kept\n[s]\nOld=2\n\n";
+  struct Case {
+    const char* name;
+    std::string text;  // loaded first
+    std::vector<std::pair<std::string, std::string>> lines;
+  };
+  std::vector<std::pair<std::string, std::string>> many;
+  for (int i = 0; i < 40; ++i) many.emplace_back("Key" + std::to_string(i), "v" + std::to_string(i));
+  const std::vector<Case> cases = {
+      {"a section the file lacks", "[Other]\nKey=kept\n", {{"A", "1"}, {"B", "2"}, {"Size", "2"}}},
+      {"a section the file holds twice", loaded, {{"A", "1"}, {"Old", "3"}}},
+      {"many keys, indexed", loaded, many},
+      {"no lines at all", loaded, {}},
+      {"values that reading would change",
+       loaded,
+       {{"Padded", " x "}, {"Quoted", "\"q\""}, {"Single", "'s'"}, {"Break", "a\r\nb\rc\nd"}, {"Empty", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IniStore whole, by_key;
+    whole.LoadText(c.text);
+    by_key.LoadText(c.text);
+    // Over and over, so that the store drops what it left behind on the way.
+    for (int round = 0; round < 30; ++round) {
+      std::vector<IniStore::KeyValue> lines;
+      for (const auto& [key, value] : c.lines) lines.push_back({key, value});
+      whole.ReplaceSection("S", lines);
+      by_key.EraseSection("S");
+      for (const auto& [key, value] : c.lines) by_key.WriteString("S", key, value);
+      if (c.lines.empty()) by_key.WriteString("S", "Gone", "");
+      if (c.lines.empty()) by_key.DeleteKey("S", "Gone");
+      ASSERT_EQ(whole.Text(), by_key.Text());
+    }
+    for (const auto& [key, value] : c.lines) {
+      std::string upper = key;
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(whole.ReadString("s", upper, "?"), by_key.ReadString("S", key, "?")) << key;
+    }
+    EXPECT_EQ(whole.ReadString("Other", "Key", "?"), "kept");
+    // The loaded sections' lines are gone but for what was written anew.
+    const bool writes_old = std::any_of(c.lines.begin(), c.lines.end(), [](const auto& l) { return l.first == "Old"; });
+    EXPECT_EQ(whole.ValueExists("S", "Old"), writes_old);
+    EXPECT_EQ(whole.Text().find("comment"), std::string::npos);
+    for (IniStore* ini : {&whole, &by_key}) {
+      ini->WriteString("S", "New", "n");
+      ini->WriteString("s", c.lines.empty() ? "New" : c.lines.front().first, "changed");
+      if (c.lines.size() > 1) ini->DeleteKey("S", c.lines.back().first);
+      ini->WriteString("Other", "Key", "after");
+    }
+    EXPECT_EQ(whole.Text(), by_key.Text());
+    IniStore back;
+    back.LoadText(whole.Text());
+    EXPECT_EQ(back.ReadSection("S"), whole.ReadSection("S"));
+  }
 }
 
 TEST(IniStore, FileIsCreatedReadInAnyEncodingAndSavedAsCp932) {
