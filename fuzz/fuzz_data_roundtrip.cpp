@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   CheckFormsReadAlike(text, EncodedForms(text));
   // Writing again over the file gives the same file.
   Check(WriteDataBytes(file, "fuzz.dat", *read) == file);
-  ReleaseText(*written);
-  ReleaseText(*read);
+  ReleaseText(*written, touched.tables, touched.patterns);
+  ReleaseText(*read, touched.tables, touched.patterns);
   return 0;
 }

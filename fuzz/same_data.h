@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/common/date_value.h"
 #include "core/data/device_data.h"
@@ -59,17 +60,28 @@ inline void CheckSame(const DeviceData& a, const DeviceData& b) {
 // comments' memory, and libFuzzer takes a run that ends with more
 // allocations than frees for a leak and checks the whole heap.
 // Short comments live inside the string and hold no memory.
+inline void ReleaseComment(std::string& comment) {
+  if (comment.capacity() > std::string().capacity()) std::string().swap(comment);
+}
+
+// In every table and pattern.
 inline void ReleaseText(DeviceData& d) {
-  const size_t inside = std::string().capacity();
   for (auto& t : d.Tables) {
-    for (auto& s : t.Steps) {
-      if (s.Comment.capacity() > inside) std::string().swap(s.Comment);
-    }
+    for (auto& s : t.Steps) ReleaseComment(s.Comment);
   }
   for (auto& p : d.Patterns) {
-    for (auto& r : p.Records) {
-      if (r.Comment.capacity() > inside) std::string().swap(r.Comment);
-    }
+    for (auto& r : p.Records) ReleaseComment(r.Comment);
+  }
+}
+
+// In the tables and patterns named: the only ones that took comments in a
+// run that built into those alone and read what it wrote.
+inline void ReleaseText(DeviceData& d, const std::vector<int>& tables, const std::vector<int>& patterns) {
+  for (const int t : tables) {
+    for (auto& s : d.Tables[t].Steps) ReleaseComment(s.Comment);
+  }
+  for (const int p : patterns) {
+    for (auto& r : d.Patterns[p].Records) ReleaseComment(r.Comment);
   }
 }
 
