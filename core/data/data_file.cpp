@@ -99,7 +99,10 @@ std::string RecordValue(const PtnRec& r) {
 // Unused tells about.
 class Notes {
  public:
-  explicit Notes(DataFileNotes* out) : out_(out) {}
+  explicit Notes(DataFileNotes* out) : out_(out) {
+    // Room for the keys of the longest section at once.
+    if (out_) used_.reserve(std::max(kSchItemCount, 2 * kStepCount) + 1);
+  }
 
   void Add(DataFileNote note) {
     if (out_) out_->push_back(std::move(note));
@@ -119,26 +122,31 @@ class Notes {
       return;
     }
     std::sort(used_.begin(), used_.end(), KeyLess);
-    seen_.assign(used_.size(), false);
-    DataFileNote dropped{NoteKind::Dropped, section};
+    seen_.assign(used_.size(), 0);
     ini.SectionLines(ref, lines_);
+    int others = 0;    // lines that are no key
+    std::string keys;  // the keys dropped, ", " between them
     for (const auto& line : lines_) {
       if (line.key.empty()) {
-        ++dropped.count;
+        ++others;
         continue;
       }
       // A key written twice: only the first is read.
       const auto it = std::lower_bound(used_.begin(), used_.end(), line.key, KeyLess);
       const auto at = static_cast<size_t>(it - used_.begin());
       if (it != used_.end() && !KeyLess(line.key, *it) && !seen_[at]) {
-        seen_[at] = true;
+        seen_[at] = 1;
         continue;
       }
-      if (!dropped.text.empty()) dropped.text += ", ";
-      dropped.text += line.key;
+      if (!keys.empty()) keys += ", ";
+      keys += line.key;
     }
     used_.clear();
-    if (!dropped.text.empty() || dropped.count > 0) out_->push_back(std::move(dropped));
+    if (keys.empty() && others == 0) return;
+    DataFileNote dropped{NoteKind::Dropped, section};
+    dropped.text = std::move(keys);
+    dropped.count = others;
+    out_->push_back(std::move(dropped));
   }
 
  private:
@@ -150,7 +158,7 @@ class Notes {
   // Unused's own, kept for their room: the lines of one section and which
   // of the used keys were met.
   std::vector<IniStore::RawLine> lines_;
-  std::vector<bool> seen_;
+  std::vector<char> seen_;
 };
 
 // Seconds of an "hh:mm:ss" field; the separators are not looked at. Any
@@ -241,14 +249,16 @@ SchDay ParseSchDate(const std::string& field, bool every_year) {
 
 // The schedule's entries in order (at most 200); throws DateConvertError
 // naming the file and the entry for a date that does not exist.
-std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, Notes& notes) {
+std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, Notes& notes,
+                                  std::vector<std::string>& f) {
   std::vector<SchItem> entries;
   const auto ref = ini.FindSection(kSchedule);
   const int n = ReadSize(ini, ref, kSchedule, kSchItemCount, notes);
+  entries.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const std::string& key = kDataKeys[i];
     const std::string value = ini.ReadString(ref, key, "");
-    const auto f = SplitDelimited(value, 5);
+    SplitDelimited(value, 5, f);
     if (CharCount(f[0]) != 10 || CharCount(f[1]) != 10) {
       NoteSkipped(kSchedule, kDataKeys, i, n, value.empty() ? NoteKind::Missing : NoteKind::NotDates, notes);
       break;
@@ -289,7 +299,8 @@ std::vector<SchItem> ReadSchedule(const IniStore& ini, const std::string& path, 
 
 // Reads a table into its slots (each slot read sets all but its tag; the
 // others are cleared) and tells what the section held that was not read.
-void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
+// f is room for a line's fields.
+void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes, std::vector<std::string>& f) {
   TimeTable& table = data.Tables[t];
   const std::string& section = kTableSections[t];
   const auto ref = ini.FindSection(section);
@@ -304,7 +315,7 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
     }
     const std::string& rem = kRemKeys[k];
     notes.Use(key);
-    const auto f = SplitDelimited(value, 3);
+    SplitDelimited(value, 3, f);
     TblStep& s = table.Steps[k];
     s.Kind = FieldByte(f[0], 0, NoteField::Kind, section, key, notes);
     if (s.Kind == kStepUnset) notes.Add({NoteKind::EmptyLine, section, key, NoteField::Kind, f[0]});
@@ -322,7 +333,7 @@ void ReadTable(const IniStore& ini, DeviceData& data, int t, Notes& notes) {
 }
 
 // Reads a pattern as ReadTable reads a table.
-void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
+void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes, std::vector<std::string>& f) {
   Pattern& pattern = data.Patterns[p];
   const std::string& section = kPatternSections[p];
   const auto ref = ini.FindSection(section);
@@ -337,7 +348,7 @@ void ReadPattern(const IniStore& ini, DeviceData& data, int p, Notes& notes) {
     }
     const std::string& rem = kRemKeys[k];
     notes.Use(key);
-    const auto f = SplitDelimited(value, 2 + kParamCount);
+    SplitDelimited(value, 2 + kParamCount, f);
     PtnRec& r = pattern.Records[k];
     r.Target = FieldByte(f[0], 0, NoteField::Target, section, key, notes);
     if (r.Target == kTargetEmpty) notes.Add({NoteKind::EmptyLine, section, key, NoteField::Target, f[0]});
@@ -391,12 +402,14 @@ void ReadDataBytes(std::string_view bytes, const std::string& name, DeviceData& 
   // The schedule is the one part whose reading can fail (a date that does
   // not exist): it is read aside first, so such a file leaves the program's
   // data set as it was. From here on nothing fails.
-  const std::vector<SchItem> entries = ReadSchedule(ini, name, told);
+  // The fields of a line, kept from one line to the next.
+  std::vector<std::string> fields;
+  const std::vector<SchItem> entries = ReadSchedule(ini, name, told, fields);
   told.Unused(ini, ini.FindSection(kSchedule), kSchedule);
   static const SchItem kCleared{};
   for (size_t i = 0; i < data.Schedule.size(); ++i) data.Schedule[i] = i < entries.size() ? entries[i] : kCleared;
-  for (int t = 0; t < kTableCount; ++t) ReadTable(ini, data, t, told);
-  for (int p = 0; p < kPatternCount; ++p) ReadPattern(ini, data, p, told);
+  for (int t = 0; t < kTableCount; ++t) ReadTable(ini, data, t, told, fields);
+  for (int p = 0; p < kPatternCount; ++p) ReadPattern(ini, data, p, told, fields);
   if (notes) *notes = std::move(found);
 }
 
@@ -407,7 +420,11 @@ namespace {
 // lines view them. Kept for their room from one section to the next.
 class ListWriter {
  public:
-  explicit ListWriter(IniStore& ini) : ini_(ini) {}
+  // Room for the longest list (the schedule's, the tables' lines) at once.
+  explicit ListWriter(IniStore& ini) : ini_(ini) {
+    values_.reserve(std::max(kSchItemCount, kStepCount) + 1);
+    lines_.reserve(std::max(kSchItemCount, 2 * kStepCount) + 1);
+  }
 
   // Each used slot under its numbered key, its comment under "RemN" after it
   // when the slots have comments, then "Size".

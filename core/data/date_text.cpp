@@ -110,10 +110,19 @@ DateValue ParseDateTimeText(std::string_view text) {
 
 std::vector<std::string> SplitDelimited(std::string_view text, int n) {
   std::vector<std::string> fields;
-  fields.reserve(n > 0 ? static_cast<size_t>(n) : 0);
+  SplitDelimited(text, n, fields);
+  return fields;
+}
+
+void SplitDelimited(std::string_view text, int n, std::vector<std::string>& fields) {
+  const size_t count = n > 0 ? static_cast<size_t>(n) : 0;
+  fields.resize(count);
+  size_t f = 0;  // the field being filled; those past count are not kept
   size_t p = 0;
+  std::string extra;
   while (p < text.size()) {
-    std::string field;
+    std::string& field = f < count ? fields[f] : extra;
+    field.clear();
     if (text[p] == '"') {
       ++p;
       while (p < text.size()) {
@@ -133,14 +142,16 @@ std::vector<std::string> SplitDelimited(std::string_view text, int n) {
     const size_t end = std::min(text.find(',', p), text.size());
     field.append(text.substr(p, end - p));
     p = end;
-    fields.push_back(std::move(field));
+    ++f;
     if (p < text.size()) {
       ++p;  // the comma
-      if (p == text.size()) fields.emplace_back();
+      if (p == text.size()) {  // an empty last field
+        if (f < count) fields[f].clear();
+        ++f;
+      }
     }
   }
-  fields.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  return fields;
+  for (; f < count; ++f) fields[f].clear();
 }
 
 namespace {

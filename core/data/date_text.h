@@ -19,6 +19,9 @@ DateValue ParseDateTimeText(std::string_view text);
 // its closing quote, two quotes inside standing for one. Blanks are kept.
 // Always exactly n fields: missing ones are empty.
 std::vector<std::string> SplitDelimited(std::string_view text, int n);
+// The same into fields (a caller splitting many lines keeps one vector's
+// room and its strings').
+void SplitDelimited(std::string_view text, int n, std::vector<std::string>& fields);
 
 // At most n fields (at least one when n > 0). Blanks around a field are
 // removed except those before its comma; a quoted field keeps its

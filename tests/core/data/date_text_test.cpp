@@ -80,10 +80,17 @@ TEST(SplitDelimited, GivesExactlyNFields) {
       {"\"ab\"cd,e", 2, {"abcd", "e"}},
       {"あ,い", 2, {"あ", "い"}},
       {"a,b", 0, {}},
+      {"long field one,long field two,", 4, {"long field one", "long field two", "", ""}},
+      {"q,", 3, {"q", "", ""}},
   };
+  // Into one vector, kept from case to case as a reader keeps it: no field
+  // of an earlier line is left standing.
+  Fields kept = {"stale", "stale", "stale", "stale", "stale"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(SplitDelimited(c.text, c.n), c.expected);
+    SplitDelimited(c.text, c.n, kept);
+    EXPECT_EQ(kept, c.expected);
   }
 }
 
