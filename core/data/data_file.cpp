@@ -71,10 +71,17 @@ std::string VersionDigits() {
   return Format("%03u", static_cast<unsigned>(ProductVersionNumber()));
 }
 
+// Made in one string with room for it all: every part but the whole fits
+// inside a string without memory of its own.
 std::string SchValue(const SchItem& e) {
-  return SchDateText(e.StartDate, e.Kind) + "," + SchDateText(e.EndDate, e.Kind) +
-         Format(",0x%04x,0x%04x,%d", static_cast<unsigned>(e.WeekdayMask),
-                static_cast<unsigned>(e.HolidayMask), static_cast<int>(e.TableNo));
+  std::string v = SchDateText(e.StartDate, e.Kind);
+  v.reserve(48);
+  v += ',';
+  v += SchDateText(e.EndDate, e.Kind);
+  v += Format(",0x%04x,0x%04x", static_cast<unsigned>(e.WeekdayMask), static_cast<unsigned>(e.HolidayMask));
+  v += ',';
+  v += std::to_string(e.TableNo);
+  return v;
 }
 
 // A time as its "hh:mm:ss" field, held within what the field can carry.
@@ -101,7 +108,10 @@ class Notes {
  public:
   explicit Notes(DataFileNotes* out) : out_(out) {
     // Room for the keys of the longest section at once.
-    if (out_) used_.reserve(std::max(kSchItemCount, 2 * kStepCount) + 1);
+    if (out_) {
+      used_.reserve(std::max(kSchItemCount, 2 * kStepCount) + 1);
+      lines_.reserve(used_.capacity());
+    }
   }
 
   void Add(DataFileNote note) {

@@ -575,7 +575,11 @@ void IniStore::ReplaceSection(std::string_view section, std::span<const KeyValue
   size_t text_size = 0;
   for (const auto& [key, value] : lines) text_size += key.size() + value.size() + 3;  // '=' and quotes
   text_.reserve(text_.size() + text_size);
-  // Its lines end lines_, so that later writes to it grow it in place.
+  // Its lines end lines_, so that later writes to it grow it in place. A
+  // store written from nothing makes room for a data file's lines at once.
+  if (lines_.capacity() < lines_.size() + lines.size()) {
+    lines_.reserve(std::max({lines_.size() + lines.size(), 2 * lines_.capacity(), size_t{256}}));
+  }
   const size_t first = lines_.size();
   for (const auto& [key, value] : lines) lines_.push_back(AppendKeyLine(key, value));
   Section& s = AppendSection(section, hash);
