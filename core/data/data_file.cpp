@@ -448,7 +448,9 @@ class ListWriter {
     lines_.clear();
     for (int k = 0; k < n; ++k) {
       lines_.push_back({keys[k], values_[static_cast<size_t>(k)]});
-      if constexpr (requires { slots[0].Comment; }) lines_.push_back({kRemKeys[k], slots[static_cast<size_t>(k)].Comment});
+      if constexpr (requires { slots[0].Comment; }) {
+        lines_.push_back({kRemKeys[k], slots[static_cast<size_t>(k)].Comment});
+      }
     }
     lines_.push_back({"Size", values_[static_cast<size_t>(n)]});
     ini_.ReplaceSection(section, lines_);

@@ -280,7 +280,6 @@ void IniStore::AddSlot(size_t i) {
 void IniStore::IndexKeys(Section& s) {
   s.key_end = 0;
   s.key_lines = 0;
-  s.index.clear();
   Line* lines = LinesOf(s);
   for (size_t i = 0; i < s.count; ++i) {
     std::string_view key, raw;
@@ -295,7 +294,13 @@ void IniStore::IndexKeys(Section& s) {
     ++s.key_lines;
     s.key_end = i + 1;
   }
+  IndexByName(s);
+}
+
+void IniStore::IndexByName(Section& s) {
+  s.index.clear();
   if (s.key_lines < kIndexFrom) return;
+  const Line* lines = LinesOf(s);
   s.index.reserve(s.key_lines);
   for (size_t i = 0; i < s.key_end; ++i) {
     if (lines[i].key_size != 0) s.index.push_back(KeyEntry(NameHash(KeyName(lines[i])), i));
@@ -330,8 +335,7 @@ void IniStore::InsertLine(Section& s, size_t at, Line line) {
 }
 
 void IniStore::Grow(Section& s) {
-  // Lines left behind are dropped once they are half of all.
-  if (loose_ >= 16 && loose_ * 2 >= lines_.size()) Compact();
+  Compact();
   if (s.first + s.room == lines_.size()) {
     lines_.emplace_back();
     ++s.room;
@@ -351,6 +355,8 @@ void IniStore::Grow(Section& s) {
 }
 
 void IniStore::Compact() {
+  // Lines left behind are dropped once they are half of all.
+  if (loose_ < 16 || loose_ * 2 < lines_.size()) return;
   // The room stays: what was erased is mostly written again.
   std::vector<Line> lines;
   lines.reserve(lines_.size());
@@ -494,6 +500,9 @@ IniStore::Line IniStore::AppendKeyLine(std::string_view key, std::string_view va
 }
 
 void IniStore::CompactText() {
+  // Text left behind by lines rewritten or erased is dropped once it is
+  // half of all.
+  if (loose_text_ < 256 || loose_text_ * 2 < text_.size()) return;
   std::string text;
   text.reserve(text_.size() - loose_text_);
   for (const auto& s : sections_) {
@@ -509,9 +518,7 @@ void IniStore::CompactText() {
 }
 
 void IniStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  // Text left behind by lines rewritten or erased is dropped once it is
-  // half of all (before anything views text_).
-  if (loose_text_ >= 256 && loose_text_ * 2 >= text_.size()) CompactText();
+  CompactText();  // before anything views text_
   Section& s = FindOrAppend(section);
   const size_t at = FindKey(s, key);
   if (at != kNone) {
@@ -533,8 +540,8 @@ void IniStore::WriteString(std::string_view section, std::string_view key, std::
     if (!s.index.empty()) {
       const uint64_t entry = KeyEntry(NameHash(key), line);
       s.index.insert(std::upper_bound(s.index.begin(), s.index.end(), entry), entry);
-    } else if (s.key_lines >= kIndexFrom) {
-      IndexKeys(s);
+    } else {
+      IndexByName(s);  // from the key that makes them many
     }
   }
   modified_ = true;
@@ -568,10 +575,10 @@ void IniStore::EraseSlot(size_t slot) {
 }
 
 void IniStore::ReplaceSection(std::string_view section, std::span<const KeyValue> lines) {
-  if (loose_text_ >= 256 && loose_text_ * 2 >= text_.size()) CompactText();
+  CompactText();
   const uint32_t hash = NameHash(section);
   if (const size_t slot = Slot(section, hash); slot != kNone) EraseSlot(slot);
-  if (loose_ >= 16 && loose_ * 2 >= lines_.size()) Compact();
+  Compact();
   size_t text_size = 0;
   for (const auto& [key, value] : lines) text_size += key.size() + value.size() + 3;  // '=' and quotes
   text_.reserve(text_.size() + text_size);
@@ -585,11 +592,7 @@ void IniStore::ReplaceSection(std::string_view section, std::span<const KeyValue
   Section& s = AppendSection(section, hash);
   s.first = first;
   s.count = s.room = s.key_end = s.key_lines = lines.size();
-  if (s.key_lines >= kIndexFrom) {
-    s.index.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) s.index.push_back(KeyEntry(NameHash(lines[i].key), i));
-    std::sort(s.index.begin(), s.index.end());
-  }
+  IndexByName(s);
   modified_ = true;
 }
 

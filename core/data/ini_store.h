@@ -187,7 +187,7 @@ class IniStore {
   // Appends the line "key=value" for the value so written to text_ (key
   // must not view text_ unless text_ has room for the line).
   Line AppendKeyLine(std::string_view key, std::string_view value);
-  // Drops the text no line holds.
+  // Drops the text no line holds, once it is half of all.
   void CompactText();
 
   const Section* Find(std::string_view section) const;
@@ -212,13 +212,17 @@ class IniStore {
   size_t FindKey(const Section& s, std::string_view key) const;
   // Notes each line's key, and indexes them when there are many.
   void IndexKeys(Section& s);
+  // Indexes the keys of s (noted in its lines) by name when there are many,
+  // else leaves it without an index.
+  void IndexByName(Section& s);
   void IndexSections();
   // Puts line at place `at` of s, making room for it.
   void InsertLine(Section& s, size_t at, Line line);
   // Room for one more line of s: at the end of lines_, moving s there
   // unless it ends lines_ already.
   void Grow(Section& s);
-  // Drops the lines no live section owns, keeping the room.
+  // Drops the lines no live section owns, keeping the room, once they are
+  // half of all.
   void Compact();
 
   std::string path_;

@@ -410,8 +410,10 @@ TEST(IniStore, ASectionWrittenWholeIsWrittenAsKeyByKey) {
       whole.ReplaceSection("S", lines);
       by_key.EraseSection("S");
       for (const auto& [key, value] : c.lines) by_key.WriteString("S", key, value);
-      if (c.lines.empty()) by_key.WriteString("S", "Gone", "");
-      if (c.lines.empty()) by_key.DeleteKey("S", "Gone");
+      if (c.lines.empty()) {  // a section with no lines, key by key
+        by_key.WriteString("S", "Gone", "");
+        by_key.DeleteKey("S", "Gone");
+      }
       ASSERT_EQ(whole.Text(), by_key.Text());
     }
     for (const auto& [key, value] : c.lines) {
